@@ -1,0 +1,60 @@
+# Thin wrappers around the CMake presets. `make run` and `make test` set up a
+# fresh machine first (scripts/setup installs only what is missing).
+
+JOBS          ?= 2
+FUZZ_SECONDS  ?= 20
+DEFAULT_DIR   := build/default
+RELIGION      := $(DEFAULT_DIR)/src/app/religion
+SAMPLE_DISC   := $(DEFAULT_DIR)/disc
+
+.PHONY: all setup build run test test-asan bench fuzz-smoke format clean
+
+all: build
+
+setup:
+	@bash scripts/setup
+
+build: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j$(JOBS)
+
+run: build
+	@if [ -x $(RELIGION) ] && [ -d $(SAMPLE_DISC) ]; then \
+	  $(RELIGION) --content $(SAMPLE_DISC); \
+	else \
+	  echo "The title itself is not built yet: there is no program $(RELIGION)"; \
+	  echo "and no sample disc $(SAMPLE_DISC). What exists today is the file-format tool:"; \
+	  echo; \
+	  $(DEFAULT_DIR)/tools/reltool/reltool help; \
+	fi
+
+test: build
+	@ctest --preset default
+
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j$(JOBS)
+	@ctest --preset asan
+
+bench: build
+	@set -e; for b in $(DEFAULT_DIR)/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+
+# Every fuzz target runs FUZZ_SECONDS seconds from its seed corpus; any crash fails.
+fuzz-smoke: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j$(JOBS)
+	@set -e; for f in build/fuzz/fuzz/fuzz_*; do \
+	  [ -x "$$f" ] || continue; name=$$(basename $$f); \
+	  work=$$(mktemp -d); \
+	  if [ -d fuzz/corpus/$$name ]; then cp -r fuzz/corpus/$$name/. $$work/; fi; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$work >build/fuzz/$$name.log 2>&1 \
+	    || { tail -n 40 build/fuzz/$$name.log; rm -rf $$work; exit 1; }; \
+	  rm -rf $$work; done; echo "fuzz-smoke: no crashes"
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,35 @@
+// The settings profile reader and writer on arbitrary file content.
+
+#include "platform/base/profile.h"
+#include "platform/base/text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = "/tmp/fuzz_profile_" + std::to_string(::getpid()) + ".ini";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    platform::Profile p(path);
+    for (const std::string& s : p.sections())
+        for (const std::string& k : p.keys(s)) {
+            (void)p.getBool(s, k, true);
+            (void)p.getInt(s, k, 0);
+        }
+    p.write("Main", "Full Screen", "1");
+    p.deleteKey("Path", "Browsing");
+    platform::Profile again(path);
+    if (again.readable() && again.getString("Main", "Full Screen") != "1")
+        __builtin_trap();
+    // The code page converters take the same bytes.
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::string utf8 = platform::cp1253ToUtf8(text);
+    if (platform::utf8ToCp1253(utf8) != text)
+        __builtin_trap();
+    (void)platform::utf8ToCp1253(text);
+    return 0;
+}

@@ -1,0 +1,284 @@
+#include "platform/base/files.h"
+
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+struct Listing {
+    bool loaded = false;
+    timespec mtime{};
+    std::vector<std::string> names; // sorted, so that ties resolve the same way every time
+};
+
+std::mutex cacheMutex;
+std::map<std::string, Listing> listingCache;
+
+bool statPath(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::vector<std::string> readNames(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return names;
+    while (dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The entry of `dir` that equals `name` without regard to case, if any.
+std::optional<std::string> findInFolder(const std::string& dir, std::string_view name) {
+    struct stat st {};
+    if (!statPath(dir.empty() ? "." : dir, st) || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    std::lock_guard lock(cacheMutex);
+    Listing& listing = listingCache[dir];
+    bool fresh = !listing.loaded || !sameTime(listing.mtime, st.st_mtim);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (fresh) {
+            listing.loaded = true;
+            listing.names = readNames(dir);
+            listing.mtime = st.st_mtim;
+        }
+        for (const std::string& entry : listing.names)
+            if (iequals(entry, name))
+                return entry;
+        // A miss on a cached listing reads the folder again: a timestamp can
+        // stay the same across a change made within its resolution.
+        if (fresh)
+            break;
+        fresh = true;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> resolvePath(std::string_view path) {
+    std::string native = toNativeSeparators(path);
+    if (native.empty())
+        return std::nullopt;
+    struct stat st {};
+    if (statPath(native, st))
+        return native;
+
+    std::string current = native.front() == '/' ? "/" : "";
+    size_t pos = 0;
+    while (pos < native.size()) {
+        size_t end = native.find('/', pos);
+        if (end == std::string::npos)
+            end = native.size();
+        std::string_view part = std::string_view(native).substr(pos, end - pos);
+        pos = end + 1;
+        if (part.empty() || part == ".")
+            continue;
+        std::string candidate = current + std::string(part);
+        if (part == ".." || statPath(candidate, st)) {
+            current = candidate;
+        } else {
+            auto found = findInFolder(current, part);
+            if (!found)
+                return std::nullopt;
+            current += *found;
+        }
+        if (end < native.size())
+            current += '/';
+    }
+    if (native.back() == '/' && (current.empty() || current.back() != '/'))
+        current += '/';
+    if (current.empty())
+        return std::nullopt;
+    return current;
+}
+
+void dropPathCache() {
+    std::lock_guard lock(cacheMutex);
+    listingCache.clear();
+}
+
+bool fileExists(std::string_view path) { return resolvePath(path).has_value(); }
+
+bool isDirectory(std::string_view path) {
+    auto real = resolvePath(path);
+    struct stat st {};
+    return real && statPath(*real, st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<uint64_t> fileSize(std::string_view path) {
+    auto real = resolvePath(path);
+    struct stat st {};
+    if (!real || !statPath(*real, st) || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return uint64_t(st.st_size);
+}
+
+std::optional<uint32_t> fileAttributes(std::string_view path) {
+    auto real = resolvePath(path);
+    struct stat st {};
+    if (!real || !statPath(*real, st))
+        return std::nullopt;
+    uint32_t attrs = 0;
+    if (S_ISDIR(st.st_mode))
+        attrs |= kFileDirectory;
+    if (::access(real->c_str(), W_OK) != 0)
+        attrs |= kFileReadOnly;
+    std::string name = fileNameOf(real->back() == '/' ? real->substr(0, real->size() - 1) : *real);
+    if (name.size() > 1 && name[0] == '.' && name != "..")
+        attrs |= kFileHidden;
+    return attrs ? attrs : uint32_t(kFileNormal);
+}
+
+std::optional<std::string> readFile(std::string_view path, uint64_t maxBytes) {
+    auto real = resolvePath(path);
+    if (!real)
+        return std::nullopt;
+    int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string data;
+    data.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    data.resize(got); // a file that shrank while read yields what was there
+    return data;
+}
+
+bool makeFolders(std::string_view path) {
+    std::string p = toNativeSeparators(path);
+    if (p.empty())
+        return false;
+    for (size_t i = 1; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '/') {
+            std::string prefix = p.substr(0, i);
+            if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
+                return false;
+        }
+    }
+    return isDirectory(p);
+}
+
+bool writeFileAtomically(std::string_view path, std::string_view data, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    std::string target;
+    if (auto existing = resolvePath(path)) {
+        target = *existing;
+    } else {
+        PathParts parts = splitPath(toNativeSeparators(path));
+        std::string folder = parts.folder;
+        if (!folder.empty()) {
+            auto realFolder = resolvePath(folder);
+            if (!realFolder)
+                return fail("folder " + folder + " does not exist");
+            folder = withTrailingSeparator(*realFolder);
+        }
+        target = folder + parts.name + parts.extension;
+    }
+    if (target.empty() || target.back() == '/')
+        return fail("not a file name");
+
+    struct stat old {};
+    bool hadOld = statPath(target, old);
+    if (hadOld && !S_ISREG(old.st_mode))
+        return fail(target + " is not a regular file");
+
+    size_t cut = target.rfind('/');
+    std::string folder = cut == std::string::npos ? "" : target.substr(0, cut + 1);
+    std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+    std::string temp = folder + "." + name + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return fail(std::string("cannot create a file in ") + (folder.empty() ? "." : folder) +
+                    ": " + std::strerror(errno));
+
+    mode_t mode;
+    if (hadOld) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0;
+    size_t done = 0;
+    while (ok && done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += size_t(n);
+    }
+    std::string why = ok ? "" : std::strerror(errno);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return fail("cannot write " + target + ": " + why);
+    }
+    return true;
+}
+
+std::vector<DirEntry> listDirectory(std::string_view path) {
+    std::vector<DirEntry> out;
+    auto real = resolvePath(path);
+    if (!real)
+        return out;
+    std::string folder = withTrailingSeparator(*real);
+    for (std::string& name : readNames(folder)) {
+        struct stat st {};
+        bool dir = statPath(folder + name, st) && S_ISDIR(st.st_mode);
+        out.push_back({std::move(name), dir});
+    }
+    return out;
+}
+
+} // namespace platform
