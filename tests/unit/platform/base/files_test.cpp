@@ -1,10 +1,9 @@
 #include "platform/base/files.h"
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -114,15 +113,11 @@ TEST(Files, FailedWriteLeavesTheOldFileAndNoLitter) {
     EXPECT_FALSE(writeFileAtomically(dir / "adir", "data"));
 
     // The disk "fills up" half way through the write.
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    bool ok = writeFileAtomically(file, "much longer than four bytes", &why);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool ok;
+    {
+        testsupport::FileSizeLimit full(4);
+        ok = writeFileAtomically(file, "much longer than four bytes", &why);
+    }
     EXPECT_FALSE(ok);
     EXPECT_EQ(TempDir::read(file), "precious");
     int entries = 0;

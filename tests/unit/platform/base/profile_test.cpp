@@ -1,11 +1,10 @@
 #include "platform/base/profile.h"
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using platform::Profile;
 using testsupport::TempDir;
@@ -155,15 +154,11 @@ TEST(Profile, AFailedWriteLeavesTheOldFileIntact) {
     const std::string before = "[Main]\nFull Screen=1\n";
     std::string file = dir.write("Religion.ini", before);
     Profile p(file);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    bool ok = p.write("Main", "Position", "100,100,740,580");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool ok;
+    {
+        testsupport::FileSizeLimit full(8);
+        ok = p.write("Main", "Position", "100,100,740,580");
+    }
     EXPECT_FALSE(ok);
     EXPECT_FALSE(p.lastError().empty());
     EXPECT_EQ(TempDir::read(file), before);
