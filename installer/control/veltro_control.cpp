@@ -5,9 +5,10 @@
 #include <string>
 
 // windows.h comes before the other system headers, which rely on it.
+// clang-format off
 #include <windows.h>
-
 #include <olectl.h>
+// clang-format on
 
 namespace {
 
@@ -23,9 +24,9 @@ bool setDefault(const std::wstring& key, const std::wstring& data,
     if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
         return false;
-    LONG result = RegSetValueExW(handle, valueName, 0, REG_SZ,
-                                 reinterpret_cast<const BYTE*>(data.c_str()),
-                                 static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+    LONG result =
+        RegSetValueExW(handle, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(handle);
     return result == ERROR_SUCCESS;
 }
@@ -57,8 +58,7 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllRegisterServer() {
     const std::wstring classKey = std::wstring(L"CLSID\\") + classId;
     bool ok = setDefault(progId, description) &&
               setDefault(std::wstring(progId) + L"\\CLSID", classId) &&
-              setDefault(classKey, description) &&
-              setDefault(classKey + L"\\ProgID", progId) &&
+              setDefault(classKey, description) && setDefault(classKey + L"\\ProgID", progId) &&
               setDefault(classKey + L"\\InprocServer32", path) &&
               setDefault(classKey + L"\\InprocServer32", L"Apartment", L"ThreadingModel");
     return ok ? S_OK : SELFREG_E_CLASS;

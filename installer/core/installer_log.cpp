@@ -24,8 +24,8 @@ bool InstallerLog::open() {
         enabled_ = false;
         return false;
     }
-    std::string path = joinWindowsPath(
-        temp, "VTPluginInstaller_" + std::to_string(system_.randomNumber()) + ".log");
+    std::string path = joinWindowsPath(temp, "VTPluginInstaller_" +
+                                                 std::to_string(system_.randomNumber()) + ".log");
     if (!system_.appendToFile(path, "")) {
         enabled_ = false;
         return false;

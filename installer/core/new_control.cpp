@@ -29,8 +29,8 @@ bool recordInstalledFile(System& system, const std::string& module) {
     if (fileName.empty())
         return false;
     std::string key = std::string(names::installedFilesKey) + "\\" + fileName;
-    bool ok = system.writeRegistryString(RegistryRoot::LocalMachine, key, names::fullPathValue,
-                                         module);
+    bool ok =
+        system.writeRegistryString(RegistryRoot::LocalMachine, key, names::fullPathValue, module);
     return system.writeRegistryDword(RegistryRoot::LocalMachine, key, names::uninstallActionValue,
                                      names::uninstallAction) &&
            ok;

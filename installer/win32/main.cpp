@@ -5,9 +5,10 @@
 #include "installer/win32/win32_system.h"
 
 // windows.h comes before the other system headers, which rely on it.
+// clang-format off
 #include <windows.h>
-
 #include <shellapi.h>
+// clang-format on
 
 int main() {
     // A module that fails to load must not stop an unattended install with a dialog.

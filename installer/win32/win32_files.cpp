@@ -11,7 +11,9 @@ namespace {
 
 constexpr int embeddedControlId = 128;
 
-DWORD attributes(const std::string& path) { return GetFileAttributesW(widen(path).c_str()); }
+DWORD attributes(const std::string& path) {
+    return GetFileAttributesW(widen(path).c_str());
+}
 
 bool canOpen(const std::string& path, DWORD sharing) {
     HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
@@ -63,7 +65,9 @@ bool Win32System::createFolder(const std::string& path) {
     return folderExists(path);
 }
 
-bool Win32System::canOpenExclusively(const std::string& path) { return canOpen(path, 0); }
+bool Win32System::canOpenExclusively(const std::string& path) {
+    return canOpen(path, 0);
+}
 
 bool Win32System::canOpenForReading(const std::string& path) {
     return canOpen(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -95,9 +99,9 @@ long Win32System::writeFile(const std::string& path, std::span<const unsigned ch
 }
 
 bool Win32System::appendToFile(const std::string& path, std::string_view text) {
-    HANDLE file = CreateFileW(widen(path).c_str(), FILE_APPEND_DATA,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(widen(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;

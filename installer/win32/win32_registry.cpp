@@ -26,7 +26,9 @@ public:
 };
 
 // An empty name is the key's default value.
-const wchar_t* valueName(const std::wstring& name) { return name.empty() ? nullptr : name.c_str(); }
+const wchar_t* valueName(const std::wstring& name) {
+    return name.empty() ? nullptr : name.c_str();
+}
 
 bool setValue(RegistryRoot root, const std::string& key, const std::string& value, DWORD type,
               const BYTE* data, DWORD size) {

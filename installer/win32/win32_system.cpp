@@ -8,10 +8,11 @@
 #include <cstdlib>
 
 // windows.h comes before the other system headers, which rely on it.
+// clang-format off
 #include <windows.h>
-
 #include <objbase.h>
 #include <shellapi.h>
+// clang-format on
 
 namespace installer::win32 {
 namespace {
@@ -26,14 +27,22 @@ std::string folderFrom(UINT (*get)(wchar_t*, UINT)) {
     return narrow(std::wstring(buffer, length));
 }
 
-UINT systemDirectory(wchar_t* buffer, UINT size) { return GetSystemDirectoryW(buffer, size); }
-UINT tempPath(wchar_t* buffer, UINT size) { return GetTempPathW(size, buffer); }
+UINT systemDirectory(wchar_t* buffer, UINT size) {
+    return GetSystemDirectoryW(buffer, size);
+}
+UINT tempPath(wchar_t* buffer, UINT size) {
+    return GetTempPathW(size, buffer);
+}
 
 } // namespace
 
-std::string Win32System::systemFolder() { return folderFrom(systemDirectory); }
+std::string Win32System::systemFolder() {
+    return folderFrom(systemDirectory);
+}
 
-std::string Win32System::temporaryFolder() { return folderFrom(tempPath); }
+std::string Win32System::temporaryFolder() {
+    return folderFrom(tempPath);
+}
 
 PlatformVersion Win32System::platformVersion() {
     OSVERSIONINFOW info{};
@@ -45,8 +54,7 @@ PlatformVersion Win32System::platformVersion() {
 
 long Win32System::callModuleEntry(const std::string& module, const std::string& entry) {
     // The module's own folder comes first when its dependencies are looked for.
-    HMODULE library =
-        LoadLibraryExW(widen(module).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    HMODULE library = LoadLibraryExW(widen(module).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!library)
         return static_cast<long>(GetLastError());
     FARPROC address = GetProcAddress(library, entry.c_str());
@@ -78,7 +86,9 @@ void Win32System::shellOpen(const std::string& path) {
     ShellExecuteW(nullptr, L"open", widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void Win32System::sleep(unsigned milliseconds) { Sleep(milliseconds); }
+void Win32System::sleep(unsigned milliseconds) {
+    Sleep(milliseconds);
+}
 
 SystemTime Win32System::systemTime() {
     SYSTEMTIME now{};
@@ -87,13 +97,21 @@ SystemTime Win32System::systemTime() {
             now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
-void Win32System::seedRandom(unsigned seed) { std::srand(seed); }
+void Win32System::seedRandom(unsigned seed) {
+    std::srand(seed);
+}
 
-long Win32System::randomNumber() { return std::rand(); }
+long Win32System::randomNumber() {
+    return std::rand();
+}
 
-bool Win32System::initialiseComponents() { return SUCCEEDED(CoInitialize(nullptr)); }
+bool Win32System::initialiseComponents() {
+    return SUCCEEDED(CoInitialize(nullptr));
+}
 
-void Win32System::shutdownComponents() { CoUninitialize(); }
+void Win32System::shutdownComponents() {
+    CoUninitialize();
+}
 
 void Win32System::writeStandardError(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stderr);

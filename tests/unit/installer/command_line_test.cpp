@@ -64,10 +64,9 @@ TEST(CommandLine, LengthLimitsOfValues) {
 }
 
 TEST(CommandLine, UsageText) {
-    EXPECT_STREQ(usageText(),
-                 "# Usage - VTPluginInstaller.exe -par[entpid] b5c \t\t-pat[h] "
-                 "c:\\windows\\system32\\vtplugin.ocx\n"
-                 "    Put double quotes around paths with spaces in them, please.\n");
+    EXPECT_STREQ(usageText(), "# Usage - VTPluginInstaller.exe -par[entpid] b5c \t\t-pat[h] "
+                              "c:\\windows\\system32\\vtplugin.ocx\n"
+                              "    Put double quotes around paths with spaces in them, please.\n");
 }
 
 } // namespace

@@ -29,10 +29,16 @@ TEST(DefaultPath, ByPlatformAndRegistry) {
         {"no player", {2, 10}, std::nullopt, pf, "C:\\Program Files\\Veltro\\VTPlugin.ocx"},
         {"empty install folder", {2, 10}, "", pf, "C:\\Program Files\\Veltro\\VTPlugin.ocx"},
         {"nothing known", {2, 10}, std::nullopt, std::nullopt, std::nullopt},
-        {"program files over 250 bytes", {2, 10}, std::nullopt, std::string(250, 'p'),
+        {"program files over 250 bytes",
+         {2, 10},
+         std::nullopt,
+         std::string(250, 'p'),
          std::nullopt},
         {"folder too long for the name", {2, 10}, std::string(247, 'd'), pf, std::nullopt},
-        {"longest folder that fits", {2, 10}, std::string(246, 'd'), pf,
+        {"longest folder that fits",
+         {2, 10},
+         std::string(246, 'd'),
+         pf,
          std::string(246, 'd') + "\\VTPlugin.ocx"},
     };
     for (const auto& c : cases) {

@@ -77,7 +77,9 @@ FakeFile* FakeSystem::file(const std::string& path) {
     return it == files_.end() ? nullptr : &it->second;
 }
 
-void FakeSystem::addFolder(const std::string& path) { folders_.insert(folderKey(path)); }
+void FakeSystem::addFolder(const std::string& path) {
+    folders_.insert(folderKey(path));
+}
 
 void FakeSystem::registerModule(const std::string& module) {
     setString(RegistryRoot::ClassesRoot, "Veltro.Veltro\\CLSID", "", classId);
@@ -94,8 +96,7 @@ std::vector<std::string> FakeSystem::filesIn(const std::string& folderPrefix) co
     return names;
 }
 
-std::optional<std::string> FakeSystem::readRegistryString(RegistryRoot root,
-                                                          const std::string& key,
+std::optional<std::string> FakeSystem::readRegistryString(RegistryRoot root, const std::string& key,
                                                           const std::string& value,
                                                           std::size_t maxBytes) {
     auto text = string(root, key, value);
@@ -116,7 +117,9 @@ bool FakeSystem::writeRegistryDword(RegistryRoot root, const std::string& key,
     return true;
 }
 
-bool FakeSystem::fileExists(const std::string& path) { return files_.count(lower(path)) != 0; }
+bool FakeSystem::fileExists(const std::string& path) {
+    return files_.count(lower(path)) != 0;
+}
 
 bool FakeSystem::folderExists(const std::string& path) {
     return folders_.count(folderKey(path)) != 0;
@@ -134,7 +137,9 @@ bool FakeSystem::canOpenExclusively(const std::string& path) {
     return f && !f->locked;
 }
 
-bool FakeSystem::canOpenForReading(const std::string& path) { return file(path) != nullptr; }
+bool FakeSystem::canOpenForReading(const std::string& path) {
+    return file(path) != nullptr;
+}
 
 bool FakeSystem::deleteFile(const std::string& path) {
     FakeFile* f = file(path);
@@ -196,8 +201,8 @@ long FakeSystem::callModuleEntry(const std::string& module, const std::string& e
         registerModule(module);
     } else {
         registry_.erase({RegistryRoot::ClassesRoot, "veltro.veltro\\clsid"});
-        registry_.erase(
-            {RegistryRoot::ClassesRoot, lower(std::string("CLSID\\") + classId + "\\InprocServer32")});
+        registry_.erase({RegistryRoot::ClassesRoot,
+                         lower(std::string("CLSID\\") + classId + "\\InprocServer32")});
     }
     return 0;
 }

@@ -15,7 +15,7 @@ namespace installer::test {
 struct FakeFile {
     std::string bytes;
     std::optional<FileVersion> version;
-    bool locked = false;   // held open without sharing by another program
+    bool locked = false;    // held open without sharing by another program
     int failingDeletes = 0; // deletes that fail before one succeeds
 };
 

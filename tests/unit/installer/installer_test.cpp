@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* dest = "C:\\Program Files\\Veltro\\VTPlugin.ocx";
 constexpr const char* oldControl = "D:\\Old\\VTPlugin.ocx";
-constexpr const char* record = "Software\\Norvane Computer, Inc.\\Veltro\\Installed Files\\VTPlugin.ocx";
+constexpr const char* record =
+    "Software\\Norvane Computer, Inc.\\Veltro\\Installed Files\\VTPlugin.ocx";
 constexpr const char* logPath = "C:\\Temp\\VTPluginInstaller_4242.log";
 const FileVersion olderVersion{0x00060003, 0};
 const FileVersion sameVersion{0x00060004, 0};
@@ -69,8 +70,7 @@ TEST_F(InstallerTest, NoControlRegistered) {
 
     EXPECT_EQ(system.filesIn("C:\\Windows\\System32\\"),
               std::vector<std::string>{"c:\\windows\\system32\\kernel32.dll"});
-    EXPECT_EQ(system.events,
-              std::vector<std::string>{"_VTActiveXRegistryWatcherPleaseQuitNow_"});
+    EXPECT_EQ(system.events, std::vector<std::string>{"_VTActiveXRegistryWatcherPleaseQuitNow_"});
     EXPECT_TRUE(installedNewControl());
     EXPECT_EQ(registeredModule(), dest);
     EXPECT_EQ(system.string(RegistryRoot::LocalMachine, record, "Full Path"), dest);
@@ -268,10 +268,9 @@ TEST_F(InstallerTest, CommandLineErrorPrintsUsageAndInstallsNothing) {
         system.addFile("C:\\Windows\\System32\\VTPlugin.ocx");
         EXPECT_EQ(run(c.words), 0);
         EXPECT_EQ(system.standardError,
-                  c.message +
-                      "# Usage - VTPluginInstaller.exe -par[entpid] b5c \t\t-pat[h] "
-                      "c:\\windows\\system32\\vtplugin.ocx\n"
-                      "    Put double quotes around paths with spaces in them, please.\n");
+                  c.message + "# Usage - VTPluginInstaller.exe -par[entpid] b5c \t\t-pat[h] "
+                              "c:\\windows\\system32\\vtplugin.ocx\n"
+                              "    Put double quotes around paths with spaces in them, please.\n");
         EXPECT_TRUE(system.calls.empty());
         EXPECT_FALSE(system.fileExists(dest));
         EXPECT_TRUE(system.fileExists("C:\\Windows\\System32\\VTPlugin.ocx"));

@@ -57,8 +57,7 @@ TEST(OldControl, DeletesTaskThenControlInTheOldFolderOnly) {
     EXPECT_TRUE(deleteOldControlAndTask(system, "D:\\Old\\whatever.ocx"));
     EXPECT_EQ(system.filesIn("D:\\Old\\"), std::vector<std::string>{"d:\\old\\other.dll"});
     EXPECT_TRUE(system.fileExists("C:\\Windows\\System32\\VTPlugin.ocx"));
-    EXPECT_EQ(system.events,
-              std::vector<std::string>{"_VTActiveXRegistryWatcherPleaseQuitNow_"});
+    EXPECT_EQ(system.events, std::vector<std::string>{"_VTActiveXRegistryWatcherPleaseQuitNow_"});
     EXPECT_TRUE(system.sleeps.empty());
 }
 
