@@ -30,6 +30,9 @@ run: build
 
 test: build
 	@ctest --preset default
+	@if command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1; then \
+	  cmake --preset mingw >/dev/null && cmake --build --preset mingw -j$(JOBS) && ctest --preset mingw; \
+	else echo "test: MinGW-w64 is missing, so the Windows installer was not built"; fi
 
 test-asan: setup
 	@cmake --preset asan >/dev/null
