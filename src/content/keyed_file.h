@@ -5,7 +5,9 @@
 
 #include "content/name_index.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +25,15 @@ public:
 
     class Iterator {
     public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
         Iterator(const CKeyedSection* s, size_t i) : section_(s), i_(i) {}
         std::string_view operator*() const { return section_->Line(i_); }
         Iterator& operator++() { ++i_; return *this; }
+        bool operator==(const Iterator& o) const { return i_ == o.i_; }
         bool operator!=(const Iterator& o) const { return i_ != o.i_; }
     private:
         const CKeyedSection* section_;
