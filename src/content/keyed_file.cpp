@@ -68,7 +68,8 @@ bool CKeyedFile::Load(std::string_view path) {
 
     auto size = platform::fileSize(path_);
     if (!size) {
-        error_ = "cannot open " + path_ + ": no such file";
+        error_ = "cannot open " + path_ +
+                 (platform::isDirectory(path_) ? ": it is a folder" : ": no such file");
         return false;
     }
     if (*size > kMaxFileSize) {
