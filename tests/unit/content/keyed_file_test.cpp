@@ -1,3 +1,4 @@
+#include "content/data_reader.h"
 #include "content/keyed_file.h"
 #include "support/temp_dir.h"
 
@@ -176,6 +177,18 @@ TEST(KeyedFile, HostileShapesLoadAndAnswerConsistently) {
     ASSERT_TRUE(f.IsLoaded());
     EXPECT_STREQ(f.GetValue("S7", "K"), "500007");
     EXPECT_EQ(f.SectionNames().size(), 500000u);
+
+    // One 10 MB line: 2560 pieces, each starting "a=1," and each a key line.
+    std::string line;
+    while (line.size() < 10u << 20)
+        line += "a=1,";
+    CDataReader one(dir.write("oneline.txt", "[s]\n" + line));
+    ASSERT_TRUE(one.IsLoaded());
+    EXPECT_EQ(one.FindSection("s")->LineCount(), (10u << 20) / 4096);
+    EXPECT_EQ(std::string(one.GetValue("s", "a")).size(), 4094u);
+    int n = 0;
+    EXPECT_TRUE(one.ReadInt("s", "a", n, 1));
+    EXPECT_EQ(n, 1);
 
     std::string binary;
     for (int i = 0; i < 1 << 16; ++i)

@@ -1,4 +1,5 @@
 #include "screens/compare/content_names.h"
+#include "screens/compare/position_text.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(ContentNames, BaseNames) {
         {AspectTextSection(1, 1), "asCHWO"},
         {IssueTextFile(8), "ciIS.txt"},
         {IssueTextSection(8, 4), "ciISSA"},
+        {SlidePositionText(3, 12), "3 \xce\xb1\xcf\x80\xcf\x8c 12"}, // "3 από 12"
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.name, c.expected);
