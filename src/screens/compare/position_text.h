@@ -1,0 +1,7 @@
+#pragma once
+// The "n of N" caption beside the slide buttons of the matrix and comparison
+// screens (UTF-8 here; the title's own texts were stored in code page 1253).
+
+#include <string>
+
+std::string SlidePositionText(int slide, int count);

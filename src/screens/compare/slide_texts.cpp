@@ -1,0 +1,101 @@
+#include "screens/compare/slide_texts.h"
+
+#include "content/fields.h"
+#include "platform/base/files.h"
+#include "screens/compare/content_names.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr size_t kMaxCached = 32;
+
+struct Stamp {
+    uint64_t size;
+    int64_t modified;
+};
+
+std::optional<Stamp> stampOf(const std::string& path) {
+    auto real = platform::resolvePath(path);
+    if (!real)
+        return std::nullopt;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(*real, ec);
+    if (ec)
+        return std::nullopt;
+    auto time = std::filesystem::last_write_time(*real, ec);
+    if (ec)
+        return std::nullopt;
+    return Stamp{size, int64_t(time.time_since_epoch().count())};
+}
+
+} // namespace
+
+const CKeyedFile* CSlideTexts::File(const std::string& fileName) {
+    std::string path = paths_.ResolveContentPath(fileName, true);
+    auto stamp = stampOf(path);
+    auto it = cache_.begin();
+    while (it != cache_.end() && it->path != path)
+        ++it;
+    if (it != cache_.end()) {
+        if (stamp && it->size == stamp->size && it->modified == stamp->modified)
+            return it->file.get();
+        cache_.erase(it);
+    }
+    if (!stamp)
+        return nullptr;
+    auto file = std::make_unique<CKeyedFile>();
+    if (!file->Load(path))
+        return nullptr;
+    if (cache_.size() >= kMaxCached)
+        cache_.erase(cache_.begin());
+    cache_.push_back({path, stamp->size, stamp->modified, std::move(file)});
+    return cache_.back().file.get();
+}
+
+std::string CSlideTexts::Value(const std::string& fileName, const std::string& section,
+                               const std::string& key) {
+    const CKeyedFile* file = File(fileName);
+    const char* value = file ? file->GetValue(section, key, nullptr) : nullptr;
+    return value ? value : "";
+}
+
+int CSlideTexts::AspectSlideCount(int religion, int theme) {
+    return ReadDecimal(Value(AspectTextFile(religion), AspectTextSection(religion, theme), "slides"));
+}
+
+std::string CSlideTexts::AspectSlideTitle(int religion, int theme, int n) {
+    return Value(AspectTextFile(religion), AspectTextSection(religion, theme),
+                 "title" + std::to_string(n));
+}
+
+std::string CSlideTexts::AspectSlideCaption(int religion, int theme, int n) {
+    return Value(AspectTextFile(religion), AspectTextSection(religion, theme),
+                 "caption" + std::to_string(n));
+}
+
+int CSlideTexts::IssueSlideCount(int religion, int issue) {
+    return ReadDecimal(Value(IssueTextFile(religion), IssueTextSection(religion, issue), "slides"));
+}
+
+std::string CSlideTexts::IssueSlideTitle(int religion, int issue, int n) {
+    return Value(IssueTextFile(religion), IssueTextSection(religion, issue),
+                 "title" + std::to_string(n));
+}
+
+std::string CSlideTexts::IssueSlideCaption(int religion, int issue, int n) {
+    return Value(IssueTextFile(religion), IssueTextSection(religion, issue),
+                 "caption" + std::to_string(n));
+}
+
+bool CSlideTexts::IssueHasView(int religion, int issue, int n) {
+    return !Value(IssueTextFile(religion), IssueTextSection(religion, issue),
+                  "view" + std::to_string(n))
+                .empty();
+}
+
+bool CSlideTexts::IssueHasQuote(int religion, int issue, int n) {
+    return !Value(IssueTextFile(religion), IssueTextSection(religion, issue),
+                  "quote" + std::to_string(n))
+                .empty();
+}

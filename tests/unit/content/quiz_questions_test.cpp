@@ -1,0 +1,63 @@
+#include "content/quiz_questions.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Answers = std::array<std::string, 3>;
+
+TEST(QuizQuestions, NamesAndLimits) {
+    EXPECT_EQ(QuizFileName("CH"), "quCH.txt");
+    EXPECT_EQ(QuizQuestionSection(12), "question_12");
+    struct Case {
+        int religion;
+        int alone, all;
+    } cases[] = {{0, 40, 40}, {1, 40, 40}, {3, 50, 40}, {4, 39, 40}, {8, 40, 40}, {9, 25, 25}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuizQuestionLimit(c.religion, false), c.alone) << c.religion;
+        EXPECT_EQ(QuizQuestionLimit(c.religion, true), c.all) << c.religion;
+    }
+}
+
+TEST(QuizQuestions, AnswersByQuotePosition) {
+    struct Case {
+        const char* text;
+        Answers answers;
+    } cases[] = {
+        {"\"right\",\"wrong\",\"also wrong\"", {"right", "wrong", "also wrong"}},
+        {"  \"a, b\"  ;  \"c\" x \"\"", {"a, b", "c", ""}},
+        {"\"only one\"", {"only one", "", ""}},
+        {"\"one\",\"two\",\"unclosed", {"one", "two", ""}},
+        {"no quotes", {"", "", ""}},
+        {"", {"", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitQuizAnswers(c.text), c.answers) << c.text;
+}
+
+TEST(QuizQuestions, ReadingAQuestion) {
+    testsupport::TempDir dir;
+    std::string path = dir.write("quCH.txt", "[question_1]\n"
+                                             "instructions=Which is the holy book?\n"
+                                             "file_1=qpic01\n"
+                                             "text_1=\"The Bible\", \"The Vedas\", \"The Qur'an\"\n"
+                                             "[question_2]\n"
+                                             "instructions=No picture, no answers\n");
+    CQuizQuestion q = ReadQuizQuestion(path, 1);
+    EXPECT_EQ(q.instructions, "Which is the holy book?");
+    EXPECT_EQ(q.picture, "qpic01");
+    EXPECT_EQ(q.answers, (Answers{"The Bible", "The Vedas", "The Qur'an"}));
+
+    q = ReadQuizQuestion(path, 2);
+    EXPECT_EQ(q.instructions, "No picture, no answers");
+    EXPECT_EQ(q.picture, "");
+    EXPECT_EQ(q.answers, (Answers{"", "", ""}));
+
+    q = ReadQuizQuestion(path, 3);
+    EXPECT_EQ(q.instructions, "");
+    q = ReadQuizQuestion(dir / "quXX.txt", 1);
+    EXPECT_EQ(q.instructions, "");
+}
+
+} // namespace
