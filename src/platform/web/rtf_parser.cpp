@@ -1,0 +1,487 @@
+#include "platform/web/rtf_parser.h"
+
+#include "platform/base/code_page.h"
+#include "platform/base/text.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+enum class Word : uint8_t {
+    Unknown,
+    // header
+    Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, UnicodeSkip, Unicode,
+    // destinations
+    FontTable, ColorTable, SkipDestination,
+    // font and colour tables
+    FontCharset, FontCodePage, Red, Green, Blue,
+    // character formatting
+    Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, ColorIndex,
+    // paragraph formatting
+    ParagraphDefault, AlignLeft, AlignCenter, AlignRight, AlignJustify,
+    LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter,
+    // text
+    Paragraph, Line, Tab, Cell, Special,
+};
+
+struct WordInfo {
+    Word word;
+    char32_t special = 0; // the character of a Special word
+};
+
+const std::unordered_map<std::string_view, WordInfo>& words() {
+    static const std::unordered_map<std::string_view, WordInfo> table = [] {
+        std::unordered_map<std::string_view, WordInfo> t = {
+            {"ansi", {Word::Ansi}}, {"ansicpg", {Word::AnsiCodePage}}, {"mac", {Word::Mac}},
+            {"pc", {Word::Pc}}, {"pca", {Word::Pca}}, {"deff", {Word::DefaultFont}},
+            {"uc", {Word::UnicodeSkip}}, {"u", {Word::Unicode}},
+            {"fonttbl", {Word::FontTable}}, {"colortbl", {Word::ColorTable}},
+            {"fcharset", {Word::FontCharset}}, {"cpg", {Word::FontCodePage}},
+            {"red", {Word::Red}}, {"green", {Word::Green}}, {"blue", {Word::Blue}},
+            {"plain", {Word::Plain}}, {"f", {Word::Font}}, {"fs", {Word::FontSize}},
+            {"b", {Word::Bold}}, {"i", {Word::Italic}}, {"ul", {Word::Underline}},
+            {"uld", {Word::Underline}}, {"uldb", {Word::Underline}}, {"ulw", {Word::Underline}},
+            {"ulth", {Word::Underline}}, {"uldash", {Word::Underline}},
+            {"ulwave", {Word::Underline}}, {"ulnone", {Word::UnderlineNone}},
+            {"cf", {Word::ColorIndex}},
+            {"pard", {Word::ParagraphDefault}}, {"ql", {Word::AlignLeft}},
+            {"qc", {Word::AlignCenter}}, {"qr", {Word::AlignRight}}, {"qj", {Word::AlignJustify}},
+            {"qd", {Word::AlignJustify}},
+            {"li", {Word::LeftIndent}}, {"ri", {Word::RightIndent}},
+            {"fi", {Word::FirstLineIndent}}, {"sb", {Word::SpaceBefore}},
+            {"sa", {Word::SpaceAfter}},
+            {"par", {Word::Paragraph}}, {"sect", {Word::Paragraph}}, {"row", {Word::Paragraph}},
+            {"line", {Word::Line}}, {"tab", {Word::Tab}}, {"cell", {Word::Cell}},
+            {"nestcell", {Word::Cell}},
+            {"emdash", {Word::Special, 0x2014}}, {"endash", {Word::Special, 0x2013}},
+            {"bullet", {Word::Special, 0x2022}}, {"lquote", {Word::Special, 0x2018}},
+            {"rquote", {Word::Special, 0x2019}}, {"ldblquote", {Word::Special, 0x201C}},
+            {"rdblquote", {Word::Special, 0x201D}}, {"emspace", {Word::Special, 0x2003}},
+            {"enspace", {Word::Special, 0x2002}}, {"qmspace", {Word::Special, 0x2005}},
+            {"zwj", {Word::Special, 0x200D}}, {"zwnj", {Word::Special, 0x200C}},
+        };
+        // Destinations whose content is not text on the page.
+        for (std::string_view d :
+             {"info", "stylesheet", "pict", "object", "objdata", "header", "headerl", "headerr",
+              "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
+              "atnid", "atnauthor", "fldinst", "filetbl", "revtbl", "listtable",
+              "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
+              "colorschememapping", "latentstyles", "datastore", "pn", "bkmkstart", "bkmkend",
+              "xe", "tc", "txe", "rxe", "private", "template", "docvar", "shpinst", "nonshppict",
+              "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
+              "pgdsctbl", "listpicture", "author", "operator", "title", "subject", "keywords",
+              "comment", "doccomm", "company", "creatim", "revtim", "printim", "buptim",
+              "userprops", "falt", "panose", "fontemb", "fontfile"})
+            t.emplace(d, WordInfo{Word::SkipDestination});
+        return t;
+    }();
+    return table;
+}
+
+Word lookup(std::string_view name, char32_t* special = nullptr) {
+    auto it = words().find(name);
+    if (it == words().end())
+        return Word::Unknown;
+    if (special)
+        *special = it->second.special;
+    return it->second.word;
+}
+
+int codePageOfCharset(int charset, int documentCodePage) {
+    switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 130: return 1361;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254:
+    case 255: return 437;
+    // 0 (ANSI) and 1 (default) mean the system's code page, which on the
+    // title's systems was the Greek one; symbol fonts get the same treatment.
+    default: return documentCodePage;
+    }
+}
+
+constexpr int kMaxTwips = 31680; // 22 inches: the widest page a word processor allows
+constexpr size_t kMaxFaceBytes = 64;
+
+int twips(bool hasParam, int32_t param) {
+    return hasParam ? std::clamp<int32_t>(param, -kMaxTwips, kMaxTwips) : 0;
+}
+
+bool flagOn(bool hasParam, int32_t param) { return !hasParam || param != 0; }
+
+} // namespace
+
+// ---- groups ---------------------------------------------------------------
+
+void RtfParser::groupOpen() {
+    if (done_)
+        return;
+    flushBytes();
+    unicodeSkipLeft_ = 0; // a brace ends \uN's fallback
+    if (!started_) {
+        started_ = true;
+        stack_.emplace_back();
+        return;
+    }
+    if (stack_.size() >= kMaxDepth || overflow_ > 0) {
+        ++overflow_;
+        return;
+    }
+    stack_.push_back(stack_.back());
+}
+
+void RtfParser::groupClose() {
+    if (done_ || stack_.empty())
+        return;
+    flushBytes();
+    unicodeSkipLeft_ = 0;
+    if (overflow_ > 0) {
+        --overflow_;
+        return;
+    }
+    if (stack_.size() == 1) {
+        // The document's own group: whatever follows it is not part of it.
+        if (!paragraph_.runs.empty())
+            endParagraph();
+        done_ = true;
+        return;
+    }
+    // A font entry may end with its group instead of a ';'.
+    if (group().destination == Destination::FontTable && tableFont_ >= 0)
+        fontTableText(";");
+    CharFormat before = group().chr;
+    stack_.pop_back();
+    if (!(group().chr == before))
+        styleDirty_ = true;
+}
+
+// ---- tokens ---------------------------------------------------------------
+
+void RtfParser::controlWord(std::string_view name, bool hasParam, int32_t param) {
+    if (!active())
+        return;
+    flushBytes();
+    if (unicodeSkipLeft_ > 0) { // a control word counts as one fallback character
+        --unicodeSkipLeft_;
+        return;
+    }
+    Destination d = group().destination;
+    if (d == Destination::Skip)
+        return;
+
+    switch (Word w = lookup(name)) {
+    case Word::Ansi: return;
+    case Word::AnsiCodePage:
+        if (hasParam && isCodePageSupported(param))
+            documentCodePage_ = param;
+        return;
+    case Word::Mac: documentCodePage_ = 10000; return;
+    case Word::Pc: documentCodePage_ = 437; return;
+    case Word::Pca: documentCodePage_ = 850; return;
+    case Word::DefaultFont:
+        if (hasParam)
+            defaultFont_ = param, styleDirty_ = true;
+        return;
+    case Word::UnicodeSkip: group().unicodeSkip = hasParam ? std::max<int32_t>(param, 0) : 1; return;
+    case Word::Unicode:
+        if (hasParam)
+            unicodeChar(param);
+        return;
+    case Word::FontTable: group().destination = Destination::FontTable; return;
+    case Word::ColorTable:
+        group().destination = Destination::ColorTable;
+        colorBuilding_ = {};
+        colorGiven_ = false;
+        return;
+    case Word::SkipDestination: group().destination = Destination::Skip; return;
+    default:
+        if (d == Destination::FontTable)
+            return fontTableWord(name, hasParam, param);
+        if (d == Destination::ColorTable) {
+            uint8_t v = uint8_t(std::clamp<int32_t>(hasParam ? param : 0, 0, 255));
+            if (w == Word::Red)
+                colorBuilding_.red = v, colorGiven_ = true;
+            else if (w == Word::Green)
+                colorBuilding_.green = v, colorGiven_ = true;
+            else if (w == Word::Blue)
+                colorBuilding_.blue = v, colorGiven_ = true;
+            return;
+        }
+        return bodyWord(name, hasParam, param);
+    }
+}
+
+void RtfParser::bodyWord(std::string_view name, bool hasParam, int32_t param) {
+    char32_t special = 0;
+    CharFormat chr = group().chr;
+    ParaFormat& para = group().para;
+    switch (lookup(name, &special)) {
+    case Word::Plain: chr = CharFormat{}; break;
+    case Word::Font: chr.font = hasParam ? param : chr.font; break;
+    case Word::FontSize:
+        chr.halfPoints = hasParam && param > 0 ? std::min<int32_t>(param, 3276) : 24;
+        break;
+    case Word::Bold: chr.bold = flagOn(hasParam, param); break;
+    case Word::Italic: chr.italic = flagOn(hasParam, param); break;
+    case Word::Underline: chr.underline = flagOn(hasParam, param); break;
+    case Word::UnderlineNone: chr.underline = false; break;
+    case Word::ColorIndex: chr.color = hasParam ? param : 0; break;
+    case Word::ParagraphDefault: para = ParaFormat{}; break;
+    case Word::AlignLeft: para.alignment = Alignment::Left; break;
+    case Word::AlignCenter: para.alignment = Alignment::Center; break;
+    case Word::AlignRight: para.alignment = Alignment::Right; break;
+    case Word::AlignJustify: para.alignment = Alignment::Justify; break;
+    case Word::LeftIndent: para.leftIndent = twips(hasParam, param); break;
+    case Word::RightIndent: para.rightIndent = twips(hasParam, param); break;
+    case Word::FirstLineIndent: para.firstLineIndent = twips(hasParam, param); break;
+    case Word::SpaceBefore: para.spaceBefore = std::max(0, twips(hasParam, param)); break;
+    case Word::SpaceAfter: para.spaceAfter = std::max(0, twips(hasParam, param)); break;
+    case Word::Paragraph: endParagraph(); break;
+    case Word::Line: addUtf8("\n"); break;
+    case Word::Tab:
+    case Word::Cell: addUtf8("\t"); break;
+    case Word::Special: addChar(special); break;
+    default: break; // not ours to show
+    }
+    setCharFormat(chr);
+}
+
+void RtfParser::controlSymbol(char symbol) {
+    if (!active())
+        return;
+    if (symbol == '\\' || symbol == '{' || symbol == '}') {
+        text(std::string_view(&symbol, 1));
+        return;
+    }
+    flushBytes();
+    if (unicodeSkipLeft_ > 0) {
+        --unicodeSkipLeft_;
+        return;
+    }
+    if (symbol == '*') {
+        // An ignorable destination: none of those carries text we show.
+        group().destination = Destination::Skip;
+        return;
+    }
+    if (group().destination != Destination::Body)
+        return;
+    if (symbol == '~')
+        addChar(0x00A0);
+    else if (symbol == '_')
+        addChar(0x2011);
+    // \- (optional hyphen), \: and \| show nothing.
+}
+
+void RtfParser::hexByte(uint8_t byte) {
+    char c = char(byte);
+    text(std::string_view(&c, 1));
+}
+
+void RtfParser::text(std::string_view bytes) {
+    if (!active())
+        return;
+    if (unicodeSkipLeft_ > 0) {
+        size_t n = std::min(size_t(unicodeSkipLeft_), bytes.size());
+        unicodeSkipLeft_ -= int(n);
+        bytes.remove_prefix(n);
+        if (bytes.empty())
+            return;
+    }
+    switch (group().destination) {
+    case Destination::Body: addBytes(bytes); break;
+    case Destination::FontTable: fontTableText(bytes); break;
+    case Destination::ColorTable: colorTableText(bytes); break;
+    case Destination::Skip: break;
+    }
+}
+
+void RtfParser::unicodeChar(int32_t value) {
+    unicodeSkipLeft_ = group().unicodeSkip;
+    if (group().destination != Destination::Body)
+        return;
+    // Writers give characters above U+7FFF as negative 16-bit numbers.
+    char32_t c = value < 0 ? char32_t(value + 65536) : char32_t(value);
+    if (value < -32768 || c > 0x10FFFF)
+        c = 0xFFFD;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        if (highSurrogate_)
+            addChar(0xFFFD);
+        highSurrogate_ = c; // the low half follows in the next \u
+        return;
+    }
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        if (!highSurrogate_) {
+            addChar(0xFFFD);
+            return;
+        }
+        c = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00);
+        highSurrogate_ = 0;
+    }
+    if (c != 0)
+        addChar(c);
+}
+
+// ---- font and colour tables -----------------------------------------------
+
+void RtfParser::fontTableWord(std::string_view name, bool hasParam, int32_t param) {
+    Word w = lookup(name);
+    if (w == Word::Font && hasParam) {
+        tableFont_ = param;
+        fonts_[param]; // defined, even if it never gets a name
+        return;
+    }
+    auto it = fonts_.find(tableFont_);
+    if (it == fonts_.end() || !hasParam)
+        return;
+    if (w == Word::FontCharset)
+        it->second.charset = param;
+    else if (w == Word::FontCodePage && isCodePageSupported(param))
+        it->second.codePage = param;
+}
+
+void RtfParser::fontTableText(std::string_view bytes) {
+    auto it = fonts_.find(tableFont_);
+    if (it == fonts_.end())
+        return;
+    Font& font = it->second;
+    size_t semicolon = bytes.find(';');
+    std::string_view part = bytes.substr(0, semicolon);
+    font.rawName.append(part.substr(0, std::min(part.size(), kMaxFaceBytes * 4 - font.rawName.size())));
+    if (semicolon == std::string_view::npos)
+        return;
+    std::string face = codePageToUtf8(font.rawName, codePageOf(tableFont_));
+    face = std::string(trim(face));
+    if (face.size() > kMaxFaceBytes) {
+        size_t cut = kMaxFaceBytes;
+        while (cut > 0 && (uint8_t(face[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character
+        face.resize(cut);
+    }
+    font.face = std::move(face);
+    font.rawName.clear();
+    tableFont_ = -1;
+    styleDirty_ = true;
+}
+
+void RtfParser::colorTableText(std::string_view bytes) {
+    for (char c : bytes) {
+        if (c != ';')
+            continue;
+        colors_.push_back(colorGiven_ ? std::optional<RgbColor>(colorBuilding_) : std::nullopt);
+        colorBuilding_ = {};
+        colorGiven_ = false;
+    }
+    styleDirty_ = true;
+}
+
+const RtfParser::Font* RtfParser::findFont(int number) const {
+    auto it = fonts_.find(number);
+    return it == fonts_.end() ? nullptr : &it->second;
+}
+
+int RtfParser::codePageOf(int fontNumber) const {
+    const Font* f = findFont(fontNumber);
+    if (!f)
+        return documentCodePage_;
+    return f->codePage ? f->codePage : codePageOfCharset(f->charset, documentCodePage_);
+}
+
+// ---- text into paragraphs -------------------------------------------------
+
+void RtfParser::setCharFormat(const CharFormat& f) {
+    if (f == group().chr)
+        return;
+    group().chr = f;
+    styleDirty_ = true;
+}
+
+TextStyle RtfParser::resolveStyle() const {
+    const CharFormat& chr = stack_.back().chr;
+    TextStyle s;
+    if (const Font* f = findFont(chr.font >= 0 ? chr.font : defaultFont_))
+        s.face = f->face;
+    s.halfPoints = chr.halfPoints;
+    s.bold = chr.bold;
+    s.italic = chr.italic;
+    s.underline = chr.underline;
+    if (chr.color >= 0 && size_t(chr.color) < colors_.size())
+        s.color = colors_[size_t(chr.color)];
+    return s;
+}
+
+void RtfParser::addBytes(std::string_view bytes) { pending_.append(bytes); }
+
+void RtfParser::flushBytes() {
+    if (pending_.empty() || stack_.empty())
+        return;
+    const CharFormat& chr = group().chr;
+    std::string utf8 = codePageToUtf8(pending_, codePageOf(chr.font >= 0 ? chr.font : defaultFont_));
+    pending_.clear();
+    addUtf8(utf8);
+}
+
+void RtfParser::addChar(char32_t c) {
+    std::string utf8;
+    appendUtf8(utf8, c);
+    addUtf8(utf8);
+}
+
+void RtfParser::addUtf8(std::string_view utf8) {
+    if (highSurrogate_) {
+        highSurrogate_ = 0;
+        addChar(0xFFFD);
+    }
+    if (styleDirty_) {
+        style_ = resolveStyle();
+        styleDirty_ = false;
+        checkRunStyle_ = true;
+    }
+    if (paragraph_.runs.empty() || (checkRunStyle_ && !(paragraph_.runs.back().style == style_)))
+        paragraph_.runs.push_back(TextRun{{}, style_});
+    checkRunStyle_ = false;
+    paragraph_.runs.back().text.append(utf8);
+}
+
+void RtfParser::endParagraph() {
+    flushBytes();
+    if (highSurrogate_) {
+        highSurrogate_ = 0;
+        addChar(0xFFFD);
+    }
+    const ParaFormat& f = group().para;
+    paragraph_.alignment = f.alignment;
+    paragraph_.leftIndent = f.leftIndent;
+    paragraph_.rightIndent = f.rightIndent;
+    paragraph_.firstLineIndent = f.firstLineIndent;
+    paragraph_.spaceBefore = f.spaceBefore;
+    paragraph_.spaceAfter = f.spaceAfter;
+    document_.paragraphs.push_back(std::move(paragraph_));
+    paragraph_ = Paragraph{};
+    checkRunStyle_ = true;
+}
+
+RichTextDocument RtfParser::finish() {
+    if (!done_ && !stack_.empty()) {
+        overflow_ = 0;
+        flushBytes();
+        if (highSurrogate_ || !paragraph_.runs.empty())
+            endParagraph();
+    }
+    done_ = true;
+    return std::move(document_);
+}
+
+} // namespace platform
