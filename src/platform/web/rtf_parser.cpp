@@ -22,7 +22,7 @@ enum class Word : uint8_t {
     ParagraphDefault, AlignLeft, AlignCenter, AlignRight, AlignJustify,
     LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter,
     // text
-    Paragraph, Line, Tab, Cell, Special,
+    InTable, Paragraph, Row, Line, Tab, Cell, Special,
 };
 
 struct WordInfo {
@@ -51,7 +51,8 @@ const std::unordered_map<std::string_view, WordInfo>& words() {
             {"li", {Word::LeftIndent}}, {"ri", {Word::RightIndent}},
             {"fi", {Word::FirstLineIndent}}, {"sb", {Word::SpaceBefore}},
             {"sa", {Word::SpaceAfter}},
-            {"par", {Word::Paragraph}}, {"sect", {Word::Paragraph}}, {"row", {Word::Paragraph}},
+            {"intbl", {Word::InTable}}, {"par", {Word::Paragraph}}, {"sect", {Word::Paragraph}},
+            {"row", {Word::Row}}, {"nestrow", {Word::Row}},
             {"line", {Word::Line}}, {"tab", {Word::Tab}}, {"cell", {Word::Cell}},
             {"nestcell", {Word::Cell}},
             {"emdash", {Word::Special, 0x2014}}, {"endash", {Word::Special, 0x2013}},
@@ -156,7 +157,7 @@ void RtfParser::groupClose() {
         // The document's own group: whatever follows it is not part of it.
         if (!paragraph_.runs.empty())
             endParagraph();
-        done_ = true;
+        done_ = closed_ = true;
         return;
     }
     // A font entry may end with its group instead of a ';'.
@@ -249,10 +250,21 @@ void RtfParser::bodyWord(std::string_view name, bool hasParam, int32_t param) {
     case Word::FirstLineIndent: para.firstLineIndent = twips(hasParam, param); break;
     case Word::SpaceBefore: para.spaceBefore = std::max(0, twips(hasParam, param)); break;
     case Word::SpaceAfter: para.spaceAfter = std::max(0, twips(hasParam, param)); break;
-    case Word::Paragraph: endParagraph(); break;
+    case Word::InTable: para.inTable = true; break;
+    case Word::Paragraph:
+        if (para.inTable)
+            pendingBreak_ = '\n';
+        else
+            endParagraph();
+        break;
+    case Word::Row: endParagraph(); break;
     case Word::Line: addUtf8("\n"); break;
-    case Word::Tab:
-    case Word::Cell: addUtf8("\t"); break;
+    case Word::Tab: addUtf8("\t"); break;
+    case Word::Cell:
+        if (pendingBreak_ == '\t')
+            addUtf8(""); // an empty cell keeps its place
+        pendingBreak_ = '\t';
+        break;
     case Word::Special: addChar(special); break;
     default: break; // not ours to show
     }
@@ -444,6 +456,11 @@ void RtfParser::addUtf8(std::string_view utf8) {
         highSurrogate_ = 0;
         addChar(0xFFFD);
     }
+    if (pendingBreak_) {
+        char b = pendingBreak_;
+        pendingBreak_ = 0;
+        addUtf8(std::string_view(&b, 1));
+    }
     if (styleDirty_) {
         style_ = resolveStyle();
         styleDirty_ = false;
@@ -470,6 +487,7 @@ void RtfParser::endParagraph() {
     paragraph_.spaceAfter = f.spaceAfter;
     document_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = Paragraph{};
+    pendingBreak_ = 0;
     checkRunStyle_ = true;
 }
 

@@ -28,7 +28,7 @@ public:
 
     // Closes the last paragraph and hands the document over.
     RichTextDocument finish();
-    bool isComplete() const { return done_; }
+    bool isComplete() const { return closed_; }
 
 private:
     struct CharFormat {
@@ -44,6 +44,7 @@ private:
         Alignment alignment = Alignment::Left;
         int leftIndent = 0, rightIndent = 0, firstLineIndent = 0;
         int spaceBefore = 0, spaceAfter = 0;
+        bool inTable = false;
     };
     enum class Destination : uint8_t { Body, FontTable, ColorTable, Skip };
     struct Group {
@@ -83,6 +84,7 @@ private:
     size_t overflow_ = 0; // groups open beyond kMaxDepth
     bool started_ = false;
     bool done_ = false;
+    bool closed_ = false; // the document's own group was closed
     int unicodeSkipLeft_ = 0;
     char32_t highSurrogate_ = 0;
 
@@ -95,6 +97,9 @@ private:
     bool colorGiven_ = false;
 
     std::string pending_; // text bytes not yet converted from the code page
+    // Tables are shown as a paragraph per row, cells apart by tabs: the break
+    // after a cell's paragraph or the cell itself goes in only when text follows.
+    char pendingBreak_ = 0;
     TextStyle style_;
     bool styleDirty_ = true;
     bool checkRunStyle_ = true;

@@ -25,6 +25,8 @@ public:
             char c = bytes[i];
             if (c != '\r' && c != '\n')
                 continue;
+            if (i > start)
+                afterCr_ = false;
             line_.append(bytes.substr(start, i - start));
             start = i + 1;
             if (c == '\n' && afterCr_) {
