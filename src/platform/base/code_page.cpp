@@ -11,6 +11,21 @@
 namespace platform {
 namespace {
 
+// The code pages documents of the time name. Others are not looked up at all:
+// a damaged or hostile file must not make us try converters by the thousand.
+bool isWindowsCodePage(int codePage) {
+    switch (codePage) {
+    case 437: case 737: case 775: case 850: case 852: case 855: case 857: case 860:
+    case 861: case 862: case 863: case 864: case 865: case 866: case 869: case 874:
+    case 932: case 936: case 949: case 950: case 1250: case 1251: case 1252: case 1253:
+    case 1254: case 1255: case 1256: case 1257: case 1258: case 1361: case 10000:
+    case 20127: case 28591: case 28597: case 65001:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string iconvName(int codePage) {
     switch (codePage) {
     case 10000: return "MACINTOSH";
@@ -86,7 +101,7 @@ std::string throughIconv(iconv_t cd, std::string_view bytes) {
 bool isCodePageSupported(int codePage) {
     if (codePage == kCodePageGreek || codePage == kCodePageUtf8)
         return true;
-    if (codePage <= 0)
+    if (!isWindowsCodePage(codePage))
         return false;
     std::lock_guard lock(converters().mutex);
     return converters().get(codePage) != Converters::invalid();
@@ -100,7 +115,7 @@ std::string codePageToUtf8(std::string_view bytes, int codePage) {
         return std::string(bytes);
     if (codePage == kCodePageUtf8)
         return validUtf8(bytes);
-    if (codePage != kCodePageGreek && codePage > 0) {
+    if (codePage != kCodePageGreek && isWindowsCodePage(codePage)) {
         std::lock_guard lock(converters().mutex);
         iconv_t cd = converters().get(codePage);
         if (cd != Converters::invalid())
