@@ -8,8 +8,8 @@ namespace {
 
 int run(const Args& a);
 
-Registration reg({"expand", "IN OUT",
-                  "copy IN to OUT, expanding it when it is compressed (SZDD)", run});
+Registration reg({"expand", "IN OUT", "copy IN to OUT, expanding it when it is compressed (SZDD)",
+                  run});
 
 int run(const Args& a) {
     if (a.size() != 2)

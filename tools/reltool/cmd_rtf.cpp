@@ -16,10 +16,14 @@ Registration reg({"rtf", "text|runs FILE",
 
 const char* alignmentName(platform::Alignment a) {
     switch (a) {
-    case platform::Alignment::Left: return "left";
-    case platform::Alignment::Center: return "center";
-    case platform::Alignment::Right: return "right";
-    case platform::Alignment::Justify: return "justify";
+    case platform::Alignment::Left:
+        return "left";
+    case platform::Alignment::Center:
+        return "center";
+    case platform::Alignment::Right:
+        return "right";
+    case platform::Alignment::Justify:
+        return "justify";
     }
     return "?";
 }

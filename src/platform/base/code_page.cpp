@@ -2,9 +2,8 @@
 
 #include "platform/base/text.h"
 
-#include <iconv.h>
-
 #include <cerrno>
+#include <iconv.h>
 #include <map>
 #include <mutex>
 
@@ -15,11 +14,41 @@ namespace {
 // a damaged or hostile file must not make us try converters by the thousand.
 bool isWindowsCodePage(int codePage) {
     switch (codePage) {
-    case 437: case 737: case 775: case 850: case 852: case 855: case 857: case 860:
-    case 861: case 862: case 863: case 864: case 865: case 866: case 869: case 874:
-    case 932: case 936: case 949: case 950: case 1250: case 1251: case 1252: case 1253:
-    case 1254: case 1255: case 1256: case 1257: case 1258: case 1361: case 10000:
-    case 20127: case 28591: case 28597: case 65001:
+    case 437:
+    case 737:
+    case 775:
+    case 850:
+    case 852:
+    case 855:
+    case 857:
+    case 860:
+    case 861:
+    case 862:
+    case 863:
+    case 864:
+    case 865:
+    case 866:
+    case 869:
+    case 874:
+    case 932:
+    case 936:
+    case 949:
+    case 950:
+    case 1250:
+    case 1251:
+    case 1252:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+    case 1361:
+    case 10000:
+    case 20127:
+    case 28591:
+    case 28597:
+    case 65001:
         return true;
     default:
         return false;
@@ -28,11 +57,16 @@ bool isWindowsCodePage(int codePage) {
 
 std::string iconvName(int codePage) {
     switch (codePage) {
-    case 10000: return "MACINTOSH";
-    case 20127: return "ASCII";
-    case 28591: return "ISO-8859-1";
-    case 28597: return "ISO-8859-7";
-    default: return "CP" + std::to_string(codePage);
+    case 10000:
+        return "MACINTOSH";
+    case 20127:
+        return "ASCII";
+    case 28591:
+        return "ISO-8859-1";
+    case 28597:
+        return "ISO-8859-7";
+    default:
+        return "CP" + std::to_string(codePage);
     }
 }
 

@@ -15,8 +15,8 @@ inline constexpr int kCodePageUtf8 = 65001;
 bool isCodePageSupported(int codePage);
 
 // Every byte yields something: a byte or sequence the code page does not
-// define becomes U+FFFD (in 1253, the private-use character of text.h). A code page that is not supported is read as 1253,
-// the code page of the title's own texts.
+// define becomes U+FFFD (in 1253, the private-use character of text.h). A code page that is not
+// supported is read as 1253, the code page of the title's own texts.
 std::string codePageToUtf8(std::string_view bytes, int codePage);
 
 } // namespace platform

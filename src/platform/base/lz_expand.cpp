@@ -2,11 +2,10 @@
 
 #include "platform/base/files.h"
 
-#include <mspack.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mspack.h>
 
 namespace platform {
 namespace {
@@ -29,7 +28,8 @@ struct MemoryFile {
 mspack_file* openFile(mspack_system*, const char* name, int mode) {
     auto* f = reinterpret_cast<MemoryFile*>(const_cast<char*>(name));
     bool wantsOutput = mode == MSPACK_SYS_OPEN_WRITE;
-    if (!f || (mode != MSPACK_SYS_OPEN_READ && !wantsOutput) || wantsOutput != (f->output != nullptr))
+    if (!f || (mode != MSPACK_SYS_OPEN_READ && !wantsOutput) ||
+        wantsOutput != (f->output != nullptr))
         return nullptr;
     return reinterpret_cast<mspack_file*>(f);
 }
@@ -79,9 +79,15 @@ off_t tellFile(mspack_file* file) {
 }
 
 void message(mspack_file*, const char*, ...) {}
-void* allocate(mspack_system*, size_t bytes) { return std::malloc(bytes); }
-void release(void* p) { std::free(p); }
-void copyBytes(void* src, void* dest, size_t bytes) { std::memmove(dest, src, bytes); }
+void* allocate(mspack_system*, size_t bytes) {
+    return std::malloc(bytes);
+}
+void release(void* p) {
+    std::free(p);
+}
+void copyBytes(void* src, void* dest, size_t bytes) {
+    std::memmove(dest, src, bytes);
+}
 
 mspack_system memorySystem() {
     mspack_system s{};
@@ -191,9 +197,9 @@ ExpandResult expandingCopy(std::string_view source, std::string_view destination
     std::string why;
     if (!writeFileAtomically(destination, r.expanded ? expanded : *data, &why)) {
         // The file layer's reasons mostly name the file already.
-        r.error = why.rfind("cannot ", 0) == 0
-                      ? why
-                      : "cannot write " + std::string(destination) + (why.empty() ? "" : ": " + why);
+        r.error = why.rfind("cannot ", 0) == 0 ? why
+                                               : "cannot write " + std::string(destination) +
+                                                     (why.empty() ? "" : ": " + why);
         r.expanded = false;
         return r;
     }

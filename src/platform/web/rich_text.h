@@ -17,12 +17,12 @@ struct RgbColor {
 };
 
 struct TextStyle {
-    std::string face;                 // empty: the view's default face
-    int halfPoints = 24;              // size in half points (24 is 12 pt)
+    std::string face;    // empty: the view's default face
+    int halfPoints = 24; // size in half points (24 is 12 pt)
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    std::optional<RgbColor> color;    // empty: the view's text colour
+    std::optional<RgbColor> color; // empty: the view's text colour
     bool operator==(const TextStyle&) const = default;
 };
 

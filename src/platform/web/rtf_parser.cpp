@@ -2,117 +2,12 @@
 
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
+#include "platform/web/rtf_keywords.h"
 
 #include <algorithm>
 
 namespace platform {
 namespace {
-
-enum class Word : uint8_t {
-    Unknown,
-    // header
-    Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, UnicodeSkip, Unicode,
-    // destinations
-    FontTable, ColorTable, SkipDestination,
-    // font and colour tables
-    FontCharset, FontCodePage, Red, Green, Blue,
-    // character formatting
-    Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, ColorIndex,
-    // paragraph formatting
-    ParagraphDefault, AlignLeft, AlignCenter, AlignRight, AlignJustify,
-    LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter,
-    // text
-    InTable, Paragraph, Row, Line, Tab, Cell, Special,
-};
-
-struct WordInfo {
-    Word word;
-    char32_t special = 0; // the character of a Special word
-};
-
-const std::unordered_map<std::string_view, WordInfo>& words() {
-    static const std::unordered_map<std::string_view, WordInfo> table = [] {
-        std::unordered_map<std::string_view, WordInfo> t = {
-            {"ansi", {Word::Ansi}}, {"ansicpg", {Word::AnsiCodePage}}, {"mac", {Word::Mac}},
-            {"pc", {Word::Pc}}, {"pca", {Word::Pca}}, {"deff", {Word::DefaultFont}},
-            {"uc", {Word::UnicodeSkip}}, {"u", {Word::Unicode}},
-            {"fonttbl", {Word::FontTable}}, {"colortbl", {Word::ColorTable}},
-            {"fcharset", {Word::FontCharset}}, {"cpg", {Word::FontCodePage}},
-            {"red", {Word::Red}}, {"green", {Word::Green}}, {"blue", {Word::Blue}},
-            {"plain", {Word::Plain}}, {"f", {Word::Font}}, {"fs", {Word::FontSize}},
-            {"b", {Word::Bold}}, {"i", {Word::Italic}}, {"ul", {Word::Underline}},
-            {"uld", {Word::Underline}}, {"uldb", {Word::Underline}}, {"ulw", {Word::Underline}},
-            {"ulth", {Word::Underline}}, {"uldash", {Word::Underline}},
-            {"ulwave", {Word::Underline}}, {"ulnone", {Word::UnderlineNone}},
-            {"cf", {Word::ColorIndex}},
-            {"pard", {Word::ParagraphDefault}}, {"ql", {Word::AlignLeft}},
-            {"qc", {Word::AlignCenter}}, {"qr", {Word::AlignRight}}, {"qj", {Word::AlignJustify}},
-            {"qd", {Word::AlignJustify}},
-            {"li", {Word::LeftIndent}}, {"ri", {Word::RightIndent}},
-            {"fi", {Word::FirstLineIndent}}, {"sb", {Word::SpaceBefore}},
-            {"sa", {Word::SpaceAfter}},
-            {"intbl", {Word::InTable}}, {"par", {Word::Paragraph}}, {"sect", {Word::Paragraph}},
-            {"row", {Word::Row}}, {"nestrow", {Word::Row}},
-            {"line", {Word::Line}}, {"tab", {Word::Tab}}, {"cell", {Word::Cell}},
-            {"nestcell", {Word::Cell}},
-            {"emdash", {Word::Special, 0x2014}}, {"endash", {Word::Special, 0x2013}},
-            {"bullet", {Word::Special, 0x2022}}, {"lquote", {Word::Special, 0x2018}},
-            {"rquote", {Word::Special, 0x2019}}, {"ldblquote", {Word::Special, 0x201C}},
-            {"rdblquote", {Word::Special, 0x201D}}, {"emspace", {Word::Special, 0x2003}},
-            {"enspace", {Word::Special, 0x2002}}, {"qmspace", {Word::Special, 0x2005}},
-            {"zwj", {Word::Special, 0x200D}}, {"zwnj", {Word::Special, 0x200C}},
-        };
-        // Destinations whose content is not text on the page.
-        for (std::string_view d :
-             {"info", "stylesheet", "pict", "object", "objdata", "header", "headerl", "headerr",
-              "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-              "atnid", "atnauthor", "fldinst", "filetbl", "revtbl", "listtable",
-              "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
-              "colorschememapping", "latentstyles", "datastore", "pn", "bkmkstart", "bkmkend",
-              "xe", "tc", "txe", "rxe", "private", "template", "docvar", "shpinst", "nonshppict",
-              "fchars", "lchars", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
-              "pgdsctbl", "listpicture", "author", "operator", "title", "subject", "keywords",
-              "comment", "doccomm", "company", "creatim", "revtim", "printim", "buptim",
-              "userprops", "falt", "panose", "fontemb", "fontfile"})
-            t.emplace(d, WordInfo{Word::SkipDestination});
-        return t;
-    }();
-    return table;
-}
-
-Word lookup(std::string_view name, char32_t* special = nullptr) {
-    auto it = words().find(name);
-    if (it == words().end())
-        return Word::Unknown;
-    if (special)
-        *special = it->second.special;
-    return it->second.word;
-}
-
-int codePageOfCharset(int charset, int documentCodePage) {
-    switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254:
-    case 255: return 437;
-    // 0 (ANSI) and 1 (default) mean the system's code page, which on the
-    // title's systems was the Greek one; symbol fonts get the same treatment.
-    default: return documentCodePage;
-    }
-}
 
 constexpr int kMaxTwips = 31680; // 22 inches: the widest page a word processor allows
 constexpr size_t kMaxFaceBytes = 64;
@@ -121,7 +16,9 @@ int twips(bool hasParam, int32_t param) {
     return hasParam ? std::clamp<int32_t>(param, -kMaxTwips, kMaxTwips) : 0;
 }
 
-bool flagOn(bool hasParam, int32_t param) { return !hasParam || param != 0; }
+bool flagOn(bool hasParam, int32_t param) {
+    return !hasParam || param != 0;
+}
 
 } // namespace
 
@@ -183,41 +80,54 @@ void RtfParser::controlWord(std::string_view name, bool hasParam, int32_t param)
     if (d == Destination::Skip)
         return;
 
-    switch (Word w = lookup(name)) {
-    case Word::Ansi: return;
-    case Word::AnsiCodePage:
+    switch (RtfWord w = lookupRtfWord(name)) {
+    case RtfWord::Ansi:
+        return;
+    case RtfWord::AnsiCodePage:
         if (hasParam && isCodePageSupported(param))
             documentCodePage_ = param;
         return;
-    case Word::Mac: documentCodePage_ = 10000; return;
-    case Word::Pc: documentCodePage_ = 437; return;
-    case Word::Pca: documentCodePage_ = 850; return;
-    case Word::DefaultFont:
+    case RtfWord::Mac:
+        documentCodePage_ = 10000;
+        return;
+    case RtfWord::Pc:
+        documentCodePage_ = 437;
+        return;
+    case RtfWord::Pca:
+        documentCodePage_ = 850;
+        return;
+    case RtfWord::DefaultFont:
         if (hasParam)
             defaultFont_ = param, styleDirty_ = true;
         return;
-    case Word::UnicodeSkip: group().unicodeSkip = hasParam ? std::max<int32_t>(param, 0) : 1; return;
-    case Word::Unicode:
+    case RtfWord::UnicodeSkip:
+        group().unicodeSkip = hasParam ? std::max<int32_t>(param, 0) : 1;
+        return;
+    case RtfWord::Unicode:
         if (hasParam)
             unicodeChar(param);
         return;
-    case Word::FontTable: group().destination = Destination::FontTable; return;
-    case Word::ColorTable:
+    case RtfWord::FontTable:
+        group().destination = Destination::FontTable;
+        return;
+    case RtfWord::ColorTable:
         group().destination = Destination::ColorTable;
         colorBuilding_ = {};
         colorGiven_ = false;
         return;
-    case Word::SkipDestination: group().destination = Destination::Skip; return;
+    case RtfWord::SkipDestination:
+        group().destination = Destination::Skip;
+        return;
     default:
         if (d == Destination::FontTable)
             return fontTableWord(name, hasParam, param);
         if (d == Destination::ColorTable) {
             uint8_t v = uint8_t(std::clamp<int32_t>(hasParam ? param : 0, 0, 255));
-            if (w == Word::Red)
+            if (w == RtfWord::Red)
                 colorBuilding_.red = v, colorGiven_ = true;
-            else if (w == Word::Green)
+            else if (w == RtfWord::Green)
                 colorBuilding_.green = v, colorGiven_ = true;
-            else if (w == Word::Blue)
+            else if (w == RtfWord::Blue)
                 colorBuilding_.blue = v, colorGiven_ = true;
             return;
         }
@@ -229,44 +139,92 @@ void RtfParser::bodyWord(std::string_view name, bool hasParam, int32_t param) {
     char32_t special = 0;
     CharFormat chr = group().chr;
     ParaFormat& para = group().para;
-    switch (lookup(name, &special)) {
-    case Word::Plain: chr = CharFormat{}; break;
-    case Word::Font: chr.font = hasParam ? param : chr.font; break;
-    case Word::FontSize:
+    switch (lookupRtfWord(name, &special)) {
+    case RtfWord::Plain:
+        chr = CharFormat{};
+        break;
+    case RtfWord::Font:
+        chr.font = hasParam ? param : chr.font;
+        break;
+    case RtfWord::FontSize:
         chr.halfPoints = hasParam && param > 0 ? std::min<int32_t>(param, 3276) : 24;
         break;
-    case Word::Bold: chr.bold = flagOn(hasParam, param); break;
-    case Word::Italic: chr.italic = flagOn(hasParam, param); break;
-    case Word::Underline: chr.underline = flagOn(hasParam, param); break;
-    case Word::UnderlineNone: chr.underline = false; break;
-    case Word::ColorIndex: chr.color = hasParam ? param : 0; break;
-    case Word::ParagraphDefault: para = ParaFormat{}; break;
-    case Word::AlignLeft: para.alignment = Alignment::Left; break;
-    case Word::AlignCenter: para.alignment = Alignment::Center; break;
-    case Word::AlignRight: para.alignment = Alignment::Right; break;
-    case Word::AlignJustify: para.alignment = Alignment::Justify; break;
-    case Word::LeftIndent: para.leftIndent = twips(hasParam, param); break;
-    case Word::RightIndent: para.rightIndent = twips(hasParam, param); break;
-    case Word::FirstLineIndent: para.firstLineIndent = twips(hasParam, param); break;
-    case Word::SpaceBefore: para.spaceBefore = std::max(0, twips(hasParam, param)); break;
-    case Word::SpaceAfter: para.spaceAfter = std::max(0, twips(hasParam, param)); break;
-    case Word::InTable: para.inTable = true; break;
-    case Word::Paragraph:
+    case RtfWord::Bold:
+        chr.bold = flagOn(hasParam, param);
+        break;
+    case RtfWord::Italic:
+        chr.italic = flagOn(hasParam, param);
+        break;
+    case RtfWord::Underline:
+        chr.underline = flagOn(hasParam, param);
+        break;
+    case RtfWord::UnderlineNone:
+        chr.underline = false;
+        break;
+    case RtfWord::Hidden:
+        chr.hidden = flagOn(hasParam, param);
+        break;
+    case RtfWord::ColorIndex:
+        chr.color = hasParam ? param : 0;
+        break;
+    case RtfWord::ParagraphDefault:
+        para = ParaFormat{};
+        break;
+    case RtfWord::AlignLeft:
+        para.alignment = Alignment::Left;
+        break;
+    case RtfWord::AlignCenter:
+        para.alignment = Alignment::Center;
+        break;
+    case RtfWord::AlignRight:
+        para.alignment = Alignment::Right;
+        break;
+    case RtfWord::AlignJustify:
+        para.alignment = Alignment::Justify;
+        break;
+    case RtfWord::LeftIndent:
+        para.leftIndent = twips(hasParam, param);
+        break;
+    case RtfWord::RightIndent:
+        para.rightIndent = twips(hasParam, param);
+        break;
+    case RtfWord::FirstLineIndent:
+        para.firstLineIndent = twips(hasParam, param);
+        break;
+    case RtfWord::SpaceBefore:
+        para.spaceBefore = std::max(0, twips(hasParam, param));
+        break;
+    case RtfWord::SpaceAfter:
+        para.spaceAfter = std::max(0, twips(hasParam, param));
+        break;
+    case RtfWord::InTable:
+        para.inTable = true;
+        break;
+    case RtfWord::Paragraph:
         if (para.inTable)
             pendingBreak_ = '\n';
         else
             endParagraph();
         break;
-    case Word::Row: endParagraph(); break;
-    case Word::Line: addUtf8("\n"); break;
-    case Word::Tab: addUtf8("\t"); break;
-    case Word::Cell:
+    case RtfWord::Row:
+        endParagraph();
+        break;
+    case RtfWord::Line:
+        addUtf8("\n");
+        break;
+    case RtfWord::Tab:
+        addUtf8("\t");
+        break;
+    case RtfWord::Cell:
         if (pendingBreak_ == '\t')
             addUtf8(""); // an empty cell keeps its place
         pendingBreak_ = '\t';
         break;
-    case Word::Special: addChar(special); break;
-    default: break; // not ours to show
+    case RtfWord::Special:
+        addChar(special);
+        break;
+    default:
+        break; // not ours to show
     }
     setCharFormat(chr);
 }
@@ -313,10 +271,17 @@ void RtfParser::text(std::string_view bytes) {
             return;
     }
     switch (group().destination) {
-    case Destination::Body: addBytes(bytes); break;
-    case Destination::FontTable: fontTableText(bytes); break;
-    case Destination::ColorTable: colorTableText(bytes); break;
-    case Destination::Skip: break;
+    case Destination::Body:
+        addBytes(bytes);
+        break;
+    case Destination::FontTable:
+        fontTableText(bytes);
+        break;
+    case Destination::ColorTable:
+        colorTableText(bytes);
+        break;
+    case Destination::Skip:
+        break;
     }
 }
 
@@ -349,8 +314,8 @@ void RtfParser::unicodeChar(int32_t value) {
 // ---- font and colour tables -----------------------------------------------
 
 void RtfParser::fontTableWord(std::string_view name, bool hasParam, int32_t param) {
-    Word w = lookup(name);
-    if (w == Word::Font && hasParam) {
+    RtfWord w = lookupRtfWord(name);
+    if (w == RtfWord::Font && hasParam) {
         tableFont_ = param;
         fonts_[param]; // defined, even if it never gets a name
         return;
@@ -358,9 +323,9 @@ void RtfParser::fontTableWord(std::string_view name, bool hasParam, int32_t para
     auto it = fonts_.find(tableFont_);
     if (it == fonts_.end() || !hasParam)
         return;
-    if (w == Word::FontCharset)
+    if (w == RtfWord::FontCharset)
         it->second.charset = param;
-    else if (w == Word::FontCodePage && isCodePageSupported(param))
+    else if (w == RtfWord::FontCodePage && isCodePageSupported(param))
         it->second.codePage = param;
 }
 
@@ -371,7 +336,8 @@ void RtfParser::fontTableText(std::string_view bytes) {
     Font& font = it->second;
     size_t semicolon = bytes.find(';');
     std::string_view part = bytes.substr(0, semicolon);
-    font.rawName.append(part.substr(0, std::min(part.size(), kMaxFaceBytes * 4 - font.rawName.size())));
+    font.rawName.append(
+        part.substr(0, std::min(part.size(), kMaxFaceBytes * 4 - font.rawName.size())));
     if (semicolon == std::string_view::npos)
         return;
     std::string face = codePageToUtf8(font.rawName, codePageOf(tableFont_));
@@ -434,13 +400,17 @@ TextStyle RtfParser::resolveStyle() const {
     return s;
 }
 
-void RtfParser::addBytes(std::string_view bytes) { pending_.append(bytes); }
+void RtfParser::addBytes(std::string_view bytes) {
+    if (!group().chr.hidden)
+        pending_.append(bytes);
+}
 
 void RtfParser::flushBytes() {
     if (pending_.empty() || stack_.empty())
         return;
     const CharFormat& chr = group().chr;
-    std::string utf8 = codePageToUtf8(pending_, codePageOf(chr.font >= 0 ? chr.font : defaultFont_));
+    std::string utf8 =
+        codePageToUtf8(pending_, codePageOf(chr.font >= 0 ? chr.font : defaultFont_));
     pending_.clear();
     addUtf8(utf8);
 }
@@ -452,6 +422,8 @@ void RtfParser::addChar(char32_t c) {
 }
 
 void RtfParser::addUtf8(std::string_view utf8) {
+    if (group().chr.hidden)
+        return;
     if (highSurrogate_) {
         highSurrogate_ = 0;
         addChar(0xFFFD);

@@ -37,7 +37,8 @@ private:
         bool bold = false;
         bool italic = false;
         bool underline = false;
-        int color = 0; // index into the colour table; 0 is usually "auto"
+        bool hidden = false; // \v: text for other readers, not shown
+        int color = 0;       // index into the colour table; 0 is usually "auto"
         bool operator==(const CharFormat&) const = default;
     };
     struct ParaFormat {

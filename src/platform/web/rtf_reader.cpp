@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kRtfSignature = "{\\rtf";
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Text that is not RTF: Windows-1253, a paragraph per line.
 class PlainTextBuilder {
@@ -131,10 +133,18 @@ private:
 
 RtfReader::RtfReader() : impl_(std::make_unique<Impl>()) {}
 RtfReader::~RtfReader() = default;
-void RtfReader::feed(std::string_view bytes) { impl_->feed(bytes); }
-RichTextDocument RtfReader::finish() { return impl_->finish(); }
-bool RtfReader::isRtf() const { return impl_->isRtf(); }
-bool RtfReader::isComplete() const { return impl_->isComplete(); }
+void RtfReader::feed(std::string_view bytes) {
+    impl_->feed(bytes);
+}
+RichTextDocument RtfReader::finish() {
+    return impl_->finish();
+}
+bool RtfReader::isRtf() const {
+    return impl_->isRtf();
+}
+bool RtfReader::isComplete() const {
+    return impl_->isComplete();
+}
 
 RichTextDocument readRtf(std::string_view bytes) {
     RtfReader reader;

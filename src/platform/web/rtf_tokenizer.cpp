@@ -6,8 +6,12 @@
 namespace platform {
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -19,7 +23,9 @@ int hexValue(char c) {
     return -1;
 }
 
-bool endsText(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n'; }
+bool endsText(char c) {
+    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
+}
 
 } // namespace
 
@@ -55,12 +61,21 @@ void RtfTokenizer::feed(std::string_view bytes) {
         switch (state_) {
         case State::Text:
             switch (c) {
-            case '\\': state_ = State::Escape; break;
-            case '{': sink_.groupOpen(); break;
-            case '}': sink_.groupClose(); break;
+            case '\\':
+                state_ = State::Escape;
+                break;
+            case '{':
+                sink_.groupOpen();
+                break;
+            case '}':
+                sink_.groupClose();
+                break;
             case '\r':
-            case '\n': break;
-            default: i = scanText(bytes, i); continue;
+            case '\n':
+                break;
+            default:
+                i = scanText(bytes, i);
+                continue;
             }
             ++i;
             break;
@@ -154,12 +169,15 @@ void RtfTokenizer::feed(std::string_view bytes) {
 void RtfTokenizer::finish() {
     switch (state_) {
     case State::Word:
-    case State::Param: emitWord(); break;
+    case State::Param:
+        emitWord();
+        break;
     case State::ParamSign:
         emitWord();
         sink_.text("-");
         break;
-    default: break;
+    default:
+        break;
     }
     state_ = State::Text;
 }

@@ -1,11 +1,9 @@
 #include "platform/base/lz_expand.h"
-
 #include "support/temp_dir.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace platform;

@@ -1,11 +1,9 @@
 #include "platform/web/rtf_reader.h"
-
 #include "support/temp_dir.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace platform;
@@ -35,7 +33,9 @@ std::string describe(const RichTextDocument& doc) {
     return out;
 }
 
-std::string textOf(std::string_view rtf) { return readRtf(rtf).plainText(); }
+std::string textOf(std::string_view rtf) {
+    return readRtf(rtf).plainText();
+}
 
 bool haveProgram(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -89,7 +89,8 @@ TEST(RtfReader, PandocMadeNow) {
                                         "1. Ένα\n2. Δύο\n\n"
                                         "Τέλος \\\n με αλλαγή γραμμής.\n");
     std::string rtf = dir / "out.rtf";
-    ASSERT_EQ(std::system(("pandoc -s -f markdown -t rtf '" + md + "' -o '" + rtf + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("pandoc -s -f markdown -t rtf '" + md + "' -o '" + rtf + "'").c_str()),
+              0);
     auto doc = readRtfFile(rtf);
     ASSERT_TRUE(doc.has_value());
     std::string text = doc->plainText();
@@ -137,15 +138,14 @@ TEST(RtfReader, UnicodeEscapesAndTheirFallbacks) {
         std::string text;
     };
     const Case cases[] = {
-        {"{\\rtf1 \\u945?\\u946?}", "αβ\n"},
-        {"{\\rtf1\\uc0 \\u945\\u946 x}", "αβx\n"},
-        {"{\\rtf1\\uc2 \\u945\\'e1\\'e1y}", "αy\n"},       // escapes count as one each
-        {"{\\rtf1\\uc2 \\u945 ab\\'e1}", "αα\n"},           // text bytes likewise
-        {"{\\rtf1 \\u8212\\emdash z}", "—z\n"},             // a control word counts as one
-        {"{\\rtf1 \\u-3913?}", "\xEF\x82\xB7\n"},           // negative: above U+7FFF
-        {"{\\rtf1 \\u-10179?\\u-8704?}", "😀\n"},           // surrogate pair
-        {"{\\rtf1 \\u55357?x}", "\xEF\xBF\xBDx\n"},          // lone high surrogate
-        {"{\\rtf1 {\\uc3 \\u945}abc}", "αabc\n"},            // a brace ends the fallback
+        {"{\\rtf1 \\u945?\\u946?}", "αβ\n"},         {"{\\rtf1\\uc0 \\u945\\u946 x}", "αβx\n"},
+        {"{\\rtf1\\uc2 \\u945\\'e1\\'e1y}", "αy\n"}, // escapes count as one each
+        {"{\\rtf1\\uc2 \\u945 ab\\'e1}", "αα\n"},    // text bytes likewise
+        {"{\\rtf1 \\u8212\\emdash z}", "—z\n"},      // a control word counts as one
+        {"{\\rtf1 \\u-3913?}", "\xEF\x82\xB7\n"},    // negative: above U+7FFF
+        {"{\\rtf1 \\u-10179?\\u-8704?}", "😀\n"},     // surrogate pair
+        {"{\\rtf1 \\u55357?x}", "\xEF\xBF\xBDx\n"},  // lone high surrogate
+        {"{\\rtf1 {\\uc3 \\u945}abc}", "αabc\n"},    // a brace ends the fallback
         {"{\\rtf1 \\u99999999?}", "\xEF\xBF\xBD\n"},
     };
     for (const Case& c : cases)
@@ -164,21 +164,20 @@ TEST(RtfReader, CharacterAndParagraphFormatting) {
         "{\\*\\generator Writer 1.0;}{\\pict\\wmetafile8 0a0b0c}\\qj\\f0 "
         "\\cf1 red\\cf5 none\\cf0  auto\\tab t\\line l\\~nb\\par}";
     RichTextDocument doc = readRtf(rtf);
-    EXPECT_EQ(describe(doc),
-              "P1 720,360,-240,120,60\n"
-              "  [Arial 24] Plain \n"
-              "  [Arial 24 b] bold \n"
-              "  [Arial 24 b i] both\n"
-              "  [Arial 24]  \n"
-              "  [Arial 24 u] under\n"
-              "  [Arial 24]  \n"
-              "  [Arial 40 #0.128.255] big\n"
-              "  [Arial 24]  reset\n"
-              "P0 0,0,0,0,0\n"
-              "  [Arial 24] right left again\n"
-              "P3 0,0,0,0,0\n"
-              "  [Times New Roman 24 #255.0.0] red\n"
-              "  [Times New Roman 24] none auto\tt\nl\xC2\xA0nb\n");
+    EXPECT_EQ(describe(doc), "P1 720,360,-240,120,60\n"
+                             "  [Arial 24] Plain \n"
+                             "  [Arial 24 b] bold \n"
+                             "  [Arial 24 b i] both\n"
+                             "  [Arial 24]  \n"
+                             "  [Arial 24 u] under\n"
+                             "  [Arial 24]  \n"
+                             "  [Arial 40 #0.128.255] big\n"
+                             "  [Arial 24]  reset\n"
+                             "P0 0,0,0,0,0\n"
+                             "  [Arial 24] right left again\n"
+                             "P3 0,0,0,0,0\n"
+                             "  [Times New Roman 24 #255.0.0] red\n"
+                             "  [Times New Roman 24] none auto\tt\nl\xC2\xA0nb\n");
 }
 
 TEST(RtfReader, SymbolsDestinationsAndUnknownWords) {
@@ -192,13 +191,15 @@ TEST(RtfReader, SymbolsDestinationsAndUnknownWords) {
         {"{\\rtf1 a{\\*\\unknowndest hidden {nested} text}b}", "ab\n"},
         {"{\\rtf1 a{\\header head}{\\footer foot}{\\footnote note}b}", "ab\n"},
         {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt shown}}}", "shown\n"},
-        {"{\\rtf1 a\\bin3 {}\\b\\par}", "ab\n"},          // binary data is not RTF
-        {"{\\rtf1 a\\\nb\\\r\nc}", "a\nb\nc\n"},           // backslash-newline is \par
-        {"{\\rtf1 one\r\ntwo}", "onetwo\n"},               // bare line ends are nothing
+        {"{\\rtf1 a\\bin3 {}\\b\\par}", "ab\n"}, // binary data is not RTF
+        {"{\\rtf1 a\\\nb\\\r\nc}", "a\nb\nc\n"}, // backslash-newline is \par
+        {"{\\rtf1 one\r\ntwo}", "onetwo\n"},     // bare line ends are nothing
         {"{\\rtf1 x\\-y\\_z}", "xy\xE2\x80\x91z\n"},
         {"{\\rtf1 \\lquote q\\rquote  \\ldblquote d\\rdblquote \\endash\\bullet}",
-         "\xE2\x80\x98q\xE2\x80\x99 \xE2\x80\x9C" "d\xE2\x80\x9D\xE2\x80\x93\xE2\x80\xA2\n"},
-        {"{\\rtf1 a\\par\\par b\\par}", "a\n\nb\n"},       // empty paragraphs stay
+         "\xE2\x80\x98q\xE2\x80\x99 \xE2\x80\x9C"
+         "d\xE2\x80\x9D\xE2\x80\x93\xE2\x80\xA2\n"},
+        {"{\\rtf1 a\\par\\par b\\par}", "a\n\nb\n"}, // empty paragraphs stay
+        {"{\\rtf1 a{\\v hidden\\tab\\u945?}b\\v x\\v0 c}", "abc\n"},
         {"{\\rtf1{\\fonttbl\\f0 Arial;\\f1 Times}a}", "a\n"},
         // Tables: a paragraph per row, cells apart by tabs, a cell's own
         // paragraphs on lines of their own.
@@ -214,7 +215,8 @@ TEST(RtfReader, FedInPiecesReadsAsWhole) {
     std::string rtf;
     ASSERT_TRUE(std::ifstream(kFixtures + "pandoc_greek.rtf").good());
     rtf = TempDir::read(kFixtures + "pandoc_greek.rtf");
-    rtf.insert(rtf.size() - 2, "{\\f1\\fcharset161 x}\\'c1\\'e8\\u-3913?\\bin4 }{}\\b\\'e4\\fs-\\fs30 x");
+    rtf.insert(rtf.size() - 2,
+               "{\\f1\\fcharset161 x}\\'c1\\'e8\\u-3913?\\bin4 }{}\\b\\'e4\\fs-\\fs30 x");
     const std::string whole = describe(readRtf(rtf));
     std::mt19937 random(7);
     for (int round = 0; round < 30; ++round) {
@@ -244,7 +246,8 @@ TEST(RtfReader, DamagedInputIsReadAsFarAsItGoes) {
         bool complete;
     };
     const Case cases[] = {
-        {"{\\rtf1 {\\b open groups never closed\\par more", "open groups never closed\nmore\n", false},
+        {"{\\rtf1 {\\b open groups never closed\\par more", "open groups never closed\nmore\n",
+         false},
         {"{\\rtf1 done}} after {the end}", "done\n", true},
         {"{\\rtf1 cut \\'e", "cut \n", false},
         {"{\\rtf1 bad \\'zz escape}", "bad zz escape\n", true},
@@ -303,7 +306,9 @@ TEST(RtfReader, NotRtfIsPlainGreekText) {
 
 TEST(RtfReader, FilesAreStreamedAndFoundWithoutRegardToCase) {
     TempDir dir;
-    dir.write("Credits.IND", "{\\rtf1\\ansi\\ansicpg1253 \\'d3\\'f5\\'ed\\'f4\\'e5\\'eb\\'e5\\'f3\\'f4\\'DD\\'f2\\par}");
+    dir.write(
+        "Credits.IND",
+        "{\\rtf1\\ansi\\ansicpg1253 \\'d3\\'f5\\'ed\\'f4\\'e5\\'eb\\'e5\\'f3\\'f4\\'DD\\'f2\\par}");
     EXPECT_FALSE(readRtfFile(dir / "missing.ind").has_value());
     EXPECT_FALSE(readRtfFile(dir.str()).has_value());
     RtfReader reader;
