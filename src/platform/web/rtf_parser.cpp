@@ -80,7 +80,8 @@ void RtfParser::controlWord(std::string_view name, bool hasParam, int32_t param)
     if (d == Destination::Skip)
         return;
 
-    switch (RtfWord w = lookupRtfWord(name)) {
+    char32_t special = 0;
+    switch (RtfWord w = lookupRtfWord(name, &special)) {
     case RtfWord::Ansi:
         return;
     case RtfWord::AnsiCodePage:
@@ -131,15 +132,14 @@ void RtfParser::controlWord(std::string_view name, bool hasParam, int32_t param)
                 colorBuilding_.blue = v, colorGiven_ = true;
             return;
         }
-        return bodyWord(name, hasParam, param);
+        return bodyWord(w, special, hasParam, param);
     }
 }
 
-void RtfParser::bodyWord(std::string_view name, bool hasParam, int32_t param) {
-    char32_t special = 0;
+void RtfParser::bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t param) {
     CharFormat chr = group().chr;
     ParaFormat& para = group().para;
-    switch (lookupRtfWord(name, &special)) {
+    switch (word) {
     case RtfWord::Plain:
         chr = CharFormat{};
         break;

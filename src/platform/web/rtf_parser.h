@@ -4,6 +4,7 @@
 // of styled runs. Used by RtfReader; see rtf_reader.h for what is understood.
 
 #include "platform/web/rich_text.h"
+#include "platform/web/rtf_keywords.h"
 #include "platform/web/rtf_tokenizer.h"
 
 #include <optional>
@@ -64,7 +65,7 @@ private:
     bool active() const { return !stack_.empty() && overflow_ == 0 && !done_; }
     Group& group() { return stack_.back(); }
 
-    void bodyWord(std::string_view name, bool hasParam, int32_t param);
+    void bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t param);
     void fontTableWord(std::string_view name, bool hasParam, int32_t param);
     void fontTableText(std::string_view bytes);
     void colorTableText(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include "platform/web/rtf_tokenizer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace platform {
@@ -153,8 +154,10 @@ RichTextDocument readRtf(std::string_view bytes) {
 }
 
 bool streamFileInto(std::string_view path, RtfReader& reader, size_t chunkSize) {
+    // Only a regular file: a device or a pipe could stream without end.
     auto real = resolvePath(path);
-    if (!real || isDirectory(*real))
+    std::error_code ec;
+    if (!real || !std::filesystem::is_regular_file(*real, ec))
         return false;
     std::FILE* f = std::fopen(real->c_str(), "rb");
     if (!f)

@@ -311,6 +311,7 @@ TEST(RtfReader, FilesAreStreamedAndFoundWithoutRegardToCase) {
         "{\\rtf1\\ansi\\ansicpg1253 \\'d3\\'f5\\'ed\\'f4\\'e5\\'eb\\'e5\\'f3\\'f4\\'DD\\'f2\\par}");
     EXPECT_FALSE(readRtfFile(dir / "missing.ind").has_value());
     EXPECT_FALSE(readRtfFile(dir.str()).has_value());
+    EXPECT_FALSE(readRtfFile("/dev/zero").has_value());
     RtfReader reader;
     EXPECT_TRUE(streamFileInto(dir / "credits.ind", reader, 3));
     EXPECT_EQ(reader.finish().plainText(), "Συντελεστές\n");
