@@ -1,6 +1,19 @@
 #pragma once
 // A rich text document as the read-only rich text view shows it: paragraphs of
 // styled runs. The RTF reader builds it; the view lays it out and draws it.
+//
+// How the view lays it out, at the screen's 96 pixels per inch: twips / 15 are
+// pixels, halfPoints * 2 / 3 the font's pixel height. Each paragraph fills the
+// client width less the indents; its first line starts at leftIndent +
+// firstLineIndent (not left of the border). Lines break after blanks, at '\n',
+// and inside a word only when the word alone is wider than the line; a tab goes
+// to the next multiple of 720 twips from the left indent. A line is as high as
+// its tallest font (an empty paragraph as its own style); spaceBefore and
+// spaceAfter go above and below. Centred and right lines move by the free space
+// less trailing blanks; justified ones are set flush left, as the controls of
+// the title's time did. Faces of the time named with a script ("Arial Greek")
+// drop the suffix before fontconfig matches them; an empty face or colour is
+// the view's own. Layout is redone only when the width changes.
 
 #include <cstdint>
 #include <optional>
