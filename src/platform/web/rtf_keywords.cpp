@@ -110,7 +110,8 @@ int codePageOfCharset(int charset, int documentCodePage) {
     case 255:
         return 437;
     // 0 (ANSI) and 1 (default) mean the system's code page, which on the
-    // title's systems was the Greek one; symbol fonts get the same treatment.
+    // title's systems was the Greek one. So do symbol fonts (2) for their
+    // names; their text goes through symbol_font.h.
     default:
         return documentCodePage;
     }

@@ -3,6 +3,7 @@
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "platform/web/rtf_keywords.h"
+#include "platform/web/symbol_font.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMaxTwips = 31680; // 22 inches: the widest page a word processor allows
 constexpr size_t kMaxFaceBytes = 64;
+constexpr int kSymbolCharset = 2;
 
 int twips(bool hasParam, int32_t param) {
     return hasParam ? std::clamp<int32_t>(param, -kMaxTwips, kMaxTwips) : 0;
@@ -409,8 +411,11 @@ void RtfParser::flushBytes() {
     if (pending_.empty() || stack_.empty())
         return;
     const CharFormat& chr = group().chr;
-    std::string utf8 =
-        codePageToUtf8(pending_, codePageOf(chr.font >= 0 ? chr.font : defaultFont_));
+    int fontNumber = chr.font >= 0 ? chr.font : defaultFont_;
+    const Font* font = findFont(fontNumber);
+    std::string utf8 = font && font->charset == kSymbolCharset && !font->codePage
+                           ? symbolFontToUtf8(pending_, iequals(font->face, "Symbol"))
+                           : codePageToUtf8(pending_, codePageOf(fontNumber));
     pending_.clear();
     addUtf8(utf8);
 }

@@ -125,6 +125,10 @@ TEST(RtfReader, EightBitEscapesInTheFontsOrTheDocumentsCodePage) {
         {"{\\rtf1" + greekFonts + "\\f4 \\'82\\'a0}", "あ\n"},
         // The code page of an unknown font is the document's.
         {"{\\rtf1\\ansicpg1251 \\f9 \\'c0}", "А\n"},
+        // Symbol fonts: the Symbol font's own characters; others kept apart.
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+         "{\\pntext\\f1\\'b7\\tab}\\f0 x \\f1 abg\\'ae\\f2 \\'a7}",
+         "•\tx αβγ→\xEF\x82\xA7\n"},
         // An unsupported \ansicpg is ignored.
         {"{\\rtf1\\ansicpg99999 \\'e1}", "α\n"},
     };
