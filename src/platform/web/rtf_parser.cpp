@@ -60,7 +60,7 @@ void RtfParser::groupClose() {
         return;
     }
     // A font entry may end with its group instead of a ';'.
-    if (group().destination == Destination::FontTable && tableFont_ >= 0)
+    if (tableFont_ >= 0 && stack_.size() == tableFontDepth_)
         fontTableText(";");
     CharFormat before = group().chr;
     stack_.pop_back();
@@ -319,6 +319,7 @@ void RtfParser::fontTableWord(std::string_view name, bool hasParam, int32_t para
     RtfWord w = lookupRtfWord(name);
     if (w == RtfWord::Font && hasParam) {
         tableFont_ = param;
+        tableFontDepth_ = stack_.size();
         fonts_[param]; // defined, even if it never gets a name
         return;
     }

@@ -93,7 +93,8 @@ private:
     int documentCodePage_ = 1253;
     int defaultFont_ = -1;
     std::unordered_map<int, Font> fonts_;
-    int tableFont_ = -1; // the font table entry being read
+    int tableFont_ = -1;        // the font table entry being read
+    size_t tableFontDepth_ = 0; // and the depth of the group its \f is in
     std::vector<std::optional<RgbColor>> colors_;
     RgbColor colorBuilding_;
     bool colorGiven_ = false;

@@ -184,6 +184,17 @@ TEST(RtfReader, CharacterAndParagraphFormatting) {
                              "  [Times New Roman 24] none auto\tt\nl\xC2\xA0nb\n");
 }
 
+TEST(RtfReader, FontNamesSplitOverGroupsOrEndedByTheirGroup) {
+    RichTextDocument doc =
+        readRtf("{\\rtf1{\\fonttbl{\\f0{\\*\\fname x}{Ari}al;}{\\f1 Times}\\f2 Courier}"
+                "\\f0 a\\f1 b\\f2 c}");
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 3u);
+    EXPECT_EQ(doc.paragraphs[0].runs[0].style.face, "Arial");
+    EXPECT_EQ(doc.paragraphs[0].runs[1].style.face, "Times");
+    EXPECT_EQ(doc.paragraphs[0].runs[2].style.face, "Courier");
+}
+
 TEST(RtfReader, SymbolsDestinationsAndUnknownWords) {
     struct Case {
         std::string rtf;
