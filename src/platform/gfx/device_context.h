@@ -106,10 +106,6 @@ public:
     int drawText(std::string_view utf8, Rect& rect, unsigned flags);
 
 private:
-    // The source and destination rectangles of one raster transfer, already
-    // in surface coordinates of each side.
-    void blitRows(const Rect& dstDev, const Surface* src, Point srcDev, RasterOp rop,
-                  const DeviceContext* srcDc);
     void patternRow(int y, Pixel pattern[8]) const;
     Pixel monoOf(Pixel colour) const;
 
@@ -126,6 +122,7 @@ private:
     bool paletteBackground_ = false;
 
     friend class DcDrawing;
+    friend class TextPainter;
 };
 
 } // namespace platform

@@ -94,7 +94,8 @@ public:
 
     // The colour of one pixel (x, y from the top-left); black outside.
     Pixel pixel(int x, int y) const;
-    // The raw value of one pixel: colour index below 16 bits, else 0x00RRGGBB.
+    // The stored value of one pixel: the colour index up to 8 bits, the
+    // 16- or 32-bit word, or 0x00RRGGBB for 24 bits; 0 outside.
     uint32_t value(int x, int y) const;
     void setValue(int x, int y, uint32_t v);
 
@@ -127,6 +128,9 @@ private:
     std::vector<RgbQuad> colors_;
     std::array<uint32_t, 3> masks_{};
     std::vector<uint8_t> bits_;
+    // Colour index -> pixel for up to 8 bits, padded with black to the depth.
+    std::vector<Pixel> lut_;
+    void rebuildLut();
 };
 
 // RLE expansion into rows of `stride` bytes (rows in stored order, row 0 is
