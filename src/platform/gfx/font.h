@@ -18,7 +18,7 @@
 namespace platform {
 
 struct FontSpec {
-    std::string face;
+    std::string face{};
     int height = 0;
     int weight = 400; // 0 means normal too; 700 is bold
     bool italic = false;
