@@ -36,7 +36,7 @@ TEST(Dib, ReadsEachDepthBottomUpWithPaddedRows) {
         ASSERT_TRUE(dib) << c.name << ": " << err;
         EXPECT_EQ(dib->width(), 3);
         EXPECT_EQ(dib->height(), 2);
-        EXPECT_EQ(dib->stride(), 4u) << c.name;
+        EXPECT_EQ(dib->stride(), c.bits == 24 ? 12u : 4u) << c.name;
         if (c.bits == 1) {
             for (int x = 0; x < 3; ++x)
                 EXPECT_EQ(dib->pixel(x, 0), kWhitePixel) << c.name;
