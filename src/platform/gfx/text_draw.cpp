@@ -55,11 +55,10 @@ public:
             for (const Rect& c : clips) {
                 Rect a = box.intersect(c);
                 for (int y = a.top; y < a.bottom; ++y) {
-                    const uint8_t* cov =
-                        g.coverage.data() + size_t(y - box.top) * size_t(g.width) - box.left;
+                    const uint8_t* cov = g.coverage.data() + size_t(y - box.top) * size_t(g.width);
                     Pixel* d = s.row(y);
                     for (int xx = a.left; xx < a.right; ++xx)
-                        d[xx] = blend(d[xx], fg, cov[xx], mono);
+                        d[xx] = blend(d[xx], fg, cov[xx - box.left], mono);
                 }
             }
             if (int(at) == underlineIndex)
