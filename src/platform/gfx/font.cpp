@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -32,9 +33,25 @@ FT_Library freetype() {
     return lib;
 }
 
+FcConfig* gConfig = nullptr;
+
+// Fontconfig keeps a little state of its own that only FcFini releases; the
+// leak checkers of the test builds would report it otherwise.
+void releaseFontconfig() {
+    if (gConfig)
+        FcConfigDestroy(gConfig);
+    gConfig = nullptr;
+    FcFini();
+}
+
 FcConfig* fontconfig() {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
-    return config;
+    static bool once = [] {
+        gConfig = FcInitLoadConfigAndFonts();
+        std::atexit(releaseFontconfig);
+        return true;
+    }();
+    (void)once;
+    return gConfig;
 }
 
 struct Match {
