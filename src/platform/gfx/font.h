@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -52,7 +53,7 @@ struct Glyph {
     int width = 0;
     int height = 0;
     int advance = 0;
-    std::basic_string<uint8_t> coverage;
+    std::vector<uint8_t> coverage;
 };
 
 class Font {

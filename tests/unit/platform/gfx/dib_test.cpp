@@ -186,3 +186,28 @@ TEST(Dib, CreateWriteAndReadBack) {
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(Dib, EditedPixelsAreReadBackAsNearestIndices) {
+    auto dib = Dib::create(3, 1, 8, {{0, 0, 0, 0}, {0, 0, 250, 0}, {250, 0, 0, 0}});
+    Surface s(3, 1);
+    s.setPixel(0, 0, 0xFF0000); // nearest: entry 1, red 250
+    s.setPixel(1, 0, 0x0000F0); // entry 2, blue 250
+    s.setPixel(2, 0, 0x101010); // entry 0, black
+    ASSERT_TRUE(dib->readPixels(s));
+    EXPECT_EQ(dib->value(0, 0), 1u);
+    EXPECT_EQ(dib->value(1, 0), 2u);
+    EXPECT_EQ(dib->value(2, 0), 0u);
+    EXPECT_FALSE(dib->readPixels(Surface(2, 1)));
+    for (int bits : {16, 24, 32}) {
+        auto deep = Dib::create(3, 1, bits);
+        ASSERT_TRUE(deep->readPixels(s));
+        EXPECT_EQ(deep->pixel(0, 0), 0xFF0000u) << bits;
+        EXPECT_EQ(deep->pixel(2, 0), 0x101010u) << bits;
+    }
+}
+
+} // namespace
+} // namespace platform
