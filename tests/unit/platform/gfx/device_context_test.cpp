@@ -50,6 +50,20 @@ TEST(DeviceContext, ClipIsWindowClipIntersectedWithTheSelectedRectangle) {
     EXPECT_TRUE(dc.setPixel({4, 2}, rgb(0, 255, 0)));
     EXPECT_EQ(s.pixel(5, 3), G);
     EXPECT_EQ(dc.getPixel({4, 2}), G);
+
+    dc.setWindowClip({}); // a hidden window draws nothing
+    EXPECT_TRUE(dc.clipBox().isEmpty());
+    dc.fillRect({-1, -1, 9, 9}, Brush::solid(rgb(0, 255, 0)));
+    EXPECT_EQ(s.pixel(0, 0), B);
+}
+
+TEST(DeviceContext, WithoutAWindowClipTheWholeSurfaceEvenAfterResizing) {
+    Surface s(2, 2);
+    DeviceContext dc(s);
+    s.resize(4, 3);
+    dc.fillRect({0, 0, 10, 10}, Brush::solid(rgb(255, 0, 0)));
+    EXPECT_EQ(s.pixel(3, 2), R);
+    EXPECT_EQ(dc.clipBox(), (Rect{0, 0, 4, 3}));
 }
 
 TEST(DeviceContext, BitBltCombinesSourceBrushAndDestination) {
