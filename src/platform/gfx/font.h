@@ -18,7 +18,7 @@
 
 namespace platform {
 
-struct FontSpec {
+struct FontDescription {
     std::string face{};
     int height = 0;
     int weight = 400; // 0 means normal too; 700 is bold
@@ -59,12 +59,12 @@ struct Glyph {
 class Font {
 public:
     // Null when no font can be found or loaded.
-    static std::shared_ptr<const Font> create(const FontSpec& spec);
+    static std::shared_ptr<const Font> create(const FontDescription& desc);
     // The stock system font (what a context uses with no font selected).
     static const std::shared_ptr<const Font>& systemFont();
 
     virtual ~Font() = default;
-    const FontSpec& spec() const { return spec_; }
+    const FontDescription& description() const { return description_; }
     // The file fontconfig chose, for diagnostics.
     virtual std::string filePath() const = 0;
     virtual const FontMetrics& metrics() const = 0;
@@ -76,8 +76,8 @@ public:
     int textWidth(std::string_view utf8) const;
 
 protected:
-    explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
-    FontSpec spec_;
+    explicit Font(FontDescription desc) : description_(std::move(desc)) {}
+    FontDescription description_;
 };
 
 using FontPtr = std::shared_ptr<const Font>;

@@ -65,9 +65,9 @@ public:
                 fill({x, baseline + 1, x + g.advance, baseline + 1 + line}, fg);
             x += g.advance;
         }
-        if (font->spec().underline)
+        if (font->description().underline)
             fill({cell.left, baseline + 1, cell.right, baseline + 1 + line}, fg);
-        if (font->spec().strikeOut) {
+        if (font->description().strikeOut) {
             int y = baseline - m.ascent / 3;
             fill({cell.left, y, cell.right, y + line}, fg);
         }
