@@ -40,7 +40,8 @@ int run(const Args& a) {
             names.insert(names.end(), a.begin() + long(i) + 1, a.end());
             break;
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            return fail("resolve", "unknown option " + arg);
+            fail("resolve", "unknown option " + arg);
+            return usage(reg.command);
         } else {
             names.push_back(arg);
         }
