@@ -33,8 +33,7 @@ bool takesValue(std::string_view name) {
 }
 
 bool isFlag(std::string_view name) {
-    return name == "--headless" || name == "--windowed" || name == "--help" ||
-           name == "--version";
+    return name == "--headless" || name == "--windowed" || name == "--help" || name == "--version";
 }
 
 CommandLine error(std::string message) {
@@ -93,8 +92,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 o.headless = true;
         } else if (name == "--desktop") {
             size_t x = v.find_first_of("xX");
-            auto w = x == std::string::npos ? std::nullopt : positive(std::string_view(v).substr(0, x), kMaxDesktop);
-            auto h = x == std::string::npos ? std::nullopt : positive(std::string_view(v).substr(x + 1), kMaxDesktop);
+            auto w = x == std::string::npos
+                         ? std::nullopt
+                         : positive(std::string_view(v).substr(0, x), kMaxDesktop);
+            auto h = x == std::string::npos
+                         ? std::nullopt
+                         : positive(std::string_view(v).substr(x + 1), kMaxDesktop);
             if (!w || !h)
                 return bad("a size WxH");
             o.desktopWidth = *w;
@@ -139,6 +142,8 @@ std::string helpText() {
            "  --version          show the version and exit\n";
 }
 
-std::string versionText() { return std::string("religion ") + RELIGION_VERSION + "\n"; }
+std::string versionText() {
+    return std::string("religion ") + RELIGION_VERSION + "\n";
+}
 
 } // namespace app

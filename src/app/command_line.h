@@ -16,10 +16,10 @@ struct Options {
     std::optional<std::string> script;  // --script FILE
     int desktopWidth = 640;             // --desktop WxH
     int desktopHeight = 480;
-    std::vector<std::string> drives;    // --drive L=DIR, repeatable, as given
-    bool windowed = false;              // --windowed
-    std::optional<int> scale;           // --scale N; none: the largest that fits
-    Filter filter = Filter::Nearest;    // --filter nearest|linear
+    std::vector<std::string> drives; // --drive L=DIR, repeatable, as given
+    bool windowed = false;           // --windowed
+    std::optional<int> scale;        // --scale N; none: the largest that fits
+    Filter filter = Filter::Nearest; // --filter nearest|linear
 };
 
 struct CommandLine {

@@ -1,10 +1,9 @@
 #include "shell/content_location.h"
 
-#include "shell/path_rule.h"
-
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
+#include "shell/path_rule.h"
 
 namespace {
 
@@ -118,13 +117,19 @@ CContentLocation& ContentLocation() {
     return location;
 }
 
-void SetBasePath(std::optional<std::string_view> folder) { ContentLocation().SetBasePath(folder); }
-void SetRapidPath(std::optional<std::string_view> folder) { ContentLocation().SetRapidPath(folder); }
+void SetBasePath(std::optional<std::string_view> folder) {
+    ContentLocation().SetBasePath(folder);
+}
+void SetRapidPath(std::optional<std::string_view> folder) {
+    ContentLocation().SetRapidPath(folder);
+}
 bool LoadPathMap(std::optional<std::string_view> mapPath, std::optional<std::string_view> base,
                  std::optional<std::string_view> rapid) {
     return ContentLocation().LoadPathMap(mapPath, base, rapid);
 }
-bool IsContentPresent() { return ContentLocation().IsContentPresent(); }
+bool IsContentPresent() {
+    return ContentLocation().IsContentPresent();
+}
 std::string ResolveContentPath(std::string_view fileName, bool preferRapid) {
     return ContentLocation().ResolveContentPath(fileName, preferRapid);
 }

@@ -1,9 +1,8 @@
 #include "shell/drive_scan.h"
 
+#include "platform/base/profile.h"
 #include "shell/content_location.h"
 #include "shell/volume_table.h"
-
-#include "platform/base/profile.h"
 
 bool IsAutoScanOn(const platform::Profile& profile) {
     return profile.getBool("Path", "AutoScan", true);

@@ -5,10 +5,14 @@
 std::string CInitModules::GetStepText(int step) const {
     std::string text = kInitStepPrefix;
     switch (step) {
-    case 0: return text + "Βίντεο";
-    case 1: return text + "Βάση Δεδομένων";
-    case 2: return text + "Τέλος.";
-    default: return text;
+    case 0:
+        return text + "Βίντεο";
+    case 1:
+        return text + "Βάση Δεδομένων";
+    case 2:
+        return text + "Τέλος.";
+    default:
+        return text;
     }
 }
 

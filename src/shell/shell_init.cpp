@@ -27,7 +27,9 @@ CShellInit::~CShellInit() {
         g_current = previous_;
 }
 
-CShellInit* CShellInit::Current() { return g_current; }
+CShellInit* CShellInit::Current() {
+    return g_current;
+}
 
 CShellInitItem& CShellInit::Add(std::unique_ptr<CShellInitItem> item) {
     items_.push_back(std::move(item));

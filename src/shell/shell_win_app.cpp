@@ -1,15 +1,14 @@
 #include "shell/shell_win_app.h"
 
+#include "platform/base/files.h"
+#include "platform/base/paths.h"
+#include "platform/base/profile.h"
 #include "shell/cdrom_locator.h"
 #include "shell/content_location.h"
 #include "shell/drive_scan.h"
 #include "shell/folder_chooser.h"
 #include "shell/message_boxes.h"
 #include "shell/volume_table.h"
-
-#include "platform/base/files.h"
-#include "platform/base/paths.h"
-#include "platform/base/profile.h"
 
 CShellWinApp::CShellWinApp(CShellServices services) : services_(services) {
     if (!services_.location)

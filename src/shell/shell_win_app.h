@@ -20,11 +20,11 @@ class CVolumeTable;
 
 // What the application object works with; each is borrowed.
 struct CShellServices {
-    platform::Profile* profile = nullptr;     // the settings; required
-    CContentLocation* location = nullptr;     // none: the process's ContentLocation()
-    const CVolumeTable* volumes = nullptr;    // none: no drive is scanned
-    CFolderChooser* folderChooser = nullptr;  // none: the learner can't be asked
-    CMessageBoxes* messageBoxes = nullptr;    // none: messages go unshown
+    platform::Profile* profile = nullptr;    // the settings; required
+    CContentLocation* location = nullptr;    // none: the process's ContentLocation()
+    const CVolumeTable* volumes = nullptr;   // none: no drive is scanned
+    CFolderChooser* folderChooser = nullptr; // none: the learner can't be asked
+    CMessageBoxes* messageBoxes = nullptr;   // none: messages go unshown
 };
 
 class CShellWinApp {

@@ -8,9 +8,10 @@ using app::CommandLine;
 using app::parseCommandLine;
 
 TEST(CommandLine, EveryOption) {
-    CommandLine line = parseCommandLine(
-        {"--content", "/disc", "--profile=/p.ini", "--desktop", "800x600", "--drive", "d=/cd",
-         "--drive=E=/usb", "--windowed", "--scale", "3", "--filter", "linear", "--script", "s.txt"});
+    CommandLine line =
+        parseCommandLine({"--content", "/disc", "--profile=/p.ini", "--desktop", "800x600",
+                          "--drive", "d=/cd", "--drive=E=/usb", "--windowed", "--scale", "3",
+                          "--filter", "linear", "--script", "s.txt"});
     ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
     const app::Options& o = line.options;
     EXPECT_EQ(o.content, "/disc");
@@ -58,7 +59,8 @@ TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
         {{"--scale", "0"}, "option --scale: '0' is not a scale from 1 to 16"},
         {{"--scale", "2x"}, "option --scale: '2x' is not a scale from 1 to 16"},
         {{"--filter", "cubic"}, "option --filter: 'cubic' is not nearest or linear"},
-        {{"--drive", "c=/x"}, "option --drive: 'c=/x' is not a drive L=DIR with a letter from d to z"},
+        {{"--drive", "c=/x"},
+         "option --drive: 'c=/x' is not a drive L=DIR with a letter from d to z"},
         {{"--drive", "d="}, "option --drive: 'd=' is not a drive L=DIR with a letter from d to z"},
         {{"--help", "--bogus"}, "unknown option --bogus"},
     };

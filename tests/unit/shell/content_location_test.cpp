@@ -42,9 +42,9 @@ TEST_F(ContentLocationTest, ResolutionRules) {
         const char* name;
         const char* relative;
     } cases[] = {
-        {"Lotus.BMP", "pics/l/lotus.bmp"},    // extension, then range; the walk stops at root.pics.l
-        {"zebra.bmp", "pics/zebra.bmp"},      // no rule of root.pics matches
-        {"d:\\art\\Lotus.bmp", "pics/l/lotus.bmp"}, // drive and folder ignored
+        {"Lotus.BMP", "pics/l/lotus.bmp"}, // extension, then range; the walk stops at root.pics.l
+        {"zebra.bmp", "pics/zebra.bmp"},   // no rule of root.pics matches
+        {"d:\\art\\Lotus.bmp", "pics/l/lotus.bmp"},     // drive and folder ignored
         {"ASCHWO1.txt", "aspects/chr/any/aschwo1.txt"}, // prefix, prefix, then ".*"
         {"asBU.txt", "aspects/asbu.txt"},
         {"ciSI.txt", "issues/quotes/cisi.txt"}, // a value with a backslash; x-ray matches nothing
@@ -132,8 +132,8 @@ TEST_F(ContentLocationTest, HostileMapsEndTheWalk) {
     // A self-feeding rule, a rule without '=', a long value, one-letter keys,
     // and names with characters above 127. The map is stored in the Greek
     // code page: "\xe1-\xf9" is the range alpha to omega.
-    dir.write("odd.inf", "[root]\nno rule here\n.*=a\n[root.a]\n.*=a\nx=" +
-                             std::string(300, 'v') + "\n[root.a.a]\nq=z\n\xe1-\xf9=g\n");
+    dir.write("odd.inf", "[root]\nno rule here\n.*=a\n[root.a]\n.*=a\nx=" + std::string(300, 'v') +
+                             "\n[root.a.a]\nq=z\n\xe1-\xf9=g\n");
     ASSERT_TRUE(location.LoadPathMap(dir / "odd.inf", base(), base()));
     EXPECT_EQ(location.RelativeContentPath("q.txt"), "a/a/z/q.txt");
     EXPECT_EQ(location.RelativeContentPath("μέλι.txt"), "a/a/μ/μέλι.txt");

@@ -1,3 +1,4 @@
+#include "platform/base/profile.h"
 #include "shell/cdrom_locator.h"
 #include "shell/content_location.h"
 #include "shell/drive_scan.h"
@@ -5,11 +6,8 @@
 #include "shell_fakes.h"
 #include "support/temp_dir.h"
 
-#include "platform/base/profile.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -95,8 +93,8 @@ TEST_F(LocateContent, AutoScanReadings) {
     struct Case {
         const char* value;
         bool scans;
-    } cases[] = {{"OFF", false}, {"No", false}, {"0", false}, {"off", false},
-                 {"yes", true},  {"maybe", true}, {"", true}, {"1", true}};
+    } cases[] = {{"OFF", false}, {"No", false},   {"0", false}, {"off", false},
+                 {"yes", true},  {"maybe", true}, {"", true},   {"1", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         profile.write("Path", "AutoScan", c.value);
@@ -151,7 +149,8 @@ TEST_F(LocateContent, OKOnlyWhereTheContentIs) {
     EXPECT_TRUE(refused);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::make_pair(false, std::string("CD-ROM not detected at this location.")));
-    EXPECT_EQ(seen[1], std::make_pair(true, std::string("CD-ROM detected. Select 'OK' to continue.")));
+    EXPECT_EQ(seen[1],
+              std::make_pair(true, std::string("CD-ROM detected. Select 'OK' to continue.")));
     EXPECT_EQ(location.BasePath(), cd + "/");
     EXPECT_EQ(setting("Base"), cd);
     EXPECT_EQ(setting("Browsing"), std::nullopt);

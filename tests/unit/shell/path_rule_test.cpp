@@ -21,7 +21,7 @@ TEST(PathRule, SplitAndKinds) {
         {"as=aspects", true, Kind::Prefix, "as", "aspects"},
         {"x=one", true, Kind::Prefix, "x", "one"},
         {"as \t=  two words", true, Kind::Prefix, "as", "two"}, // first word; key trimmed
-        {"as=", false, Kind::Prefix, "", ""},                    // no value
+        {"as=", false, Kind::Prefix, "", ""},                   // no value
         {"as=   ", false, Kind::Prefix, "", ""},
         {"=pics", false, Kind::Prefix, "", ""},
         {"no equals sign", false, Kind::Prefix, "", ""},

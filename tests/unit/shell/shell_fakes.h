@@ -15,7 +15,9 @@ namespace shelltest {
 
 class FakeVolumes : public CVolumeTable {
 public:
-    void Add(char letter, std::string root, int type = kCdRom) { drives[letter] = {std::move(root), type}; }
+    void Add(char letter, std::string root, int type = kCdRom) {
+        drives[letter] = {std::move(root), type};
+    }
     int GetDriveType(char letter) const override {
         asked.push_back(letter);
         auto it = drives.find(letter);

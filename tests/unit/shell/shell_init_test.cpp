@@ -1,11 +1,10 @@
+#include "platform/base/profile.h"
 #include "shell/content_location.h"
 #include "shell/init_modules.h"
 #include "shell/religion_app.h"
 #include "shell/shell_init.h"
 #include "shell_fakes.h"
 #include "support/temp_dir.h"
-
-#include "platform/base/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +32,8 @@ class ScriptedItem : public CShellInitItem {
 public:
     ScriptedItem(std::vector<std::string>& log, std::string name, int count, int failAt = -1,
                  bool completes = true)
-        : log_(log), name_(std::move(name)), count_(count), failAt_(failAt), completes_(completes) {}
+        : log_(log), name_(std::move(name)), count_(count), failAt_(failAt), completes_(completes) {
+    }
     int GetStepCount() const override { return count_; }
     std::string GetStepText(int step) const override { return name_ + std::to_string(step); }
     bool DoStep(int step) override {
