@@ -15,7 +15,7 @@ std::string InitFailureText(std::string_view reason) {
            std::string(reason) + "\n\n" + "Please contact technical support for assistance.";
 }
 
-CShellInit::CShellInit(CMessageBoxes* messages) : messages_(messages), previous_(g_current) {
+CShellInit::CShellInit(CMessageBoxes* messages) : messages_(messages) {
     g_current = this;
 }
 
@@ -24,7 +24,7 @@ CShellInit::~CShellInit() {
         CShellInit::TerminateAll();
     items_.clear();
     if (g_current == this)
-        g_current = previous_;
+        g_current = nullptr;
 }
 
 CShellInit* CShellInit::Current() {

@@ -65,7 +65,7 @@ public:
     const std::string& GetReason() const { return reason_; }
     bool IsTerminated() const { return terminated_; }
 
-    // The sequence that exists now (the latest made), or null.
+    // The sequence made last, until it is destroyed; otherwise null.
     static CShellInit* Current();
 
 protected:
@@ -78,5 +78,4 @@ private:
     std::string reason_;
     bool terminated_ = false;
     CMessageBoxes* messages_;
-    CShellInit* previous_;
 };
