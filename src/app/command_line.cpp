@@ -1,0 +1,149 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+#ifndef RELIGION_VERSION
+#define RELIGION_VERSION "0"
+#endif
+
+namespace app {
+namespace {
+
+constexpr int kMaxDesktop = 16384;
+constexpr int kMaxScale = 16;
+
+std::optional<int> positive(std::string_view text, int max) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 1 || n > max)
+        return std::nullopt;
+    return n;
+}
+
+bool validDrive(std::string_view text) {
+    if (text.size() < 3 || text[1] != '=')
+        return false;
+    char letter = text[0] >= 'A' && text[0] <= 'Z' ? char(text[0] - 'A' + 'a') : text[0];
+    return letter >= 'd' && letter <= 'z';
+}
+
+bool takesValue(std::string_view name) {
+    return name == "--content" || name == "--profile" || name == "--script" ||
+           name == "--desktop" || name == "--drive" || name == "--scale" || name == "--filter";
+}
+
+bool isFlag(std::string_view name) {
+    return name == "--headless" || name == "--windowed" || name == "--help" || name == "--version";
+}
+
+CommandLine error(std::string message) {
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = std::move(message);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    Options& o = line.options;
+    bool help = false, version = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string> value;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = std::string(arg.substr(eq + 1));
+        }
+        if (!takesValue(name) && !isFlag(name)) {
+            if (arg.starts_with("-") && arg != "-")
+                return error("unknown option " + std::string(name));
+            return error("unexpected argument " + std::string(arg));
+        }
+        if (isFlag(name)) {
+            if (value)
+                return error("option " + std::string(name) + " takes no value");
+            if (name == "--headless")
+                o.headless = true;
+            else if (name == "--windowed")
+                o.windowed = true;
+            else if (name == "--help")
+                help = true;
+            else
+                version = true;
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= args.size())
+                return error("option " + std::string(name) + " needs a value");
+            value = args[++i];
+        }
+        const std::string& v = *value;
+        auto bad = [&](const char* expected) {
+            return error("option " + std::string(name) + ": '" + v + "' is not " + expected);
+        };
+        if (name == "--content" || name == "--profile" || name == "--script") {
+            if (v.empty())
+                return bad("a path");
+            (name == "--content" ? o.content : name == "--profile" ? o.profile : o.script) = v;
+            if (name == "--script")
+                o.headless = true;
+        } else if (name == "--desktop") {
+            size_t x = v.find_first_of("xX");
+            auto w = x == std::string::npos
+                         ? std::nullopt
+                         : positive(std::string_view(v).substr(0, x), kMaxDesktop);
+            auto h = x == std::string::npos
+                         ? std::nullopt
+                         : positive(std::string_view(v).substr(x + 1), kMaxDesktop);
+            if (!w || !h)
+                return bad("a size WxH");
+            o.desktopWidth = *w;
+            o.desktopHeight = *h;
+        } else if (name == "--drive") {
+            if (!validDrive(v))
+                return bad("a drive L=DIR with a letter from d to z");
+            o.drives.push_back(v);
+        } else if (name == "--scale") {
+            auto n = positive(v, kMaxScale);
+            if (!n)
+                return bad("a scale from 1 to 16");
+            o.scale = *n;
+        } else if (v == "nearest" || v == "linear") {
+            o.filter = v == "nearest" ? Filter::Nearest : Filter::Linear;
+        } else {
+            return bad("nearest or linear");
+        }
+    }
+    if (help)
+        line.action = CommandLine::Action::Help;
+    else if (version)
+        line.action = CommandLine::Action::Version;
+    return line;
+}
+
+std::string helpText() {
+    return "usage: religion [OPTION]...\n"
+           "Runs the title from its disc or from a copy of it.\n"
+           "\n"
+           "  --content DIR      use DIR as the content folder for this run (not saved)\n"
+           "  --profile FILE     keep the settings in FILE\n"
+           "  --headless         run without a window (for tests and automation)\n"
+           "  --script FILE      feed the commands of FILE to a headless run\n"
+           "  --desktop WxH      size of the screen in logical pixels (default 640x480)\n"
+           "  --drive L=DIR      give drive letter L (d to z) to folder DIR; repeatable\n"
+           "  --windowed         start in a window rather than full screen\n"
+           "  --scale N          show the screen N times its size\n"
+           "  --filter nearest|linear\n"
+           "                     how the screen is scaled (default nearest)\n"
+           "  --help             show this help and exit\n"
+           "  --version          show the version and exit\n";
+}
+
+std::string versionText() {
+    return std::string("religion ") + RELIGION_VERSION + "\n";
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+// The program's command line: what `religion --help` lists.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Filter { Nearest, Linear };
+
+struct Options {
+    std::optional<std::string> content; // --content DIR: the base folder for this run
+    std::optional<std::string> profile; // --profile FILE
+    bool headless = false;              // --headless (also implied by --script)
+    std::optional<std::string> script;  // --script FILE
+    int desktopWidth = 640;             // --desktop WxH
+    int desktopHeight = 480;
+    std::vector<std::string> drives; // --drive L=DIR, repeatable, as given
+    bool windowed = false;           // --windowed
+    std::optional<int> scale;        // --scale N; none: the largest that fits
+    Filter filter = Filter::Nearest; // --filter nearest|linear
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    Options options;
+    std::string error; // Action::Error: one line naming the option
+    // The process's exit status when it does not run: 0, or 2 on an error.
+    int exitStatus() const { return action == Action::Error ? 2 : 0; }
+};
+
+// Parses the arguments after the program's name. Options take their value as
+// the next argument or after '=' ("--scale=2").
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+std::string helpText();
+std::string versionText();
+
+} // namespace app

@@ -1,0 +1,33 @@
+#include "shell/cdrom_locator.h"
+
+#include "shell/content_location.h"
+
+std::string ContentNotFoundText(std::string_view folder) {
+    return std::string(folder) + "\n\nThe CD-ROM was not found at this location";
+}
+
+CFolderRequest CCDROMLocator::Request(std::string_view folder) {
+    return {kLocatorTitle, std::string(folder), true};
+}
+
+void CCDROMLocator::OnFolderChange(CFolderDialogControls& dialog, std::string_view folder) {
+    // A place with no file-system path (an empty text) holds no content; it
+    // must not fall back to the program's folder.
+    bool present = false;
+    if (!folder.empty()) {
+        location_.SetBasePath(folder);
+        present = location_.IsContentPresent();
+    }
+    dialog.EnableOK(present);
+    dialog.SetStatusText(present ? kLocatorFound : kLocatorNotFound);
+}
+
+void CCDROMLocator::OnDeviceArrival(CFolderDialogControls& dialog, std::string_view root) {
+    if (root.empty())
+        return;
+    location_.SetBasePath(root);
+    if (!location_.IsContentPresent())
+        return;
+    dialog.SetSelection(root);
+    dialog.PressOK();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The hooks that turn the folder chooser into the CD-ROM locator: OK is
+// enabled only on a folder that holds the content, and a volume that arrives
+// with the content on it is taken at once.
+
+#include "shell/folder_chooser.h"
+
+#include <string>
+
+class CContentLocation;
+
+inline constexpr const char* kLocatorTitle = "Please supply the location of the CD-ROM:";
+inline constexpr const char* kLocatorFound = "CD-ROM detected. Select 'OK' to continue.";
+inline constexpr const char* kLocatorNotFound = "CD-ROM not detected at this location.";
+// The message after the learner confirmed a folder without the content:
+// the folder, a blank line, then the verdict.
+std::string ContentNotFoundText(std::string_view folder);
+
+class CCDROMLocator : public CFolderDialogHooks {
+public:
+    explicit CCDROMLocator(CContentLocation& location) : location_(location) {}
+
+    // The request for the chooser, starting at `folder`.
+    static CFolderRequest Request(std::string_view folder);
+
+    void OnFolderChange(CFolderDialogControls& dialog, std::string_view folder) override;
+    void OnDeviceArrival(CFolderDialogControls& dialog, std::string_view root) override;
+
+private:
+    CContentLocation& location_;
+};

@@ -1,0 +1,75 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::CommandLine;
+using app::parseCommandLine;
+
+TEST(CommandLine, EveryOption) {
+    CommandLine line =
+        parseCommandLine({"--content", "/disc", "--profile=/p.ini", "--desktop", "800x600",
+                          "--drive", "d=/cd", "--drive=E=/usb", "--windowed", "--scale", "3",
+                          "--filter", "linear", "--script", "s.txt"});
+    ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+    const app::Options& o = line.options;
+    EXPECT_EQ(o.content, "/disc");
+    EXPECT_EQ(o.profile, "/p.ini");
+    EXPECT_EQ(o.desktopWidth, 800);
+    EXPECT_EQ(o.desktopHeight, 600);
+    EXPECT_EQ(o.drives, (std::vector<std::string>{"d=/cd", "E=/usb"}));
+    EXPECT_TRUE(o.windowed);
+    EXPECT_EQ(o.scale, 3);
+    EXPECT_EQ(o.filter, app::Filter::Linear);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_TRUE(o.headless); // a script runs headless
+
+    CommandLine plain = parseCommandLine({});
+    EXPECT_EQ(plain.action, CommandLine::Action::Run);
+    EXPECT_FALSE(plain.options.headless);
+    EXPECT_EQ(plain.options.desktopWidth, 640);
+    EXPECT_EQ(plain.options.filter, app::Filter::Nearest);
+    EXPECT_EQ(parseCommandLine({"--headless"}).options.headless, true);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    EXPECT_EQ(parseCommandLine({"--scale", "2", "--help"}).action, CommandLine::Action::Help);
+    EXPECT_EQ(parseCommandLine({"--version"}).action, CommandLine::Action::Version);
+    EXPECT_EQ(parseCommandLine({"--version"}).exitStatus(), 0);
+    for (const char* option : {"--content", "--profile", "--headless", "--script", "--desktop",
+                               "--drive", "--windowed", "--scale", "--filter", "--version"})
+        EXPECT_NE(app::helpText().find(option), std::string::npos) << option;
+    EXPECT_EQ(app::versionText().rfind("religion ", 0), 0u);
+}
+
+TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--frob=1"}, "unknown option --frob"},
+        {{"-x"}, "unknown option -x"},
+        {{"stray"}, "unexpected argument stray"},
+        {{"--content"}, "option --content needs a value"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--desktop", "800"}, "option --desktop: '800' is not a size WxH"},
+        {{"--desktop", "0x600"}, "option --desktop: '0x600' is not a size WxH"},
+        {{"--scale", "0"}, "option --scale: '0' is not a scale from 1 to 16"},
+        {{"--scale", "2x"}, "option --scale: '2x' is not a scale from 1 to 16"},
+        {{"--filter", "cubic"}, "option --filter: 'cubic' is not nearest or linear"},
+        {{"--drive", "c=/x"},
+         "option --drive: 'c=/x' is not a drive L=DIR with a letter from d to z"},
+        {{"--drive", "d="}, "option --drive: 'd=' is not a drive L=DIR with a letter from d to z"},
+        {{"--help", "--bogus"}, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parseCommandLine(c.args);
+        EXPECT_EQ(line.action, CommandLine::Action::Error) << c.error;
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(line.exitStatus(), 2);
+    }
+}
+
+} // namespace
