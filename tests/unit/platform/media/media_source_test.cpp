@@ -1,0 +1,175 @@
+#include "platform/media/media_source.h"
+
+#include "support/media_fixtures.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using platform::MediaSource;
+using platform::VideoFrame;
+using testsupport::MediaFixture;
+
+namespace {
+
+constexpr platform::AudioFormat kOut{44100, 2};
+
+std::string make(const testsupport::TempDir& dir, const std::string& name, const MediaFixture& s) {
+    std::string path = dir / name;
+    std::string error;
+    EXPECT_TRUE(testsupport::writeMediaFixture(path, s, &error)) << error;
+    return path;
+}
+
+std::unique_ptr<MediaSource> open(const std::string& path) {
+    std::string error;
+    auto src = MediaSource::openFile(path, kOut, &error);
+    EXPECT_TRUE(src) << path << ": " << error;
+    return src;
+}
+
+size_t readAllAudio(MediaSource& src) {
+    std::vector<int16_t> buf(4096 * 2);
+    size_t total = 0;
+    while (size_t n = src.readAudio(buf.data(), 4096))
+        total += n;
+    return total;
+}
+
+} // namespace
+
+TEST(MediaSource, DecodesEveryVideoCodecToFlatFrames) {
+    testsupport::TempDir dir;
+    for (const char* codec : {"msvideo1", "cinepak"}) {
+        SCOPED_TRACE(codec);
+        MediaFixture spec;
+        spec.videoCodec = codec;
+        spec.frames = 4;
+        auto src = open(make(dir, std::string(codec) + ".avi", spec));
+        ASSERT_TRUE(src);
+        const auto& info = src->info();
+        EXPECT_TRUE(info.hasVideo);
+        EXPECT_FALSE(info.hasAudio);
+        EXPECT_EQ(info.width, 32);
+        EXPECT_EQ(info.height, 24);
+        EXPECT_EQ(info.frameCount, 4);
+        EXPECT_EQ(info.durationMs, 267); // 4 frames at 15 a second, rounded
+        VideoFrame f;
+        for (int n = 0; n < 4; ++n) {
+            ASSERT_TRUE(src->nextVideoFrame(f)) << n;
+            EXPECT_EQ(f.index, n);
+            ASSERT_EQ(f.pixels.size(), 32u * 24u);
+            // Lossy codecs: allow a little error in each component.
+            uint32_t want = testsupport::fixtureColour(n), got = f.pixels[5 * 32 + 7];
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(int(got >> shift & 0xFF), int(want >> shift & 0xFF), 8) << n;
+            EXPECT_EQ(got >> 24, 0xFFu);
+        }
+        EXPECT_FALSE(src->nextVideoFrame(f));
+        EXPECT_TRUE(src->videoEnded());
+    }
+}
+
+TEST(MediaSource, EightBitVideoFollowsItsPaletteChangesAndSeeksBackToTheOldTable) {
+    testsupport::TempDir dir;
+    MediaFixture spec;
+    spec.videoCodec = "rawvideo";
+    spec.frames = 6;
+    spec.paletteChangeAt = 3;
+    auto src = open(make(dir, "pal.avi", spec));
+    ASSERT_TRUE(src);
+    auto first = testsupport::fixturePalette(false), second = testsupport::fixturePalette(true);
+    VideoFrame f;
+    for (int n = 0; n < 6; ++n) {
+        ASSERT_TRUE(src->nextVideoFrame(f)) << n;
+        ASSERT_TRUE(f.paletted);
+        const auto& table = n < 3 ? first : second;
+        EXPECT_EQ(f.palette[10], table[10]) << n;
+        EXPECT_EQ(f.pixels[0], table[testsupport::fixtureIndex(n)]) << n;
+    }
+    ASSERT_TRUE(src->seek(src->frameToMs(1)));
+    ASSERT_TRUE(src->nextVideoFrame(f));
+    EXPECT_EQ(f.index, 1);
+    EXPECT_EQ(f.pixels[0], first[testsupport::fixtureIndex(1)]);
+}
+
+TEST(MediaSource, SoundOfEveryCodecIsConvertedWhole) {
+    testsupport::TempDir dir;
+    struct Case {
+        const char* codec;
+        int rate, channels;
+    } cases[] = {{"pcm_u8", 11025, 1}, {"pcm_s16le", 22050, 2}, {"adpcm_ms", 22050, 1},
+                 {"adpcm_ima_wav", 11025, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codec);
+        MediaFixture spec;
+        spec.container = "wav";
+        spec.audioCodec = c.codec;
+        spec.audioRate = c.rate;
+        spec.audioChannels = c.channels;
+        spec.audioMs = 500;
+        auto src = open(make(dir, std::string(c.codec) + ".wav", spec));
+        ASSERT_TRUE(src);
+        EXPECT_FALSE(src->info().hasVideo);
+        EXPECT_TRUE(src->info().hasAudio);
+        // ADPCM pads its last block.
+        auto ms = src->info().durationMs;
+        EXPECT_GE(ms, 500);
+        EXPECT_LE(ms, c.codec[0] == 'a' ? 560 : 501);
+        // Every sample arrives, the resampler's tail included.
+        size_t total = readAllAudio(*src);
+        EXPECT_NEAR(double(total), 44.1 * double(ms), 45.0);
+        EXPECT_TRUE(src->audioEnded());
+    }
+}
+
+TEST(MediaSource, SeekStartsSoundAndPictureAtTheTarget) {
+    testsupport::TempDir dir;
+    MediaFixture spec;
+    spec.videoCodec = "msvideo1";
+    spec.frames = 15;
+    spec.audioCodec = "pcm_s16le";
+    spec.audioMs = 1000;
+    auto src = open(make(dir, "av.avi", spec));
+    ASSERT_TRUE(src);
+    EXPECT_TRUE(src->info().hasAudio);
+    ASSERT_TRUE(src->seek(600));
+    VideoFrame f;
+    ASSERT_TRUE(src->nextVideoFrame(f));
+    EXPECT_EQ(f.index, 9); // 600 ms at 15 frames a second
+    size_t rest = readAllAudio(*src);
+    EXPECT_NEAR(double(rest), 44100 * 0.4, 64.0);
+}
+
+TEST(MediaSource, RefusesWhatIsNotAPlayableRiffFile) {
+    testsupport::TempDir dir;
+    std::string error;
+    EXPECT_FALSE(MediaSource::openFile(dir / "missing.avi", kOut, &error));
+    EXPECT_EQ(error, "file not found");
+    EXPECT_FALSE(MediaSource::openMemory("RIFF\4\0\0\0AVI LIST", kOut, &error));
+    EXPECT_FALSE(MediaSource::openMemory("ID3 not a riff file at all", kOut, &error));
+    EXPECT_EQ(error, "not an AVI or WAVE file");
+}
+
+TEST(MediaSource, TruncatedFilesPlayWhatTheyHold) {
+    testsupport::TempDir dir;
+    MediaFixture spec;
+    spec.videoCodec = "msvideo1";
+    spec.frames = 10;
+    spec.audioCodec = "pcm_u8";
+    spec.audioMs = 600;
+    std::string whole = testsupport::TempDir::read(make(dir, "t.avi", spec));
+    for (size_t cut : {whole.size() / 2, whole.size() - 100, size_t(300)}) {
+        auto src = MediaSource::openMemory(whole.substr(0, cut), kOut);
+        if (!src)
+            continue; // headers cut: refusing is fine
+        VideoFrame f;
+        int frames = 0;
+        while (src->nextVideoFrame(f))
+            ++frames;
+        EXPECT_LE(frames, 10);
+        readAllAudio(*src);
+        EXPECT_TRUE(src->videoEnded() && src->audioEnded());
+    }
+}
