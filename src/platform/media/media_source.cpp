@@ -102,8 +102,8 @@ bool openStreams(MediaSource::Impl& m, std::string* error) {
     }
     // A video's length is its frames'; a sound's is its samples'.
     if (m.info.hasVideo)
-        m.info.durationMs = av_rescale(m.info.frameCount, int64_t(1000) * m.info.rateDen,
-                                       m.info.rateNum);
+        m.info.durationMs = av_rescale_rnd(m.info.frameCount, int64_t(1000) * m.info.rateDen,
+                                           m.info.rateNum, AV_ROUND_UP);
     else
         m.info.durationMs = m.audioDurationMs;
     m.packet = av_packet_alloc();
@@ -252,7 +252,8 @@ int64_t MediaSource::frameToMs(int64_t frame) const {
     const MediaInfo& i = impl_->info;
     if (i.rateNum <= 0)
         return 0;
-    return av_rescale(frame, int64_t(1000) * i.rateDen, i.rateNum);
+    // Rounded up: the frame is on view from that millisecond on.
+    return av_rescale_rnd(frame, int64_t(1000) * i.rateDen, i.rateNum, AV_ROUND_UP);
 }
 
 int64_t MediaSource::msToFrame(int64_t ms) const {

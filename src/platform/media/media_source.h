@@ -58,7 +58,8 @@ public:
 
     const MediaInfo& info() const;
 
-    // Frame number <-> milliseconds (frame n starts at n x 1000 / rate ms).
+    // Frame number <-> milliseconds: frame n is on view from n x 1000 / rate
+    // ms, rounded up, until the next frame.
     int64_t frameToMs(int64_t frame) const;
     int64_t msToFrame(int64_t ms) const;
 
