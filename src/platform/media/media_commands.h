@@ -27,6 +27,7 @@ struct MediaNotification {
     NotifyWindow window = 0;
     unsigned code = 0;     // MediaNotifyCode
     unsigned deviceId = 0;
+    bool operator==(const MediaNotification&) const = default;
 };
 
 // Receives every notification. The window system posts kMediaNotifyMessage
