@@ -57,7 +57,7 @@ bool MediaSource::Impl::openVideo(AVStream* st) {
     if (frames <= 0 && st->duration > 0)
         frames = av_rescale_q(st->duration, st->time_base, av_inv_q(rate));
     if (frames <= 0 && fmt->duration > 0)
-        frames = av_rescale_q(fmt->duration, AV_TIME_BASE_Q, av_inv_q(rate));
+        frames = av_rescale_q(fmt->duration, AVRational{1, AV_TIME_BASE}, av_inv_q(rate));
     info.frameCount = std::max<int64_t>(frames, 0);
     return true;
 }
