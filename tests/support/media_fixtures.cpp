@@ -40,7 +40,11 @@ struct Writer {
     AVFrame* frame = av_frame_alloc();
     std::string error;
 
+    std::vector<AVPacket*> loop; // the video packets to repeat
+
     ~Writer() {
+        for (AVPacket* p : loop)
+            av_packet_free(&p);
         avcodec_free_context(&venc);
         avcodec_free_context(&aenc);
         if (fmt && !(fmt->oformat->flags & AVFMT_NOFILE))
@@ -74,11 +78,30 @@ struct Writer {
                     return fail("out of memory");
                 std::memcpy(side, pal.data(), AVPALETTE_SIZE);
             }
-            av_packet_rescale_ts(pkt, enc->time_base, st->time_base);
-            pkt->stream_index = st->index;
-            if (av_interleaved_write_frame(fmt, pkt) < 0)
-                return fail("muxing failed");
+            if (enc == venc && spec.loopEvery > 0 && int(loop.size()) < spec.loopEvery)
+                loop.push_back(av_packet_clone(pkt));
+            if (!write(enc, st, pkt))
+                return false;
         }
+    }
+
+    bool write(AVCodecContext* enc, AVStream* st, AVPacket* p) {
+        av_packet_rescale_ts(p, enc->time_base, st->time_base);
+        p->stream_index = st->index;
+        if (av_interleaved_write_frame(fmt, p) < 0)
+            return fail("muxing failed");
+        return true;
+    }
+
+    // Frame n of a looped clip: a copy of an encoded packet, retimed.
+    bool repeat(const MediaFixture& spec, int n) {
+        AVPacket* p = av_packet_clone(loop[size_t(n % spec.loopEvery)]);
+        if (!p)
+            return fail("out of memory");
+        p->pts = p->dts = n;
+        bool ok = write(venc, vst, p);
+        av_packet_free(&p);
+        return ok;
     }
 };
 
@@ -97,6 +120,11 @@ bool fillVideo(AVFrame* f, const MediaFixture& spec, int n) {
     for (int y = 0; y < f->height; ++y) {
         uint8_t* row = f->data[0] + y * f->linesize[0];
         for (int x = 0; x < f->width; ++x) {
+            if (spec.textured) {
+                r = uint8_t(x * 2 + n * 3);
+                g = uint8_t(y * 3 - n * 2);
+                b = uint8_t(((x / 8) ^ (y / 8)) * 16 + n);
+            }
             if (f->format == AV_PIX_FMT_RGB24) {
                 row[3 * x] = r;
                 row[3 * x + 1] = g;
@@ -197,6 +225,13 @@ bool writeMediaFixture(const std::string& path, const MediaFixture& spec, std::s
                           int64_t(frameAt) * spec.audioRate <= sampleAt * spec.fps);
         av_frame_unref(w.frame);
         if (videoNext) {
+            if (spec.loopEvery > 0 && frameAt >= spec.loopEvery &&
+                int(w.loop.size()) == spec.loopEvery) {
+                if (!w.repeat(spec, frameAt))
+                    return done(false);
+                ++frameAt;
+                continue;
+            }
             w.frame->format = w.venc->pix_fmt;
             w.frame->width = spec.width;
             w.frame->height = spec.height;

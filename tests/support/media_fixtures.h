@@ -17,6 +17,11 @@ struct MediaFixture {
     int fps = 15;
     int frames = 6;
     int paletteChangeAt = -1; // 8-bit video: the frame from which the second table applies
+    bool textured = false;    // moving gradients instead of flat colours (benchmarks)
+    // When set, only the first `loopEvery` frames are encoded and the rest
+    // repeat their packets, so long clips of slow codecs are quick to make
+    // (a multiple of the key-frame interval, 4).
+    int loopEvery = 0;
     std::string audioCodec;   // "pcm_u8", "pcm_s16le", "adpcm_ms", "adpcm_ima_wav"; empty: none
     int audioRate = 22050;
     int audioChannels = 1;

@@ -229,3 +229,23 @@ TEST_F(MediaDeviceTest, TheSoundPlayedIsTheClockWhenADeviceTakesIt) {
     EXPECT_EQ(d.mode(), platform::MediaMode::Stopped);
     EXPECT_EQ(d.position(), 1000);
 }
+
+TEST_F(MediaDeviceTest, ATruncatedVideoEndsWhereItsContentEnds) {
+    auto spec = mediatest::silentVideo(30);
+    spec.textured = true; // so that the frames, not the headers, make most of the file
+    spec.width = 64;
+    spec.height = 48;
+    std::string whole = testsupport::TempDir::read(make("whole.avi", spec));
+    std::string cut = dir.write("cut.avi", whole.substr(0, whole.size() / 2));
+    openMs(cut);
+    ASSERT_TRUE(device.play({}, {}, record()));
+    int waited = 0;
+    while (device.mode() == MediaMode::Playing && waited < 5000) {
+        wait(50);
+        waited += 50;
+    }
+    EXPECT_EQ(device.mode(), MediaMode::Stopped);
+    EXPECT_EQ(ends, std::vector<PlayEnd>{PlayEnd::Success});
+    EXPECT_LT(device.position(), 2000);
+    EXPECT_LT(waited, 2000) << "length " << device.length();
+}

@@ -173,3 +173,67 @@ TEST(MediaSource, TruncatedFilesPlayWhatTheyHold) {
         EXPECT_TRUE(src->videoEnded() && src->audioEnded());
     }
 }
+
+namespace {
+
+// Overwrites the 32-bit field `offset` bytes into the data of the first chunk
+// `id` (after `after`, when given).
+void patchChunk(std::string& file, const std::string& id, size_t offset, uint32_t value,
+                const std::string& after = "") {
+    size_t from = after.empty() ? 0 : file.find(after);
+    size_t at = file.find(id, from);
+    ASSERT_NE(at, std::string::npos) << id;
+    for (int i = 0; i < 4; ++i)
+        file[at + 8 + offset + size_t(i)] = char(value >> (8 * i) & 0xFF);
+}
+
+} // namespace
+
+TEST(MediaSource, HostileVideoHeadersLeaveTheSoundOrFailCleanly) {
+    testsupport::TempDir dir;
+    MediaFixture spec;
+    spec.videoCodec = "msvideo1";
+    spec.frames = 4;
+    spec.audioCodec = "pcm_u8";
+    spec.audioMs = 300;
+    std::string whole = testsupport::TempDir::read(make(dir, "h.avi", spec));
+    struct Case {
+        const char* what;
+        const char* chunk;
+        size_t offset;
+        uint32_t value;
+        const char* after;
+    } cases[] = {
+        {"zero frame rate", "strh", 24, 0, "vids"},
+        {"huge width", "strf", 4, 100000, ""},
+        {"huge height", "strf", 8, 0x7FFFFFF0, ""},
+        {"absurd frame count", "avih", 16, 0xFFFFFFFF, ""},
+        {"absurd stream length", "strh", 32, 0x7FFFFFFF, "vids"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = whole;
+        patchChunk(file, c.chunk, c.offset, c.value, c.after);
+        auto src = MediaSource::openMemory(file, kOut);
+        if (!src)
+            continue;
+        VideoFrame f;
+        int frames = 0;
+        while (src->nextVideoFrame(f) && frames < 100)
+            ++frames;
+        EXPECT_LE(frames, 4);
+        EXPECT_LE(f.width * f.height, 4096 * 4096);
+        EXPECT_GT(readAllAudio(*src), 0u); // the sound is still there
+    }
+}
+
+TEST(MediaSource, AnAviWithOnlySoundPlaysItsSound) {
+    testsupport::TempDir dir;
+    MediaFixture spec;
+    spec.audioCodec = "pcm_s16le";
+    spec.audioMs = 200;
+    auto src = open(make(dir, "sound.avi", spec));
+    ASSERT_TRUE(src);
+    EXPECT_FALSE(src->info().hasVideo);
+    EXPECT_NEAR(double(readAllAudio(*src)), 44100 * 0.2, 8);
+}
