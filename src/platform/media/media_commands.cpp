@@ -143,7 +143,8 @@ unsigned MediaCommands::send(std::string_view command, std::string* answer, Noti
         });
         err = run(call);
     }
-    if (err == kMediaOk && !call.answer.empty() && call.answer.size() + 1 > returnLength)
+    // Without a buffer the answer is simply not wanted.
+    if (err == kMediaOk && answer && !call.answer.empty() && call.answer.size() + 1 > returnLength)
         err = kMediaParamOverflow;
     if (answer)
         *answer = err == kMediaOk ? call.answer : std::string();
@@ -153,7 +154,7 @@ unsigned MediaCommands::send(std::string_view command, std::string* answer, Noti
 unsigned MediaCommands::send(std::string_view command, char* buffer, size_t length,
                              NotifyWindow window) {
     std::string answer;
-    unsigned err = send(command, &answer, window, buffer ? length : 0);
+    unsigned err = send(command, buffer ? &answer : nullptr, window, length);
     if (buffer && length > 0) {
         size_t n = std::min(answer.size(), length - 1);
         std::memcpy(buffer, answer.data(), n);

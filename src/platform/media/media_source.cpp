@@ -272,6 +272,9 @@ bool MediaSource::seek(int64_t ms) {
     if (m.videoIndex >= 0)
         ts = av_rescale_q(msToFrame(ms), av_inv_q(AVRational{m.info.rateNum, m.info.rateDen}),
                           st->time_base);
+    else
+        ts = 0; // a sound is read from its start and cut exactly: WAV headers misstate
+                // the byte rate of compressed sound often enough to mislead a seek
     if (av_seek_frame(m.fmt, index, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
         av_seek_frame(m.fmt, index, ts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0)
         return false;

@@ -182,6 +182,7 @@ TEST_F(MediaCommandsTest, AnswersMustFitTheReturnBuffer) {
     EXPECT_STREQ(buffer, "stopped");
     EXPECT_EQ(commands.send("status long length", buffer, 3, 0), kMediaParamOverflow);
     EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(commands.send("info long file", static_cast<char*>(nullptr), 0, 0), 0u); // no answer wanted
 }
 
 TEST_F(MediaCommandsTest, CloseAllClosesWhatTheCommandsOpened) {

@@ -121,6 +121,10 @@ TEST(MediaSource, SoundOfEveryCodecIsConvertedWhole) {
         size_t total = readAllAudio(*src);
         EXPECT_NEAR(double(total), 44.1 * double(ms), 45.0);
         EXPECT_TRUE(src->audioEnded());
+        // A seek into the middle gives exactly the rest (the ADPCM headers made
+        // here state a wrong byte rate, which must not matter).
+        ASSERT_TRUE(src->seek(250));
+        EXPECT_NEAR(double(readAllAudio(*src)), 44.1 * double(ms - 250), 45.0);
     }
 }
 
