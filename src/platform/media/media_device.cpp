@@ -370,6 +370,14 @@ void MediaDevice::showFramesUpTo(int64_t posMs) {
 }
 
 void MediaDevice::update() {
+    MediaMode before = mode();
+    uint64_t serial = frameSerial_;
+    advance();
+    if (listener_ && (mode() != before || frameSerial_ != serial))
+        listener_(*this);
+}
+
+void MediaDevice::advance() {
     audio_.service();
     if (!source_ || !playing_ || paused_)
         return;

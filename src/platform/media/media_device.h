@@ -98,6 +98,11 @@ public:
 
     // Advances playback to the clock's present time.
     void update();
+    // Called at the end of an `update` that changed the mode or brought
+    // another picture into view (a media window repaints and tells its owner).
+    void setChangeListener(std::function<void(MediaDevice&)> listener) {
+        listener_ = std::move(listener);
+    }
     // When `update` is next needed, on the clock; none while not playing.
     std::optional<Clock::Duration> nextUpdateDue() const;
 
@@ -112,6 +117,7 @@ private:
     void feedAudio(int64_t posMs);
     void showFramesUpTo(int64_t posMs);
     void finishPlay();
+    void advance();
 
     AudioOutput& audio_;
     const Clock& clock_;
@@ -145,6 +151,7 @@ private:
     int speed_ = 1000;
     bool repeat_ = false;
     NotifyHandler notify_;
+    std::function<void(MediaDevice&)> listener_;
 };
 
 } // namespace platform

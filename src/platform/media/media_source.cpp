@@ -76,7 +76,8 @@ int64_t seekMemory(void* opaque, int64_t offset, int whence) {
 // Finds the streams and opens their decoders; the file must have at least one
 // stream we can play.
 bool openStreams(MediaSource::Impl& m, std::string* error) {
-    m.fmt->max_analyze_duration = 0; // AVI and WAV headers say all we need
+    // AVI and WAV headers say nearly all we need: look no further than a second in.
+    m.fmt->max_analyze_duration = AV_TIME_BASE;
     if (avformat_find_stream_info(m.fmt, nullptr) < 0) {
         setError(error, "unreadable stream headers");
         return false;

@@ -55,14 +55,20 @@ TEST_F(MediaDeviceTest, OpensAVideoStoppedAtItsFirstFrame) {
 
 TEST_F(MediaDeviceTest, PlaysToTheEndWithTheClockAndNotifiesOnce) {
     openMs(make("v.avi", mediatest::silentVideo(15)));
+    int changes = 0;
+    device.setChangeListener([&](MediaDevice&) { ++changes; });
     ASSERT_TRUE(device.play({}, {}, record()));
     EXPECT_EQ(device.mode(), MediaMode::Playing);
-    wait(200);
+    wait(10);
+    EXPECT_EQ(changes, 0); // still frame 0
+    wait(190);
+    EXPECT_EQ(changes, 1); // one update, one change, however many frames it passed
     EXPECT_EQ(device.position(), 200);
     EXPECT_EQ(device.currentFrame()->index, 3); // 15 frames a second
     ASSERT_TRUE(device.nextUpdateDue());
     EXPECT_EQ(*device.nextUpdateDue(), std::chrono::microseconds(267000)); // frame 4
     wait(900);
+    EXPECT_EQ(changes, 2);
     EXPECT_EQ(device.mode(), MediaMode::Stopped);
     EXPECT_EQ(device.position(), 1000);
     EXPECT_EQ(device.currentFrame()->index, 14);

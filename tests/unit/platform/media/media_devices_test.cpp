@@ -1,4 +1,5 @@
 #include "platform/media/media_devices.h"
+#include "platform/media/media_system.h"
 
 #include "media_test_support.h"
 
@@ -48,4 +49,24 @@ TEST_F(MediaDevicesTest, UpdateDrivesEveryDeviceAndClosingAbortsItsPlay) {
     devices.close(v);
     EXPECT_EQ(ends.back(), PlayEnd::Aborted);
     EXPECT_FALSE(devices.nextUpdateDue());
+}
+
+TEST_F(MediaDevicesTest, TheHeadlessMediaSystemRunsCommandsOnTheVirtualClock) {
+    std::string narration = make("n.wav", mediatest::sound(300));
+    std::vector<MediaNotification> notes;
+    MediaSystem media(clock, true, [&](const MediaNotification& n) { notes.push_back(n); });
+    EXPECT_TRUE(mediaDecodersAvailable());
+    EXPECT_FALSE(media.audio().pacesPlayback());
+    ASSERT_EQ(media.commands().send("open \"" + narration + "\" alias 0"), 0u);
+    ASSERT_EQ(media.commands().send("play 0 notify", nullptr, 77), 0u);
+    ASSERT_TRUE(media.nextUpdateDue());
+    clock.advance(std::chrono::milliseconds(299));
+    media.update();
+    EXPECT_TRUE(notes.empty());
+    clock.advance(std::chrono::milliseconds(1));
+    media.update();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].window, 77u);
+    EXPECT_EQ(notes[0].code, kNotifySuccessful);
+    EXPECT_EQ(notes[0].deviceId, media.devices().find("0"));
 }
