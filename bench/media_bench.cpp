@@ -28,22 +28,22 @@ std::string cinepakClip(int seconds, bool sound) {
     fs::path path = fs::temp_directory_path() / name;
     if (fs::exists(path))
         return path.string();
-    testsupport::MediaFixture spec;
-    spec.videoCodec = "cinepak";
-    spec.width = 320;
-    spec.height = 240;
-    spec.fps = 15;
-    spec.frames = seconds * 15;
-    spec.textured = true;
-    spec.loopEvery = 32;
+    testsupport::MediaFixture fx;
+    fx.videoCodec = "cinepak";
+    fx.width = 320;
+    fx.height = 240;
+    fx.fps = 15;
+    fx.frames = seconds * 15;
+    fx.textured = true;
+    fx.loopEvery = 32;
     if (sound) {
-        spec.audioCodec = "pcm_s16le";
-        spec.audioMs = seconds * 1000;
+        fx.audioCodec = "pcm_s16le";
+        fx.audioMs = seconds * 1000;
     }
     fs::path partial = path;
     partial += ".part";
     std::string error;
-    if (!testsupport::writeMediaFixture(partial.string(), spec, &error)) {
+    if (!testsupport::writeMediaFixture(partial.string(), fx, &error)) {
         std::fprintf(stderr, "cannot make %s: %s\n", path.c_str(), error.c_str());
         return {};
     }

@@ -61,7 +61,7 @@ struct Writer {
 
     // Sends one frame (or the end) and writes what the encoder gives back.
     bool drain(AVCodecContext* enc, AVStream* st, const AVFrame* f, int changePalette,
-               const MediaFixture& spec) {
+               const MediaFixture& fx) {
         if (avcodec_send_frame(enc, f) < 0)
             return fail("encoder refused a frame");
         for (;;) {
@@ -70,7 +70,7 @@ struct Writer {
                 return true;
             if (r < 0)
                 return fail("encoding failed");
-            if (enc == venc && spec.videoCodec == "rawvideo") {
+            if (enc == venc && fx.videoCodec == "rawvideo") {
                 // The muxer writes a colour-table change when the packet's table differs.
                 auto pal = fixturePalette(changePalette != 0);
                 uint8_t* side = av_packet_new_side_data(pkt, AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
@@ -78,7 +78,7 @@ struct Writer {
                     return fail("out of memory");
                 std::memcpy(side, pal.data(), AVPALETTE_SIZE);
             }
-            if (enc == venc && spec.loopEvery > 0 && int(loop.size()) < spec.loopEvery)
+            if (enc == venc && fx.loopEvery > 0 && int(loop.size()) < fx.loopEvery)
                 loop.push_back(av_packet_clone(pkt));
             if (!write(enc, st, pkt))
                 return false;
@@ -94,8 +94,8 @@ struct Writer {
     }
 
     // Frame n of a looped clip: a copy of an encoded packet, retimed.
-    bool repeat(const MediaFixture& spec, int n) {
-        AVPacket* p = av_packet_clone(loop[size_t(n % spec.loopEvery)]);
+    bool repeat(const MediaFixture& fx, int n) {
+        AVPacket* p = av_packet_clone(loop[size_t(n % fx.loopEvery)]);
         if (!p)
             return fail("out of memory");
         p->pts = p->dts = n;
@@ -105,13 +105,13 @@ struct Writer {
     }
 };
 
-bool fillVideo(AVFrame* f, const MediaFixture& spec, int n) {
+bool fillVideo(AVFrame* f, const MediaFixture& fx, int n) {
     if (av_frame_make_writable(f) < 0)
         return false;
     if (f->format == AV_PIX_FMT_PAL8) {
         for (int y = 0; y < f->height; ++y)
             std::memset(f->data[0] + y * f->linesize[0], fixtureIndex(n), size_t(f->width));
-        auto pal = fixturePalette(spec.paletteChangeAt >= 0 && n >= spec.paletteChangeAt);
+        auto pal = fixturePalette(fx.paletteChangeAt >= 0 && n >= fx.paletteChangeAt);
         std::memcpy(f->data[1], pal.data(), AVPALETTE_SIZE);
         return true;
     }
@@ -120,7 +120,7 @@ bool fillVideo(AVFrame* f, const MediaFixture& spec, int n) {
     for (int y = 0; y < f->height; ++y) {
         uint8_t* row = f->data[0] + y * f->linesize[0];
         for (int x = 0; x < f->width; ++x) {
-            if (spec.textured) {
+            if (fx.textured) {
                 r = uint8_t(x * 2 + n * 3);
                 g = uint8_t(y * 3 - n * 2);
                 b = uint8_t(((x / 8) ^ (y / 8)) * 16 + n);
@@ -163,48 +163,48 @@ bool fillAudio(AVFrame* f, int64_t first) {
 
 } // namespace
 
-bool writeMediaFixture(const std::string& path, const MediaFixture& spec, std::string* error) {
+bool writeMediaFixture(const std::string& path, const MediaFixture& fx, std::string* error) {
     Writer w;
     auto done = [&](bool ok) {
         if (!ok && error)
             *error = w.error;
         return ok;
     };
-    if (avformat_alloc_output_context2(&w.fmt, nullptr, spec.container.c_str(), path.c_str()) < 0)
-        return done(w.fail("no muxer " + spec.container));
-    if (!spec.videoCodec.empty()) {
-        const AVCodec* c = avcodec_find_encoder_by_name(spec.videoCodec.c_str());
+    if (avformat_alloc_output_context2(&w.fmt, nullptr, fx.container.c_str(), path.c_str()) < 0)
+        return done(w.fail("no muxer " + fx.container));
+    if (!fx.videoCodec.empty()) {
+        const AVCodec* c = avcodec_find_encoder_by_name(fx.videoCodec.c_str());
         if (!c)
-            return done(w.fail("no encoder " + spec.videoCodec));
+            return done(w.fail("no encoder " + fx.videoCodec));
         w.venc = avcodec_alloc_context3(c);
-        w.venc->width = spec.width;
-        w.venc->height = spec.height;
-        w.venc->time_base = AVRational{1, spec.fps};
-        w.venc->framerate = AVRational{spec.fps, 1};
-        w.venc->pix_fmt = spec.videoCodec == "rawvideo" ? AV_PIX_FMT_PAL8
-                          : spec.videoCodec == "cinepak" ? AV_PIX_FMT_RGB24
+        w.venc->width = fx.width;
+        w.venc->height = fx.height;
+        w.venc->time_base = AVRational{1, fx.fps};
+        w.venc->framerate = AVRational{fx.fps, 1};
+        w.venc->pix_fmt = fx.videoCodec == "rawvideo" ? AV_PIX_FMT_PAL8
+                          : fx.videoCodec == "cinepak" ? AV_PIX_FMT_RGB24
                                                          : AV_PIX_FMT_RGB555LE;
         w.venc->gop_size = 4;
         if (avcodec_open2(w.venc, c, nullptr) < 0)
-            return done(w.fail("cannot open encoder " + spec.videoCodec));
+            return done(w.fail("cannot open encoder " + fx.videoCodec));
         w.vst = avformat_new_stream(w.fmt, nullptr);
         avcodec_parameters_from_context(w.vst->codecpar, w.venc);
         w.vst->time_base = w.venc->time_base;
         w.vst->avg_frame_rate = w.venc->framerate;
     }
-    if (!spec.audioCodec.empty()) {
-        const AVCodec* c = avcodec_find_encoder_by_name(spec.audioCodec.c_str());
+    if (!fx.audioCodec.empty()) {
+        const AVCodec* c = avcodec_find_encoder_by_name(fx.audioCodec.c_str());
         if (!c)
-            return done(w.fail("no encoder " + spec.audioCodec));
+            return done(w.fail("no encoder " + fx.audioCodec));
         w.aenc = avcodec_alloc_context3(c);
-        w.aenc->sample_rate = spec.audioRate;
-        av_channel_layout_default(&w.aenc->ch_layout, spec.audioChannels);
+        w.aenc->sample_rate = fx.audioRate;
+        av_channel_layout_default(&w.aenc->ch_layout, fx.audioChannels);
         w.aenc->sample_fmt = c->sample_fmts ? c->sample_fmts[0] : AV_SAMPLE_FMT_S16;
-        w.aenc->time_base = AVRational{1, spec.audioRate};
-        if (spec.audioCodec.rfind("adpcm", 0) == 0)
-            w.aenc->block_align = 256 * spec.audioChannels;
+        w.aenc->time_base = AVRational{1, fx.audioRate};
+        if (fx.audioCodec.rfind("adpcm", 0) == 0)
+            w.aenc->block_align = 256 * fx.audioChannels;
         if (avcodec_open2(w.aenc, c, nullptr) < 0)
-            return done(w.fail("cannot open encoder " + spec.audioCodec));
+            return done(w.fail("cannot open encoder " + fx.audioCodec));
         w.ast = avformat_new_stream(w.fmt, nullptr);
         avcodec_parameters_from_context(w.ast->codecpar, w.aenc);
         w.ast->time_base = w.aenc->time_base;
@@ -214,32 +214,32 @@ bool writeMediaFixture(const std::string& path, const MediaFixture& spec, std::s
     if (avformat_write_header(w.fmt, nullptr) < 0)
         return done(w.fail("cannot write the header"));
 
-    int64_t totalSamples = int64_t(spec.audioRate) * spec.audioMs / 1000;
+    int64_t totalSamples = int64_t(fx.audioRate) * fx.audioMs / 1000;
     int64_t sampleAt = 0;
     int frameAt = 0;
-    int videoFrames = w.venc ? spec.frames : 0;
+    int videoFrames = w.venc ? fx.frames : 0;
     // Interleave: the stream that is behind in time goes next.
     while (frameAt < videoFrames || (w.aenc && sampleAt < totalSamples)) {
         bool videoNext = frameAt < videoFrames &&
                          (!w.aenc || sampleAt >= totalSamples ||
-                          int64_t(frameAt) * spec.audioRate <= sampleAt * spec.fps);
+                          int64_t(frameAt) * fx.audioRate <= sampleAt * fx.fps);
         av_frame_unref(w.frame);
         if (videoNext) {
-            if (spec.loopEvery > 0 && frameAt >= spec.loopEvery &&
-                int(w.loop.size()) == spec.loopEvery) {
-                if (!w.repeat(spec, frameAt))
+            if (fx.loopEvery > 0 && frameAt >= fx.loopEvery &&
+                int(w.loop.size()) == fx.loopEvery) {
+                if (!w.repeat(fx, frameAt))
                     return done(false);
                 ++frameAt;
                 continue;
             }
             w.frame->format = w.venc->pix_fmt;
-            w.frame->width = spec.width;
-            w.frame->height = spec.height;
-            if (av_frame_get_buffer(w.frame, 0) < 0 || !fillVideo(w.frame, spec, frameAt))
+            w.frame->width = fx.width;
+            w.frame->height = fx.height;
+            if (av_frame_get_buffer(w.frame, 0) < 0 || !fillVideo(w.frame, fx, frameAt))
                 return done(w.fail("cannot make a picture"));
             w.frame->pts = frameAt;
-            int change = spec.paletteChangeAt >= 0 && frameAt >= spec.paletteChangeAt;
-            if (!w.drain(w.venc, w.vst, w.frame, change, spec))
+            int change = fx.paletteChangeAt >= 0 && frameAt >= fx.paletteChangeAt;
+            if (!w.drain(w.venc, w.vst, w.frame, change, fx))
                 return done(false);
             ++frameAt;
         } else {
@@ -249,19 +249,19 @@ bool writeMediaFixture(const std::string& path, const MediaFixture& spec, std::s
             if (!fixed && sampleAt + n > totalSamples)
                 n = int(totalSamples - sampleAt);
             w.frame->format = w.aenc->sample_fmt;
-            w.frame->sample_rate = spec.audioRate;
+            w.frame->sample_rate = fx.audioRate;
             av_channel_layout_copy(&w.frame->ch_layout, &w.aenc->ch_layout);
             w.frame->nb_samples = n;
             if (av_frame_get_buffer(w.frame, 0) < 0 || !fillAudio(w.frame, sampleAt))
                 return done(w.fail("cannot make sound"));
             w.frame->pts = sampleAt;
-            if (!w.drain(w.aenc, w.ast, w.frame, 0, spec))
+            if (!w.drain(w.aenc, w.ast, w.frame, 0, fx))
                 return done(false);
             sampleAt += n;
         }
     }
-    if ((w.venc && !w.drain(w.venc, w.vst, nullptr, 0, spec)) ||
-        (w.aenc && !w.drain(w.aenc, w.ast, nullptr, 0, spec)))
+    if ((w.venc && !w.drain(w.venc, w.vst, nullptr, 0, fx)) ||
+        (w.aenc && !w.drain(w.aenc, w.ast, nullptr, 0, fx)))
         return done(false);
     if (av_write_trailer(w.fmt) < 0)
         return done(w.fail("cannot finish the file"));

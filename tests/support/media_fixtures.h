@@ -29,7 +29,7 @@ struct MediaFixture {
 };
 
 // Writes the file; false (with a reason) when FFmpeg refuses.
-bool writeMediaFixture(const std::string& path, const MediaFixture& spec,
+bool writeMediaFixture(const std::string& path, const MediaFixture& fx,
                        std::string* error = nullptr);
 
 // The flat colour of frame n of a true-colour fixture, 0xAARRGGBB; its

@@ -171,11 +171,11 @@ TEST_F(MediaDeviceTest, SoundIsDrainedAtTheClockPaceWhenSilent) {
 }
 
 TEST_F(MediaDeviceTest, EightBitVideoKeepsItsFirstColourTable) {
-    testsupport::MediaFixture spec;
-    spec.videoCodec = "rawvideo";
-    spec.frames = 6;
-    spec.paletteChangeAt = 3;
-    openMs(make("p.avi", spec));
+    testsupport::MediaFixture fx;
+    fx.videoCodec = "rawvideo";
+    fx.frames = 6;
+    fx.paletteChangeAt = 3;
+    openMs(make("p.avi", fx));
     ASSERT_TRUE(device.play());
     wait(390);
     ASSERT_EQ(device.currentFrame()->index, 5);
@@ -237,11 +237,11 @@ TEST_F(MediaDeviceTest, TheSoundPlayedIsTheClockWhenADeviceTakesIt) {
 }
 
 TEST_F(MediaDeviceTest, ATruncatedVideoEndsWhereItsContentEnds) {
-    auto spec = mediatest::silentVideo(30);
-    spec.textured = true; // so that the frames, not the headers, make most of the file
-    spec.width = 64;
-    spec.height = 48;
-    std::string whole = testsupport::TempDir::read(make("whole.avi", spec));
+    auto fx = mediatest::silentVideo(30);
+    fx.textured = true; // so that the frames, not the headers, make most of the file
+    fx.width = 64;
+    fx.height = 48;
+    std::string whole = testsupport::TempDir::read(make("whole.avi", fx));
     std::string cut = dir.write("cut.avi", whole.substr(0, whole.size() / 2));
     openMs(cut);
     ASSERT_TRUE(device.play({}, {}, record()));

@@ -43,10 +43,10 @@ TEST(MediaSource, DecodesEveryVideoCodecToFlatFrames) {
     testsupport::TempDir dir;
     for (const char* codec : {"msvideo1", "cinepak"}) {
         SCOPED_TRACE(codec);
-        MediaFixture spec;
-        spec.videoCodec = codec;
-        spec.frames = 4;
-        auto src = open(make(dir, std::string(codec) + ".avi", spec));
+        MediaFixture fx;
+        fx.videoCodec = codec;
+        fx.frames = 4;
+        auto src = open(make(dir, std::string(codec) + ".avi", fx));
         ASSERT_TRUE(src);
         const auto& info = src->info();
         EXPECT_TRUE(info.hasVideo);
@@ -73,11 +73,11 @@ TEST(MediaSource, DecodesEveryVideoCodecToFlatFrames) {
 
 TEST(MediaSource, EightBitVideoFollowsItsPaletteChangesAndSeeksBackToTheOldTable) {
     testsupport::TempDir dir;
-    MediaFixture spec;
-    spec.videoCodec = "rawvideo";
-    spec.frames = 6;
-    spec.paletteChangeAt = 3;
-    auto src = open(make(dir, "pal.avi", spec));
+    MediaFixture fx;
+    fx.videoCodec = "rawvideo";
+    fx.frames = 6;
+    fx.paletteChangeAt = 3;
+    auto src = open(make(dir, "pal.avi", fx));
     ASSERT_TRUE(src);
     auto first = testsupport::fixturePalette(false), second = testsupport::fixturePalette(true);
     VideoFrame f;
@@ -103,13 +103,13 @@ TEST(MediaSource, SoundOfEveryCodecIsConvertedWhole) {
                  {"adpcm_ima_wav", 11025, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.codec);
-        MediaFixture spec;
-        spec.container = "wav";
-        spec.audioCodec = c.codec;
-        spec.audioRate = c.rate;
-        spec.audioChannels = c.channels;
-        spec.audioMs = 500;
-        auto src = open(make(dir, std::string(c.codec) + ".wav", spec));
+        MediaFixture fx;
+        fx.container = "wav";
+        fx.audioCodec = c.codec;
+        fx.audioRate = c.rate;
+        fx.audioChannels = c.channels;
+        fx.audioMs = 500;
+        auto src = open(make(dir, std::string(c.codec) + ".wav", fx));
         ASSERT_TRUE(src);
         EXPECT_FALSE(src->info().hasVideo);
         EXPECT_TRUE(src->info().hasAudio);
@@ -130,12 +130,12 @@ TEST(MediaSource, SoundOfEveryCodecIsConvertedWhole) {
 
 TEST(MediaSource, SeekStartsSoundAndPictureAtTheTarget) {
     testsupport::TempDir dir;
-    MediaFixture spec;
-    spec.videoCodec = "msvideo1";
-    spec.frames = 15;
-    spec.audioCodec = "pcm_s16le";
-    spec.audioMs = 1000;
-    auto src = open(make(dir, "av.avi", spec));
+    MediaFixture fx;
+    fx.videoCodec = "msvideo1";
+    fx.frames = 15;
+    fx.audioCodec = "pcm_s16le";
+    fx.audioMs = 1000;
+    auto src = open(make(dir, "av.avi", fx));
     ASSERT_TRUE(src);
     EXPECT_TRUE(src->info().hasAudio);
     ASSERT_TRUE(src->seek(600));
@@ -158,12 +158,12 @@ TEST(MediaSource, RefusesWhatIsNotAPlayableRiffFile) {
 
 TEST(MediaSource, TruncatedFilesPlayWhatTheyHold) {
     testsupport::TempDir dir;
-    MediaFixture spec;
-    spec.videoCodec = "msvideo1";
-    spec.frames = 10;
-    spec.audioCodec = "pcm_u8";
-    spec.audioMs = 600;
-    std::string whole = testsupport::TempDir::read(make(dir, "t.avi", spec));
+    MediaFixture fx;
+    fx.videoCodec = "msvideo1";
+    fx.frames = 10;
+    fx.audioCodec = "pcm_u8";
+    fx.audioMs = 600;
+    std::string whole = testsupport::TempDir::read(make(dir, "t.avi", fx));
     for (size_t cut : {whole.size() / 2, whole.size() - 100, size_t(300)}) {
         auto src = MediaSource::openMemory(whole.substr(0, cut), kOut);
         if (!src)
@@ -195,12 +195,12 @@ void patchChunk(std::string& file, const std::string& id, size_t offset, uint32_
 
 TEST(MediaSource, HostileVideoHeadersLeaveTheSoundOrFailCleanly) {
     testsupport::TempDir dir;
-    MediaFixture spec;
-    spec.videoCodec = "msvideo1";
-    spec.frames = 4;
-    spec.audioCodec = "pcm_u8";
-    spec.audioMs = 300;
-    std::string whole = testsupport::TempDir::read(make(dir, "h.avi", spec));
+    MediaFixture fx;
+    fx.videoCodec = "msvideo1";
+    fx.frames = 4;
+    fx.audioCodec = "pcm_u8";
+    fx.audioMs = 300;
+    std::string whole = testsupport::TempDir::read(make(dir, "h.avi", fx));
     struct Case {
         const char* what;
         const char* chunk;
@@ -233,10 +233,10 @@ TEST(MediaSource, HostileVideoHeadersLeaveTheSoundOrFailCleanly) {
 
 TEST(MediaSource, AnAviWithOnlySoundPlaysItsSound) {
     testsupport::TempDir dir;
-    MediaFixture spec;
-    spec.audioCodec = "pcm_s16le";
-    spec.audioMs = 200;
-    auto src = open(make(dir, "sound.avi", spec));
+    MediaFixture fx;
+    fx.audioCodec = "pcm_s16le";
+    fx.audioMs = 200;
+    auto src = open(make(dir, "sound.avi", fx));
     ASSERT_TRUE(src);
     EXPECT_FALSE(src->info().hasVideo);
     EXPECT_NEAR(double(readAllAudio(*src)), 44100 * 0.2, 8);

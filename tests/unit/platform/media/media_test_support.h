@@ -39,10 +39,10 @@ inline testsupport::MediaFixture sound(int ms, const char* codec = "pcm_s16le") 
 
 class MediaTest : public ::testing::Test {
 protected:
-    std::string make(const std::string& name, const testsupport::MediaFixture& spec) {
+    std::string make(const std::string& name, const testsupport::MediaFixture& fx) {
         std::string path = dir / name;
         std::string error;
-        EXPECT_TRUE(testsupport::writeMediaFixture(path, spec, &error)) << error;
+        EXPECT_TRUE(testsupport::writeMediaFixture(path, fx, &error)) << error;
         return path;
     }
     void advance(int ms) { clock.advance(std::chrono::milliseconds(ms)); }
