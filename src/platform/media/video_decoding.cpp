@@ -2,9 +2,11 @@
 // colour tables (which may change inside the video).
 
 #include "platform/media/media_source_impl.h"
+#include "platform/media/pixel_conversion.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -137,6 +139,20 @@ bool MediaSource::Impl::convertFrame(const AVFrame* f, VideoFrame& out) {
         return true;
     }
     out.paletted = false;
+    std::optional<PackedLayout> packed;
+    switch (f->format) {
+    case AV_PIX_FMT_RGB24: packed = PackedLayout::Rgb24; break;
+    case AV_PIX_FMT_BGR24: packed = PackedLayout::Bgr24; break;
+    case AV_PIX_FMT_RGB555LE: packed = PackedLayout::Rgb555; break;
+    case AV_PIX_FMT_RGB565LE: packed = PackedLayout::Rgb565; break;
+    default: break;
+    }
+    if (packed) {
+        for (int y = 0; y < h; ++y)
+            convertPackedRow(*packed, f->data[0] + ptrdiff_t(y) * f->linesize[0],
+                             out.pixels.data() + size_t(y) * size_t(w), w);
+        return true;
+    }
     sws = sws_getCachedContext(sws, w, h, AVPixelFormat(f->format), w, h, AV_PIX_FMT_RGB32,
                                SWS_POINT, nullptr, nullptr, nullptr);
     if (!sws)
