@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -92,6 +94,24 @@ void cinepakDecode(benchmark::State& state) {
     }
     state.counters["ffmpeg_fps"] = double(frames) / double(state.iterations()) / best;
     state.counters["time_ratio"] = perClip / best; // ours / ffmpeg's; below 1 is faster
+    // The whole process includes ffmpeg's start-up; its own timing of the
+    // decoding loop ("-benchmark", real time) is the stricter comparison.
+    std::string loopCommand = "ffmpeg -nostdin -benchmark -i '" + clip + "' -f null - 2>&1";
+    double bestLoop = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        FILE* p = popen(loopCommand.c_str(), "r");
+        if (!p)
+            break;
+        char line[512];
+        while (std::fgets(line, sizeof line, p))
+            if (const char* r = std::strstr(line, "rtime="))
+                bestLoop = std::min(bestLoop, std::atof(r + 6));
+        pclose(p);
+    }
+    if (bestLoop < 1e9 && bestLoop > 0) {
+        state.counters["ffmpeg_loop_fps"] = double(frames) / double(state.iterations()) / bestLoop;
+        state.counters["time_ratio_loop"] = perClip / bestLoop;
+    }
 }
 BENCHMARK(cinepakDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
 

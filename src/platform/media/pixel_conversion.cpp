@@ -9,7 +9,10 @@ inline uint32_t widen6(uint32_t v) { return (v << 2) | (v >> 4); }
 
 } // namespace
 
-void convertPackedRow(PackedLayout layout, const uint8_t* src, uint32_t* dst, int width) {
+void convertPackedRow(PackedLayout layout, const uint8_t* source, uint32_t* target, int width) {
+    // The rows never overlap; saying so lets the loops be vectorised.
+    const uint8_t* __restrict src = source;
+    uint32_t* __restrict dst = target;
     switch (layout) {
     case PackedLayout::Rgb24:
         for (int x = 0; x < width; ++x, src += 3)
