@@ -8,9 +8,8 @@
 #include "platform/media/media_source.h"
 #include "support/media_fixtures.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -144,8 +143,8 @@ void realTimePlay(benchmark::State& state) {
             device.update();
             if (device.frameSerial() != serial && device.currentFrame()) {
                 serial = device.frameSerial();
-                double frameMs = double(device.currentFrame()->index) * 1000.0 * info.rateDen /
-                                 info.rateNum;
+                double frameMs =
+                    double(device.currentFrame()->index) * 1000.0 * info.rateDen / info.rateNum;
                 double lag = double(device.positionMs()) - frameMs;
                 worstLag = std::max(worstLag, lag);
                 lagSum += lag;

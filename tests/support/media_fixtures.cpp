@@ -18,7 +18,9 @@ uint32_t fixtureColour(int frame) {
     return 0xFF000000u | r << 16 | g << 8 | b;
 }
 
-int fixtureIndex(int frame) { return (frame * 37 + 5) & 0xFF; }
+int fixtureIndex(int frame) {
+    return (frame * 37 + 5) & 0xFF;
+}
 
 std::array<uint32_t, 256> fixturePalette(bool second) {
     std::array<uint32_t, 256> p{};
@@ -151,10 +153,17 @@ bool fillAudio(AVFrame* f, int64_t first) {
         int16_t s = toneSample(first + i, f->sample_rate);
         for (int c = 0; c < ch; ++c) {
             switch (f->format) {
-            case AV_SAMPLE_FMT_U8: f->data[0][i * ch + c] = uint8_t((s >> 8) + 128); break;
-            case AV_SAMPLE_FMT_S16: reinterpret_cast<int16_t*>(f->data[0])[i * ch + c] = s; break;
-            case AV_SAMPLE_FMT_S16P: reinterpret_cast<int16_t*>(f->data[c])[i] = s; break;
-            default: return false;
+            case AV_SAMPLE_FMT_U8:
+                f->data[0][i * ch + c] = uint8_t((s >> 8) + 128);
+                break;
+            case AV_SAMPLE_FMT_S16:
+                reinterpret_cast<int16_t*>(f->data[0])[i * ch + c] = s;
+                break;
+            case AV_SAMPLE_FMT_S16P:
+                reinterpret_cast<int16_t*>(f->data[c])[i] = s;
+                break;
+            default:
+                return false;
             }
         }
     }
@@ -181,9 +190,9 @@ bool writeMediaFixture(const std::string& path, const MediaFixture& fx, std::str
         w.venc->height = fx.height;
         w.venc->time_base = AVRational{1, fx.fps};
         w.venc->framerate = AVRational{fx.fps, 1};
-        w.venc->pix_fmt = fx.videoCodec == "rawvideo" ? AV_PIX_FMT_PAL8
+        w.venc->pix_fmt = fx.videoCodec == "rawvideo"  ? AV_PIX_FMT_PAL8
                           : fx.videoCodec == "cinepak" ? AV_PIX_FMT_RGB24
-                                                         : AV_PIX_FMT_RGB555LE;
+                                                       : AV_PIX_FMT_RGB555LE;
         w.venc->gop_size = 4;
         if (avcodec_open2(w.venc, c, nullptr) < 0)
             return done(w.fail("cannot open encoder " + fx.videoCodec));
@@ -220,13 +229,12 @@ bool writeMediaFixture(const std::string& path, const MediaFixture& fx, std::str
     int videoFrames = w.venc ? fx.frames : 0;
     // Interleave: the stream that is behind in time goes next.
     while (frameAt < videoFrames || (w.aenc && sampleAt < totalSamples)) {
-        bool videoNext = frameAt < videoFrames &&
-                         (!w.aenc || sampleAt >= totalSamples ||
-                          int64_t(frameAt) * fx.audioRate <= sampleAt * fx.fps);
+        bool videoNext =
+            frameAt < videoFrames && (!w.aenc || sampleAt >= totalSamples ||
+                                      int64_t(frameAt) * fx.audioRate <= sampleAt * fx.fps);
         av_frame_unref(w.frame);
         if (videoNext) {
-            if (fx.loopEvery > 0 && frameAt >= fx.loopEvery &&
-                int(w.loop.size()) == fx.loopEvery) {
+            if (fx.loopEvery > 0 && frameAt >= fx.loopEvery && int(w.loop.size()) == fx.loopEvery) {
                 if (!w.repeat(fx, frameAt))
                     return done(false);
                 ++frameAt;

@@ -11,7 +11,7 @@ namespace testsupport {
 
 struct MediaFixture {
     std::string container = "avi"; // "avi" or "wav"
-    std::string videoCodec;         // "msvideo1", "cinepak", "rawvideo" (8-bit); empty: none
+    std::string videoCodec;        // "msvideo1", "cinepak", "rawvideo" (8-bit); empty: none
     int width = 32;
     int height = 24;
     int fps = 15;
@@ -22,7 +22,7 @@ struct MediaFixture {
     // repeat their packets, so long clips of slow codecs are quick to make
     // (a multiple of the key-frame interval, 4).
     int loopEvery = 0;
-    std::string audioCodec;   // "pcm_u8", "pcm_s16le", "adpcm_ms", "adpcm_ima_wav"; empty: none
+    std::string audioCodec; // "pcm_u8", "pcm_s16le", "adpcm_ms", "adpcm_ima_wav"; empty: none
     int audioRate = 22050;
     int audioChannels = 1;
     int audioMs = 0;

@@ -48,6 +48,7 @@ std::unique_ptr<AudioOutput> makeSilentAudioOutput(const Clock& clock, AudioForm
 
 // SDL's default audio device. When no device can be opened, says so once on
 // standard error and behaves as the silent output over `fallbackClock`.
-std::unique_ptr<AudioOutput> makeSdlAudioOutput(const Clock& fallbackClock, AudioFormat format = {});
+std::unique_ptr<AudioOutput> makeSdlAudioOutput(const Clock& fallbackClock,
+                                                AudioFormat format = {});
 
 } // namespace platform

@@ -50,10 +50,14 @@ std::optional<int64_t> parseNumber(std::string_view s) {
 
 unsigned notifyCode(PlayEnd how) {
     switch (how) {
-    case PlayEnd::Success: return kNotifySuccessful;
-    case PlayEnd::Superseded: return kNotifySuperseded;
-    case PlayEnd::Aborted: return kNotifyAborted;
-    case PlayEnd::Failure: return kNotifyFailure;
+    case PlayEnd::Success:
+        return kNotifySuccessful;
+    case PlayEnd::Superseded:
+        return kNotifySuperseded;
+    case PlayEnd::Aborted:
+        return kNotifyAborted;
+    case PlayEnd::Failure:
+        return kNotifyFailure;
     }
     return kNotifyFailure;
 }
@@ -61,10 +65,10 @@ unsigned notifyCode(PlayEnd how) {
 // Commands of the interface that this player does not offer (rather than
 // words it has never heard of).
 bool knownButUnsupported(std::string_view cmd) {
-    for (const char* c : {"record", "save", "load", "cue", "signal", "put", "where", "window",
-                          "realize", "update", "freeze", "unfreeze", "capability", "sysinfo",
-                          "configure", "list", "delete", "cut", "copy", "paste", "undo", "break",
-                          "spin", "escape"})
+    for (const char* c : {"record",     "save",    "load",      "cue",    "signal", "put",
+                          "where",      "window",  "realize",   "update", "freeze", "unfreeze",
+                          "capability", "sysinfo", "configure", "list",   "delete", "cut",
+                          "copy",       "paste",   "undo",      "break",  "spin",   "escape"})
         if (cmd == c)
             return true;
     return false;
@@ -74,24 +78,42 @@ bool knownButUnsupported(std::string_view cmd) {
 
 const char* mediaErrorText(unsigned error) {
     switch (error) {
-    case kMediaOk: return "The command succeeded.";
-    case kMediaUnrecognizedKeyword: return "The command has a word the device does not know.";
-    case kMediaUnrecognizedCommand: return "Unknown command.";
-    case kMediaInvalidDeviceName: return "No device is open under that name.";
-    case kMediaMissingCommandString: return "No command was given.";
-    case kMediaParamOverflow: return "The answer is longer than the return buffer.";
-    case kMediaMissingStringArgument: return "A word is missing its value.";
-    case kMediaBadInteger: return "A number was expected.";
-    case kMediaMissingParameter: return "The command is missing a parameter.";
-    case kMediaUnsupportedFunction: return "The device cannot do that.";
-    case kMediaFileNotFound: return "The file was not found.";
-    case kMediaOutOfRange: return "The value is out of range.";
-    case kMediaDuplicateAlias: return "That alias is already in use.";
-    case kMediaMissingDeviceName: return "The command names no device.";
-    case kMediaBadTimeFormat: return "That time format is not supported.";
-    case kMediaNoClosingQuote: return "A quoted name has no closing quote.";
-    case kMediaInvalidFile: return "The file cannot be played.";
-    default: return "Unknown error.";
+    case kMediaOk:
+        return "The command succeeded.";
+    case kMediaUnrecognizedKeyword:
+        return "The command has a word the device does not know.";
+    case kMediaUnrecognizedCommand:
+        return "Unknown command.";
+    case kMediaInvalidDeviceName:
+        return "No device is open under that name.";
+    case kMediaMissingCommandString:
+        return "No command was given.";
+    case kMediaParamOverflow:
+        return "The answer is longer than the return buffer.";
+    case kMediaMissingStringArgument:
+        return "A word is missing its value.";
+    case kMediaBadInteger:
+        return "A number was expected.";
+    case kMediaMissingParameter:
+        return "The command is missing a parameter.";
+    case kMediaUnsupportedFunction:
+        return "The device cannot do that.";
+    case kMediaFileNotFound:
+        return "The file was not found.";
+    case kMediaOutOfRange:
+        return "The value is out of range.";
+    case kMediaDuplicateAlias:
+        return "That alias is already in use.";
+    case kMediaMissingDeviceName:
+        return "The command names no device.";
+    case kMediaBadTimeFormat:
+        return "That time format is not supported.";
+    case kMediaNoClosingQuote:
+        return "A quoted name has no closing quote.";
+    case kMediaInvalidFile:
+        return "The file cannot be played.";
+    default:
+        return "Unknown error.";
     }
 }
 
@@ -136,7 +158,8 @@ unsigned MediaCommands::send(std::string_view command, std::string* answer, Noti
     if (err == kMediaOk) {
         // "notify" and "wait" may stand anywhere after the device name.
         std::erase_if(call.words, [&, i = size_t(0)](const Word& w) mutable {
-            bool flag = i++ >= 2 && !w.quoted && (iequals(w.text, "notify") || iequals(w.text, "wait"));
+            bool flag =
+                i++ >= 2 && !w.quoted && (iequals(w.text, "notify") || iequals(w.text, "wait"));
             if (flag)
                 (iequals(w.text, "notify") ? call.notify : call.wait) = true;
             return flag;
@@ -223,8 +246,9 @@ unsigned MediaCommands::run(Call& call) {
         if (err != kMediaOk)
             return err;
         d->setRepeat(repeat);
-        return d->play(from, to, call.notify ? notifier(call.window, id) : nullptr) ? kMediaOk
-                                                                                   : kMediaOutOfRange;
+        return d->play(from, to, call.notify ? notifier(call.window, id) : nullptr)
+                   ? kMediaOk
+                   : kMediaOutOfRange;
     }
     if (cmd == "close") {
         if (!call.done())
@@ -316,8 +340,8 @@ unsigned MediaCommands::open(Call& call) {
         return kMediaMissingDeviceName;
     std::string element = call.words[1].text;
     // "waveaudio!file.wav": a device type before the file.
-    if (size_t bang = element.find('!'); !call.words[1].quoted && bang != std::string::npos &&
-                                         element.find_first_of("/\\") > bang)
+    if (size_t bang = element.find('!');
+        !call.words[1].quoted && bang != std::string::npos && element.find_first_of("/\\") > bang)
         element = element.substr(bang + 1);
     std::string alias = element;
     call.at = 2;

@@ -25,7 +25,7 @@ using NotifyWindow = uintptr_t;
 
 struct MediaNotification {
     NotifyWindow window = 0;
-    unsigned code = 0;     // MediaNotifyCode
+    unsigned code = 0; // MediaNotifyCode
     unsigned deviceId = 0;
     bool operator==(const MediaNotification&) const = default;
 };
@@ -48,8 +48,8 @@ public:
 
     // Runs one command; `answer`, when given, receives its text (empty when
     // none, or on error). `window` is where "notify" reports.
-    unsigned send(std::string_view command, std::string* answer = nullptr,
-                  NotifyWindow window = 0, size_t returnLength = kReturnLength);
+    unsigned send(std::string_view command, std::string* answer = nullptr, NotifyWindow window = 0,
+                  size_t returnLength = kReturnLength);
     // The same with a caller's buffer, which receives a terminated text.
     unsigned send(std::string_view command, char* buffer, size_t length, NotifyWindow window);
 

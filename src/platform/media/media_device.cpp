@@ -16,19 +16,27 @@ constexpr size_t kChunkFrames = 2048;
 
 const char* mediaModeName(MediaMode mode) {
     switch (mode) {
-    case MediaMode::NotReady: return "not ready";
-    case MediaMode::Open: return "open";
-    case MediaMode::Stopped: return "stopped";
-    case MediaMode::Playing: return "playing";
-    case MediaMode::Paused: return "paused";
-    case MediaMode::Seeking: return "seeking";
+    case MediaMode::NotReady:
+        return "not ready";
+    case MediaMode::Open:
+        return "open";
+    case MediaMode::Stopped:
+        return "stopped";
+    case MediaMode::Playing:
+        return "playing";
+    case MediaMode::Paused:
+        return "paused";
+    case MediaMode::Seeking:
+        return "seeking";
     }
     return "not ready";
 }
 
 MediaDevice::MediaDevice(AudioOutput& audio, const Clock& clock) : audio_(audio), clock_(clock) {}
 
-MediaDevice::~MediaDevice() { close(); }
+MediaDevice::~MediaDevice() {
+    close();
+}
 
 bool MediaDevice::open(std::string_view path, std::string* error) {
     close();
@@ -75,7 +83,9 @@ int64_t MediaDevice::fromMs(int64_t ms) const {
     return format_ == TimeFormat::Frames && source_ ? source_->msToFrame(ms) : ms;
 }
 
-int64_t MediaDevice::lengthMs() const { return source_ ? source_->info().durationMs : 0; }
+int64_t MediaDevice::lengthMs() const {
+    return source_ ? source_->info().durationMs : 0;
+}
 
 int64_t MediaDevice::length() const {
     if (!source_)
@@ -83,8 +93,12 @@ int64_t MediaDevice::length() const {
     return format_ == TimeFormat::Frames ? source_->info().frameCount : lengthMs();
 }
 
-int64_t MediaDevice::positionMs() const { return source_ ? clockMs() : 0; }
-int64_t MediaDevice::position() const { return fromMs(positionMs()); }
+int64_t MediaDevice::positionMs() const {
+    return source_ ? clockMs() : 0;
+}
+int64_t MediaDevice::position() const {
+    return fromMs(positionMs());
+}
 
 MediaMode MediaDevice::mode() const {
     if (!source_)
@@ -240,8 +254,12 @@ bool MediaDevice::seek(int64_t position) {
     return positionAt(ms);
 }
 
-bool MediaDevice::seekToStart() { return seek(0); }
-bool MediaDevice::seekToEnd() { return seek(length()); }
+bool MediaDevice::seekToStart() {
+    return seek(0);
+}
+bool MediaDevice::seekToEnd() {
+    return seek(length());
+}
 
 bool MediaDevice::step(int64_t frames) {
     if (!source_ || !source_->info().hasVideo || source_->info().frameCount <= 0)
@@ -330,7 +348,8 @@ void MediaDevice::feedAudio(int64_t posMs) {
         // The clock leads: sound it has already passed is not queued.
         int64_t behind = (posMs - fedEndMs()) * rate / speed_;
         while (behind > 0) {
-            size_t got = source_->readAudio(scratch_.data(), size_t(std::min<int64_t>(behind, kChunkFrames)));
+            size_t got = source_->readAudio(scratch_.data(),
+                                            size_t(std::min<int64_t>(behind, kChunkFrames)));
             if (got == 0)
                 break;
             fedFrames_ += got;
@@ -340,7 +359,8 @@ void MediaDevice::feedAudio(int64_t posMs) {
     }
     want = std::min<int64_t>(want, int64_t(stream_->space()));
     while (want > 0) {
-        size_t got = source_->readAudio(scratch_.data(), size_t(std::min<int64_t>(want, kChunkFrames)));
+        size_t got =
+            source_->readAudio(scratch_.data(), size_t(std::min<int64_t>(want, kChunkFrames)));
         if (got == 0)
             break;
         stream_->write(scratch_.data(), got);
@@ -390,8 +410,8 @@ void MediaDevice::advance() {
         audioClock_ = false;
     }
     showFramesUpTo(pos);
-    bool drained = source_->videoEnded() && source_->audioEnded() &&
-                   !(audioClock_ && stream_->buffered() > 0);
+    bool drained =
+        source_->videoEnded() && source_->audioEnded() && !(audioClock_ && stream_->buffered() > 0);
     if (pos >= playToMs_ || (drained && pos >= contentEndMs_))
         finishPlay();
 }
@@ -418,8 +438,8 @@ std::optional<Clock::Duration> MediaDevice::nextUpdateDue() const {
         nextMs = std::min(nextMs, source_->frameToMs(pending_.index));
     else if (source_->info().hasVideo && !source_->videoEnded())
         nextMs = pos;
-    Clock::Duration due = now + std::chrono::duration_cast<Clock::Duration>(
-                                    milliseconds(std::max<int64_t>(nextMs - pos, 0) * 1000 / speed_));
+    Clock::Duration due = now + std::chrono::duration_cast<Clock::Duration>(milliseconds(
+                                    std::max<int64_t>(nextMs - pos, 0) * 1000 / speed_));
     if (stream_ && !source_->audioEnded())
         due = std::min<Clock::Duration>(due, now + milliseconds(kAheadMs / 3));
     return due;

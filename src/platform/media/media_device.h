@@ -73,10 +73,10 @@ public:
     int64_t lengthMs() const;
     MediaMode mode() const;
 
-    int volume() const { return volume_; }     // 1000 is the file's own level
-    bool setVolume(int volume);                // 0 to 2000
-    int speed() const { return speed_; }       // 1000 is normal
-    bool setSpeed(int speed);                  // 100 to 4000
+    int volume() const { return volume_; } // 1000 is the file's own level
+    bool setVolume(int volume);            // 0 to 2000
+    int speed() const { return speed_; }   // 1000 is normal
+    bool setSpeed(int speed);              // 100 to 4000
     bool repeat() const { return repeat_; }
     void setRepeat(bool on) { repeat_ = on; }
 
@@ -109,7 +109,7 @@ public:
 private:
     int64_t toMs(int64_t pos) const;
     int64_t fromMs(int64_t ms) const;
-    int64_t clockMs() const;  // the playing position now
+    int64_t clockMs() const; // the playing position now
     // Seeks the source (unless it is fresh) and shows the frame there.
     bool positionAt(int64_t ms, bool seekSource = true);
     void startClock(int64_t ms);
@@ -127,18 +127,18 @@ private:
 
     bool playing_ = false;
     bool paused_ = false;
-    int64_t posMs_ = 0;           // while not playing
+    int64_t posMs_ = 0; // while not playing
     int64_t playFromMs_ = 0;
     int64_t playToMs_ = 0;
     std::optional<int64_t> sourceAtMs_; // where the source stands ready to play from
 
     // The clock of the play under way.
-    int64_t baseMs_ = 0;               // media time at the last (re)start
-    Clock::Duration baseTime_{};       // clock time then (the frame clock)
-    bool audioClock_ = false;          // the sound played is the clock
-    int64_t audioBaseMs_ = 0;          // media time of the first sound queued
-    uint64_t fedFrames_ = 0;           // output frames queued since then
-    int64_t contentEndMs_ = 0;         // end of what the file actually held
+    int64_t baseMs_ = 0;         // media time at the last (re)start
+    Clock::Duration baseTime_{}; // clock time then (the frame clock)
+    bool audioClock_ = false;    // the sound played is the clock
+    int64_t audioBaseMs_ = 0;    // media time of the first sound queued
+    uint64_t fedFrames_ = 0;     // output frames queued since then
+    int64_t contentEndMs_ = 0;   // end of what the file actually held
 
     VideoFrame current_, pending_;
     bool haveCurrent_ = false, havePending_ = false;

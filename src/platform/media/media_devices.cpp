@@ -18,7 +18,8 @@ unsigned MediaDevices::create(std::string_view alias) {
     if (nextId_ == 0)
         return 0; // every number has been given out
     unsigned id = nextId_++;
-    entries_.push_back(Entry{id, std::string(alias), std::make_unique<MediaDevice>(audio_, clock_)});
+    entries_.push_back(
+        Entry{id, std::string(alias), std::make_unique<MediaDevice>(audio_, clock_)});
     return id;
 }
 
@@ -54,7 +55,8 @@ std::vector<unsigned> MediaDevices::ids() const {
 }
 
 bool MediaDevices::close(unsigned id) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
     if (it == entries_.end())
         return false;
     // Out of the table first, so a handler called while closing cannot reach it.

@@ -2,9 +2,8 @@
 // a packet of the other stream waits in its queue, which is bounded so that a
 // file whose streams are not interleaved cannot make us hold it all.
 
-#include "platform/media/media_source_impl.h"
-
 #include "platform/base/files.h"
+#include "platform/media/media_source_impl.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -59,10 +58,17 @@ int64_t seekMemory(void* opaque, int64_t offset, int whence) {
         return size;
     int64_t base = 0;
     switch (whence & ~AVSEEK_FORCE) {
-    case SEEK_SET: base = 0; break;
-    case SEEK_CUR: base = impl->memoryPos; break;
-    case SEEK_END: base = size; break;
-    default: return AVERROR(EINVAL);
+    case SEEK_SET:
+        base = 0;
+        break;
+    case SEEK_CUR:
+        base = impl->memoryPos;
+        break;
+    case SEEK_END:
+        base = size;
+        break;
+    default:
+        return AVERROR(EINVAL);
     }
     if (offset > size || offset < -size)
         return AVERROR(EINVAL);
@@ -247,7 +253,9 @@ std::unique_ptr<MediaSource> MediaSource::openMemory(std::string bytes, AudioFor
     return std::unique_ptr<MediaSource>(new MediaSource(std::move(m)));
 }
 
-const MediaInfo& MediaSource::info() const { return impl_->info; }
+const MediaInfo& MediaSource::info() const {
+    return impl_->info;
+}
 
 int64_t MediaSource::frameToMs(int64_t frame) const {
     const MediaInfo& i = impl_->info;
@@ -298,8 +306,12 @@ bool MediaSource::seek(int64_t ms) {
     return true;
 }
 
-bool MediaSource::nextVideoFrame(VideoFrame& frame) { return impl_->decodeVideo(frame); }
-bool MediaSource::videoEnded() const { return impl_->videoDone || !impl_->video; }
+bool MediaSource::nextVideoFrame(VideoFrame& frame) {
+    return impl_->decodeVideo(frame);
+}
+bool MediaSource::videoEnded() const {
+    return impl_->videoDone || !impl_->video;
+}
 bool MediaSource::audioEnded() const {
     return (impl_->audioDone && impl_->pcmPos >= impl_->pcm.size()) || !impl_->audio;
 }

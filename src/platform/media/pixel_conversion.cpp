@@ -1,11 +1,46 @@
 #include "platform/media/pixel_conversion.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define RELIGION_HAVE_SSSE3_PATH 1
+#endif
+
 namespace platform {
 namespace {
 
+#ifdef RELIGION_HAVE_SSSE3_PATH
+// 24-bit rows, four pixels a step: one byte shuffle puts each pixel's three
+// bytes in place. `order` is 0 for R, G, B in memory and 1 for B, G, R.
+// Returns how many pixels it did; the caller does the rest (the last load
+// reads 16 bytes, so it stops short of the row's end).
+__attribute__((target("ssse3"))) int packed24Ssse3(const uint8_t* src, uint32_t* dst, int width,
+                                                   bool bgr) {
+    const __m128i rgb = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    const __m128i bgrOrder = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i shuffle = bgr ? bgrOrder : rgb;
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; (x + 4) * 3 + 4 <= width * 3; x += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                         _mm_or_si128(_mm_shuffle_epi8(v, shuffle), alpha));
+    }
+    return x;
+}
+
+bool haveSsse3() {
+    static const bool have = __builtin_cpu_supports("ssse3");
+    return have;
+}
+#endif
+
 // 5 and 6 bits widened to 8, as a display would show them.
-inline uint32_t widen5(uint32_t v) { return (v << 3) | (v >> 2); }
-inline uint32_t widen6(uint32_t v) { return (v << 2) | (v >> 4); }
+inline uint32_t widen5(uint32_t v) {
+    return (v << 3) | (v >> 2);
+}
+inline uint32_t widen6(uint32_t v) {
+    return (v << 2) | (v >> 4);
+}
 
 } // namespace
 
@@ -13,6 +48,14 @@ void convertPackedRow(PackedLayout layout, const uint8_t* source, uint32_t* targ
     // The rows never overlap; saying so lets the loops be vectorised.
     const uint8_t* __restrict src = source;
     uint32_t* __restrict dst = target;
+#ifdef RELIGION_HAVE_SSSE3_PATH
+    if ((layout == PackedLayout::Rgb24 || layout == PackedLayout::Bgr24) && haveSsse3()) {
+        int done = packed24Ssse3(src, dst, width, layout == PackedLayout::Bgr24);
+        src += 3 * done;
+        dst += done;
+        width -= done;
+    }
+#endif
     switch (layout) {
     case PackedLayout::Rgb24:
         for (int x = 0; x < width; ++x, src += 3)

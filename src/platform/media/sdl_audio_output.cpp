@@ -6,7 +6,6 @@
 #include "platform/media/silent_audio_output.h"
 
 #include <SDL.h>
-
 #include <atomic>
 #include <cstdio>
 

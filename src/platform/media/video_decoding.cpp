@@ -141,11 +141,20 @@ bool MediaSource::Impl::convertFrame(const AVFrame* f, VideoFrame& out) {
     out.paletted = false;
     std::optional<PackedLayout> packed;
     switch (f->format) {
-    case AV_PIX_FMT_RGB24: packed = PackedLayout::Rgb24; break;
-    case AV_PIX_FMT_BGR24: packed = PackedLayout::Bgr24; break;
-    case AV_PIX_FMT_RGB555LE: packed = PackedLayout::Rgb555; break;
-    case AV_PIX_FMT_RGB565LE: packed = PackedLayout::Rgb565; break;
-    default: break;
+    case AV_PIX_FMT_RGB24:
+        packed = PackedLayout::Rgb24;
+        break;
+    case AV_PIX_FMT_BGR24:
+        packed = PackedLayout::Bgr24;
+        break;
+    case AV_PIX_FMT_RGB555LE:
+        packed = PackedLayout::Rgb555;
+        break;
+    case AV_PIX_FMT_RGB565LE:
+        packed = PackedLayout::Rgb565;
+        break;
+    default:
+        break;
     }
     if (packed) {
         for (int y = 0; y < h; ++y)

@@ -1,12 +1,10 @@
+#include "platform/base/clock.h"
 #include "platform/media/audio_output.h"
 
-#include "platform/base/clock.h"
-
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace platform;

@@ -1,6 +1,5 @@
-#include "platform/media/media_commands.h"
-
 #include "media_test_support.h"
+#include "platform/media/media_commands.h"
 
 #include <vector>
 
@@ -182,7 +181,8 @@ TEST_F(MediaCommandsTest, AnswersMustFitTheReturnBuffer) {
     EXPECT_STREQ(buffer, "stopped");
     EXPECT_EQ(commands.send("status long length", buffer, 3, 0), kMediaParamOverflow);
     EXPECT_STREQ(buffer, "");
-    EXPECT_EQ(commands.send("info long file", static_cast<char*>(nullptr), 0, 0), 0u); // no answer wanted
+    EXPECT_EQ(commands.send("info long file", static_cast<char*>(nullptr), 0, 0),
+              0u); // no answer wanted
 }
 
 TEST_F(MediaCommandsTest, CloseAllClosesWhatTheCommandsOpened) {

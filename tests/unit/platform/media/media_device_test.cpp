@@ -1,6 +1,5 @@
-#include "platform/media/media_device.h"
-
 #include "media_test_support.h"
+#include "platform/media/media_device.h"
 
 #include <vector>
 

@@ -1,7 +1,6 @@
+#include "media_test_support.h"
 #include "platform/media/media_devices.h"
 #include "platform/media/media_system.h"
-
-#include "media_test_support.h"
 
 using namespace platform;
 

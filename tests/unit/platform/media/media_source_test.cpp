@@ -1,11 +1,9 @@
 #include "platform/media/media_source.h"
-
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using platform::MediaSource;
 using platform::VideoFrame;
@@ -99,7 +97,9 @@ TEST(MediaSource, SoundOfEveryCodecIsConvertedWhole) {
     struct Case {
         const char* codec;
         int rate, channels;
-    } cases[] = {{"pcm_u8", 11025, 1}, {"pcm_s16le", 22050, 2}, {"adpcm_ms", 22050, 1},
+    } cases[] = {{"pcm_u8", 11025, 1},
+                 {"pcm_s16le", 22050, 2},
+                 {"adpcm_ms", 22050, 1},
                  {"adpcm_ima_wav", 11025, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.codec);

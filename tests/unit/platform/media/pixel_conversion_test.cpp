@@ -23,3 +23,22 @@ TEST(PixelConversion, PackedLayoutsBecomeOpaqueArgb) {
         EXPECT_EQ(out[1], c.want1) << int(c.layout);
     }
 }
+
+TEST(PixelConversion, LongRowsMatchPixelByPixel) {
+    // Long enough for the four-pixel steps and an odd tail.
+    const int width = 37;
+    std::vector<uint8_t> src(size_t(width) * 3);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = uint8_t(i * 7 + 3);
+    for (PackedLayout layout : {PackedLayout::Rgb24, PackedLayout::Bgr24}) {
+        std::vector<uint32_t> out(width + 1, 0x12345678u);
+        platform::convertPackedRow(layout, src.data(), out.data(), width);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &src[size_t(x) * 3];
+            uint32_t r = layout == PackedLayout::Rgb24 ? p[0] : p[2],
+                     b = layout == PackedLayout::Rgb24 ? p[2] : p[0];
+            EXPECT_EQ(out[size_t(x)], 0xFF000000u | r << 16 | uint32_t(p[1]) << 8 | b) << x;
+        }
+        EXPECT_EQ(out[width], 0x12345678u); // nothing written past the row
+    }
+}
