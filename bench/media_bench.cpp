@@ -1,0 +1,168 @@
+// Video playback: Cinepak decoding and conversion against the ffmpeg command
+// on the same file, and a real-time play of a minute of video with sound
+// (processor use, and how far the picture lags the sound).
+
+#include "platform/base/clock.h"
+#include "platform/media/audio_output.h"
+#include "platform/media/media_device.h"
+#include "platform/media/media_source.h"
+#include "support/media_fixtures.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+// 320 x 240 at 15 frames a second; made once and kept in the temporary folder,
+// since Cinepak encodes slowly.
+std::string cinepakClip(int seconds, bool sound) {
+    namespace fs = std::filesystem;
+    std::string name = "religion-bench-cinepak-320x240-" + std::to_string(seconds) + "s" +
+                       (sound ? "-sound" : "") + ".avi";
+    fs::path path = fs::temp_directory_path() / name;
+    if (fs::exists(path))
+        return path.string();
+    testsupport::MediaFixture fx;
+    fx.videoCodec = "cinepak";
+    fx.width = 320;
+    fx.height = 240;
+    fx.fps = 15;
+    fx.frames = seconds * 15;
+    fx.textured = true;
+    fx.loopEvery = 32;
+    if (sound) {
+        fx.audioCodec = "pcm_s16le";
+        fx.audioMs = seconds * 1000;
+    }
+    fs::path partial = path;
+    partial += ".part";
+    std::string error;
+    if (!testsupport::writeMediaFixture(partial.string(), fx, &error)) {
+        std::fprintf(stderr, "cannot make %s: %s\n", path.c_str(), error.c_str());
+        return {};
+    }
+    fs::rename(partial, path);
+    return path.string();
+}
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void cinepakDecode(benchmark::State& state) {
+    std::string clip = cinepakClip(20, false);
+    if (clip.empty()) {
+        state.SkipWithError("no clip");
+        return;
+    }
+    int64_t frames = 0;
+    auto ours = std::chrono::steady_clock::duration::zero();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto src = platform::MediaSource::openFile(clip, platform::AudioFormat{});
+        platform::VideoFrame f;
+        while (src && src->nextVideoFrame(f))
+            ++frames;
+        ours += std::chrono::steady_clock::now() - t0;
+    }
+    double perClip = seconds(ours) / double(state.iterations());
+    state.counters["fps"] = double(frames) / seconds(ours);
+    // The ffmpeg command on the same file, best of three, whole process.
+    std::string command = "ffmpeg -nostdin -v quiet -i '" + clip + "' -f null - >/dev/null 2>&1";
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the ffmpeg command failed (is it installed?)");
+            return;
+        }
+        best = std::min(best, seconds(std::chrono::steady_clock::now() - t0));
+    }
+    state.counters["ffmpeg_fps"] = double(frames) / double(state.iterations()) / best;
+    state.counters["time_ratio"] = perClip / best; // ours / ffmpeg's; below 1 is faster
+    // The whole process includes ffmpeg's start-up; its own timing of the
+    // decoding loop ("-benchmark", real time) is the stricter comparison.
+    std::string loopCommand = "ffmpeg -nostdin -benchmark -i '" + clip + "' -f null - 2>&1";
+    double bestLoop = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        FILE* p = popen(loopCommand.c_str(), "r");
+        if (!p)
+            break;
+        char line[512];
+        while (std::fgets(line, sizeof line, p))
+            if (const char* r = std::strstr(line, "rtime="))
+                bestLoop = std::min(bestLoop, std::atof(r + 6));
+        pclose(p);
+    }
+    if (bestLoop < 1e9 && bestLoop > 0) {
+        state.counters["ffmpeg_loop_fps"] = double(frames) / double(state.iterations()) / bestLoop;
+        state.counters["time_ratio_loop"] = perClip / bestLoop;
+    }
+}
+BENCHMARK(cinepakDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A minute of Cinepak with sound, played in real time through SDL (its dummy
+// driver unless another is asked for), the way the event loop will drive it:
+// update, then sleep until the device's next deadline.
+void realTimePlay(benchmark::State& state) {
+    std::string clip = cinepakClip(60, true);
+    if (clip.empty()) {
+        state.SkipWithError("no clip");
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::SteadyClock clock;
+    auto audio = platform::makeSdlAudioOutput(clock);
+    for (auto _ : state) {
+        platform::MediaDevice device(*audio, clock);
+        if (!device.open(clip) || !device.setTimeFormat(platform::TimeFormat::Milliseconds)) {
+            state.SkipWithError("cannot open the clip");
+            return;
+        }
+        const auto& info = *device.info();
+        double worstLag = 0, lagSum = 0;
+        int shown = 0;
+        uint64_t serial = device.frameSerial();
+        double cpu0 = processCpuSeconds();
+        auto t0 = std::chrono::steady_clock::now();
+        device.play();
+        while (device.mode() == platform::MediaMode::Playing) {
+            device.update();
+            if (device.frameSerial() != serial && device.currentFrame()) {
+                serial = device.frameSerial();
+                double frameMs =
+                    double(device.currentFrame()->index) * 1000.0 * info.rateDen / info.rateNum;
+                double lag = double(device.positionMs()) - frameMs;
+                worstLag = std::max(worstLag, lag);
+                lagSum += lag;
+                ++shown;
+            }
+            if (auto due = device.nextUpdateDue())
+                std::this_thread::sleep_for(*due - clock.now());
+        }
+        double wall = seconds(std::chrono::steady_clock::now() - t0);
+        state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - cpu0) / wall;
+        state.counters["clip_s"] = double(info.durationMs) / 1000.0;
+        state.counters["wall_s"] = wall;
+        state.counters["frames_shown"] = shown;
+        state.counters["picture_lag_max_ms"] = worstLag;
+        state.counters["picture_lag_mean_ms"] = shown ? lagSum / shown : 0;
+        state.counters["sound_device"] = audio->pacesPlayback() ? 1 : 0;
+    }
+}
+BENCHMARK(realTimePlay)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
