@@ -190,7 +190,7 @@ void WindowSystem::routePointer(const InputEvent& e) {
         return;
     Point c = target->screenToClient(p);
     int64_t pos = int64_t(makeParam(uint16_t(int16_t(c.x)), uint16_t(int16_t(c.y))));
-    uint32_t keys = leftButton_ ? kMouseLeftButton : 0;
+    uint32_t keys = leftButton_ ? uint32_t(kMouseLeftButton) : 0u;
     switch (e.kind) {
     case K::MouseMove:
         send(target, {kMsgMouseMove, keys, pos});
