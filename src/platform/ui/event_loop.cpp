@@ -55,12 +55,21 @@ void WindowSystem::runFor(int ms) {
     while (!quit_) {
         if (dispatchPending())
             continue;
-        if (clock().now() >= end)
+        if (!dirty_.isEmpty())
+            present();
+        std::optional<Clock::Duration> deadline = timers_.nextDeadline();
+        if (!deadline || end < *deadline)
+            deadline = end;
+        // Scripted steps queued for now run before the deadline counts.
+        if (auto e = backend_.waitEvent(deadline)) {
+            handleInput(*e);
+            continue;
+        }
+        if (clock().now() >= end) {
+            settle();
             break;
-        pumpOne(end);
+        }
     }
-    if (!dirty_.isEmpty())
-        present();
 }
 
 void WindowSystem::settle() {

@@ -79,8 +79,6 @@ std::optional<InputEvent> HeadlessBackend::waitVirtual(std::optional<Clock::Dura
         }
         if (closing_)
             return InputEvent::of(InputEvent::Kind::Close);
-        if (deadline && *deadline <= virtualClock_.now())
-            return std::nullopt;
         if (waitTarget_) {
             if (deadline && *deadline <= *waitTarget_) {
                 virtualClock_.advanceTo(*deadline);
@@ -90,19 +88,20 @@ std::optional<InputEvent> HeadlessBackend::waitVirtual(std::optional<Clock::Dura
             waitTarget_.reset();
             continue;
         }
-        if (steps_.empty()) {
-            // A script that ran out closes the program; without one, time
-            // jumps to the next deadline, and with none nothing can ever happen.
-            if (scripted_ || !deadline) {
-                closing_ = true;
-                continue;
-            }
-            virtualClock_.advanceTo(*deadline);
-            return std::nullopt;
+        if (!steps_.empty()) {
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            runStep(step);
+            continue;
         }
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        runStep(step);
+        // A script that ran out closes the program; without one, time jumps
+        // to the next deadline, and with none nothing can ever happen.
+        if (scripted_ || !deadline) {
+            closing_ = true;
+            continue;
+        }
+        virtualClock_.advanceTo(*deadline);
+        return std::nullopt;
     }
 }
 
