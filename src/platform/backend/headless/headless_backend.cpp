@@ -3,6 +3,7 @@
 #include "platform/backend/drive_table.h"
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <poll.h>
@@ -14,7 +15,8 @@ using namespace std::chrono;
 using Kind = ScriptCommand::Kind;
 
 HeadlessBackend::HeadlessBackend(Size desktop, Mode mode)
-    : desktop_{std::max(desktop.cx, 1), std::max(desktop.cy, 1)}, mode_(mode) {
+    : desktop_{std::max(desktop.cx, 1), std::max(desktop.cy, 1)}, mode_(mode),
+      framebuffer_(desktop_.cx, desktop_.cy) {
     errorSink_ = [](const std::string& s) { std::cerr << s << std::endl; };
     outputSink_ = [](const std::string& s) {
         std::fwrite(s.data(), 1, s.size(), stdout);
@@ -163,7 +165,11 @@ void HeadlessBackend::sleepFor(int ms) {
         std::this_thread::sleep_for(milliseconds(ms));
 }
 
-void HeadlessBackend::present(const Surface&, const Rect&) {}
+void HeadlessBackend::present(const Surface& screen, const Rect& dirty) {
+    Rect r = dirty.intersect(framebuffer_.bounds()).intersect(screen.bounds());
+    for (int y = r.top; y < r.bottom; ++y)
+        std::copy(screen.row(y) + r.left, screen.row(y) + r.right, framebuffer_.row(y) + r.left);
+}
 
 void HeadlessBackend::runStep(Step& step) {
     if (auto* c = std::get_if<ScriptCommand>(&step))

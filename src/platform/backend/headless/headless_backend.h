@@ -9,6 +9,7 @@
 #include "platform/backend/fd_waiter.h"
 #include "platform/backend/mount_table.h"
 #include "platform/backend/script.h"
+#include "platform/gfx/surface.h"
 
 #include <deque>
 #include <functional>
@@ -50,6 +51,8 @@ public:
     void setErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
     void setOutputSink(std::function<void(const std::string&)> sink) { outputSink_ = std::move(sink); }
 
+    // What the program last showed: a copy of the screen's presented parts.
+    const Surface& framebuffer() const { return framebuffer_; }
     Point pointer() const { return pointer_; }
     std::optional<Rect> pointerConfinement() const { return confine_; }
 
@@ -79,6 +82,7 @@ private:
     Mode mode_;
     VirtualClock virtualClock_;
     SteadyClock steadyClock_;
+    Surface framebuffer_;
     std::deque<Step> steps_;
     std::deque<InputEvent> events_;
     std::optional<Clock::Duration> waitTarget_;
