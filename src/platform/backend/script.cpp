@@ -159,6 +159,7 @@ ParsedScript parseScript(std::string_view text) {
             continue;
         if (line.find('\0') != std::string_view::npos) {
             out.error = ScriptError{lineNo, "a zero byte in the line"};
+            out.commands.clear();
             return out;
         }
         ScriptCommand cmd;
