@@ -27,13 +27,14 @@ Window* Automation::findCaptioned(Window& root, const std::string& name) {
 
 std::optional<Point> Automation::locate(const std::string& name, std::string& why) {
     settle();
-    Window* modal = system_.activeModal();
-    // The title's controls are on its screens; while a modal is up only the
-    // modal can be pressed.
-    if (!modal && hooks_.locate) {
+    // The title knows its layout names, on its screens and its own modals;
+    // failing that, a caption in the modal on view (only it takes input), or
+    // anywhere when there is none.
+    if (hooks_.locate) {
         if (auto p = hooks_.locate(name))
             return p;
     }
+    Window* modal = system_.activeModal();
     Window* found = nullptr;
     if (modal) {
         found = findCaptioned(*modal, name);

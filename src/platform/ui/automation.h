@@ -21,8 +21,9 @@ struct AutomationHooks {
     // Adds the title's fields ("stack", "selection", "published", "trail",
     // "media" ...) to the state line; the platform has set "t" and "modal".
     std::function<void(JsonObject&)> fillState;
-    // The screen point of the control called `name` on the topmost screen,
-    // or nullopt to let the platform look for a caption.
+    // The screen point of the control whose layout name is `name` on the
+    // topmost screen or the title's modal on view, or nullopt to let the
+    // platform look for a button caption.
     std::function<std::optional<Point>(const std::string& name)> locate;
     // The class name of the screen on view.
     std::function<std::string()> screenClass;
