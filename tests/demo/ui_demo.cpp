@@ -3,9 +3,10 @@
 // caption and colour change with each press, a clock driven by a timer, and a
 // quit button that asks first.
 //
-//   ui_demo --headless [--script FILE] [--desktop WxH] [--drive d=/path]
+//   ui_demo --headless [--script FILE] [--desktop WxH] [--drive d=/path] [--no-clock]
 //
-// Without a script it runs in real time until SIGINT or SIGTERM.
+// Without a script it runs in real time until SIGINT or SIGTERM; with
+// --no-clock nothing at all is due, which shows what an idle loop costs.
 
 #include "platform/backend/backend_options.h"
 #include "platform/backend/drive_table.h"
@@ -33,6 +34,7 @@ public:
     Button quitButton;
     int clicks = 0;
     int seconds = 0;
+    bool clock = true;
     std::string lastDevice;
 
     ~DemoWindow() override { destroy(); }
@@ -47,7 +49,8 @@ protected:
             !quitButton.createButton(*this, kQuitId, "Quit",
                                      {c.right - 90, c.bottom - 40, c.right - 10, c.bottom - 12}))
             return false;
-        setTimer(kClockTimer, 1000);
+        if (clock)
+            setTimer(kClockTimer, 1000);
         return true;
     }
 
@@ -115,8 +118,10 @@ int main(int argc, char** argv) {
         std::cerr << "ui_demo: " << error << "\n";
         return 2;
     }
+    bool clock = std::erase(args, "--no-clock") == 0;
     if (!args.empty() || !options.headless) {
-        std::cerr << "usage: ui_demo --headless [--script FILE] [--desktop WxH] [--drive d=/path]\n";
+        std::cerr << "usage: ui_demo --headless [--script FILE] [--desktop WxH] [--drive d=/path]"
+                     " [--no-clock]\n";
         return 2;
     }
     for (const std::string& d : options.drives)
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
 
     WindowSystem ui(backend);
     DemoWindow window;
+    window.clock = clock;
     Automation automation(ui);
     automation.setHooks({
         .fillState =
