@@ -13,8 +13,9 @@
 namespace platform {
 
 // Source pixels for `n` destination pixels from surface column `x` of
-// destination surface row `y`.
-using Fetch = std::function<void(int y, int x, int n, Pixel* out)>;
+// destination surface row `y`: written to `scratch`, or, when the source
+// holds them as they are, a pointer straight into the source.
+using Fetch = std::function<const Pixel*(int y, int x, int n, Pixel* scratch)>;
 
 class DcDrawing {
 public:
@@ -44,16 +45,16 @@ public:
             for (int y = a.top; y < a.bottom; ++y) {
                 Pixel* d = s.row(y) + a.left;
                 if (table == 0xCC && usesS) {
-                    (*fetch)(y, a.left, n, d);
+                    const Pixel* from = (*fetch)(y, a.left, n, d);
+                    if (from != d)
+                        std::copy_n(from, n, d);
                     continue;
                 }
-                if (usesS)
-                    (*fetch)(y, a.left, n, buf.data());
+                const Pixel* from = usesS ? (*fetch)(y, a.left, n, buf.data()) : nullptr;
                 Pixel pat[8];
                 if (pattern)
                     dc.patternRow(y, pat);
-                ropRow(table, d, usesS ? buf.data() : nullptr, n, solid, pattern ? pat : nullptr,
-                       phase);
+                ropRow(table, d, from, n, solid, pattern ? pat : nullptr, phase);
             }
         }
         return true;
@@ -65,24 +66,27 @@ public:
         if (srcMono && !dst.isMonochrome()) {
             Pixel fg = dst.resolve(dst.textColor_), bg = dst.resolve(dst.bkColor_);
             return [=](int y, int x, int n, Pixel* out) {
-                raw(y, x, n, out);
+                const Pixel* in = raw(y, x, n, out);
                 for (int i = 0; i < n; ++i)
-                    out[i] = out[i] == kWhitePixel ? bg : fg;
+                    out[i] = in[i] == kWhitePixel ? bg : fg;
+                return out;
             };
         }
         if (!srcMono && dst.isMonochrome()) {
             if (srcDc) {
                 Pixel key = srcDc->resolve(srcDc->bkColor_);
                 return [=](int y, int x, int n, Pixel* out) {
-                    raw(y, x, n, out);
+                    const Pixel* in = raw(y, x, n, out);
                     for (int i = 0; i < n; ++i)
-                        out[i] = out[i] == key ? kWhitePixel : kBlackPixel;
+                        out[i] = in[i] == key ? kWhitePixel : kBlackPixel;
+                    return out;
                 };
             }
             return [&dst, raw](int y, int x, int n, Pixel* out) {
-                raw(y, x, n, out);
+                const Pixel* in = raw(y, x, n, out);
                 for (int i = 0; i < n; ++i)
-                    out[i] = dst.monoOf(out[i]);
+                    out[i] = dst.monoOf(in[i]);
+                return out;
             };
         }
         return raw;
@@ -131,8 +135,8 @@ bool DeviceContext::bitBlt(const Rect& dst, const DeviceContext& src, Point srcP
         copy = *from;
         from = &copy;
     }
-    Fetch raw = [from, shift](int y, int x, int n, Pixel* out) {
-        std::copy_n(from->row(y + shift.y) + x + shift.x, n, out);
+    Fetch raw = [from, shift](int y, int x, int, Pixel*) {
+        return from->row(y + shift.y) + x + shift.x;
     };
     Fetch f = DcDrawing::convert(*this, &src, from->isMonochrome(), raw);
     return DcDrawing::run(*this, area, rop, &f);
@@ -170,6 +174,7 @@ bool DeviceContext::stretchBlt(const Rect& dst, const DeviceContext& src, const 
         const int* c = cols.data() + (x - left);
         for (int i = 0; i < n; ++i)
             out[i] = r[c[i]];
+        return out;
     };
     Fetch f = DcDrawing::convert(*this, &src, from->isMonochrome(), std::move(raw));
     return DcDrawing::run(*this, inner, rop, &f);
@@ -192,6 +197,7 @@ bool DeviceContext::drawDib(const Dib& dib, const Rect& dst, const Rect& src, Ra
             return true;
         raw = [&dib, shift](int y, int x, int n, Pixel* out) {
             dib.convertRow(y + shift.y, x + shift.x, n, out);
+            return out;
         };
     } else {
         auto cols = DcDrawing::scaleMap(area.width(), src.left, src.width());
@@ -219,6 +225,7 @@ bool DeviceContext::drawDib(const Dib& dib, const Rect& dst, const Rect& src, Ra
             const int* c = cols.data() + (x - left);
             for (int i = 0; i < n; ++i)
                 out[i] = cache->pixels[size_t(c[i])];
+            return out;
         };
         area = inner;
     }

@@ -7,22 +7,19 @@
 
 namespace platform {
 
-DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) {
-    windowClip_.push_back(surface.bounds());
-}
+DeviceContext::DeviceContext(Surface& surface) : surface_(&surface) {}
 
 void DeviceContext::setWindowClip(std::vector<Rect> rects) {
-    windowClip_.clear();
-    for (const Rect& r : rects) {
-        Rect c = r.intersect(surface_->bounds());
-        if (!c.isEmpty())
-            windowClip_.push_back(c);
-    }
+    windowClip_ = std::vector<Rect>();
+    for (const Rect& r : rects)
+        if (!r.isEmpty())
+            windowClip_->push_back(r);
 }
 
 std::vector<Rect> DeviceContext::clipRects() const {
     std::vector<Rect> out;
-    for (const Rect& w : windowClip_) {
+    const std::vector<Rect> whole{surface_->bounds()};
+    for (const Rect& w : windowClip_ ? *windowClip_ : whole) {
         Rect c = w.intersect(surface_->bounds());
         if (clipRect_)
             c = c.intersect(clipRect_->offset(origin_));

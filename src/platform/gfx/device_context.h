@@ -43,7 +43,8 @@ public:
     Point origin() const { return origin_; }
 
     // The parts of the surface the owner may draw on, in surface coordinates
-    // (a window's visible area). Cut to the surface.
+    // (a window's visible area); an empty list hides everything. Until it is
+    // set, the whole surface, whatever size it grows to.
     void setWindowClip(std::vector<Rect> rects);
     // A clip rectangle in the owner's coordinates, or none.
     void selectClipRect(std::optional<Rect> r) { clipRect_ = r; }
@@ -111,7 +112,7 @@ private:
 
     Surface* surface_;
     Point origin_;
-    std::vector<Rect> windowClip_;
+    std::optional<std::vector<Rect>> windowClip_;
     std::optional<Rect> clipRect_;
     ColorRef textColor_ = rgb(0, 0, 0);
     ColorRef bkColor_ = rgb(255, 255, 255);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -200,6 +201,46 @@ void Dib::convertRow(int y, int x0, int count, Pixel* out) const {
         return;
     }
     }
+}
+
+bool Dib::readPixels(const Surface& surface) {
+    if (!isValid() || surface.width() != width_ || surface.height() != height_)
+        return false;
+    const int bits = header_.bitCount;
+    const Palette table = [&] {
+        std::vector<PaletteEntry> e;
+        for (const RgbQuad& q : colors_)
+            e.push_back({q.red, q.green, q.blue, 0});
+        return Palette(std::move(e));
+    }();
+    std::unordered_map<Pixel, uint32_t> nearest; // pictures use few colours
+    for (int y = 0; y < height_; ++y) {
+        const Pixel* src = surface.row(y);
+        for (int x = 0; x < width_; ++x) {
+            const Pixel p = src[x] & 0xFFFFFF;
+            uint32_t v = 0;
+            if (bits <= 8) {
+                auto it = nearest.find(p);
+                if (it == nearest.end()) {
+                    int i = table.nearestIndex(pixelRed(p), pixelGreen(p), pixelBlue(p));
+                    it = nearest.emplace(p, uint32_t(std::max(i, 0))).first;
+                }
+                v = it->second;
+            } else if (bits == 24) {
+                v = p;
+            } else {
+                // Scale each channel into its bit field.
+                const uint8_t channel[3] = {pixelRed(p), pixelGreen(p), pixelBlue(p)};
+                for (int c = 0; c < 3; ++c) {
+                    Channel ch(masks_[size_t(c)]);
+                    if (ch.max)
+                        v |= uint32_t((uint64_t(channel[c]) * ch.max + 127) / 255) << ch.shift;
+                }
+            }
+            setValue(x, y, v);
+        }
+    }
+    return true;
 }
 
 std::string Dib::toBmpFile() const {

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/color.h"
 #include "platform/gfx/palette.h"
+#include "platform/gfx/surface.h"
 
 #include <array>
 #include <cstdint>
@@ -101,6 +102,10 @@ public:
 
     // Converts one row (from the top) to pixels: [x0, x0 + count) into out.
     void convertRow(int y, int x0, int count, Pixel* out) const;
+    // Takes the pixels of a surface of the same size (a picture edited
+    // through a device context): up to 8 bits, each becomes the index of the
+    // nearest colour-table entry. False when the sizes differ.
+    bool readPixels(const Surface& surface);
 
     // The bit-field masks in use (red, green, blue) for 16 and 32 bits.
     const std::array<uint32_t, 3>& masks() const { return masks_; }

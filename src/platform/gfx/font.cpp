@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -32,9 +33,25 @@ FT_Library freetype() {
     return lib;
 }
 
+FcConfig* gConfig = nullptr;
+
+// Fontconfig keeps a little state of its own that only FcFini releases; the
+// leak checkers of the test builds would report it otherwise.
+void releaseFontconfig() {
+    if (gConfig)
+        FcConfigDestroy(gConfig);
+    gConfig = nullptr;
+    FcFini();
+}
+
 FcConfig* fontconfig() {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
-    return config;
+    static bool once = [] {
+        gConfig = FcInitLoadConfigAndFonts();
+        std::atexit(releaseFontconfig);
+        return true;
+    }();
+    (void)once;
+    return gConfig;
 }
 
 struct Match {
@@ -46,18 +63,18 @@ struct Match {
 
 // Best installed font for the description that covers Greek; fontconfig's
 // aliases map the title's Windows faces onto metric-compatible families.
-std::optional<Match> matchFont(const FontSpec& spec, bool requireGreek) {
+std::optional<Match> matchFont(const FontDescription& desc, bool requireGreek) {
     FcConfig* config = fontconfig();
     if (!config)
         return std::nullopt;
     FcPattern* pat = FcPatternCreate();
-    std::string face = spec.face;
+    std::string face = desc.face;
     // A bitmap face of old Windows; the sans-serif alias is its nearest kin.
     if (iequals(face, "MS Sans Serif") || iequals(face, "System") || face.empty())
         face = "sans-serif";
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, spec.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, spec.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pat, FC_WEIGHT, desc.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, desc.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
     if (requireGreek) {
         FcLangSet* langs = FcLangSetCreate();
@@ -94,8 +111,8 @@ std::optional<Match> matchFont(const FontSpec& spec, bool requireGreek) {
 
 class FreeTypeFont final : public Font {
 public:
-    FreeTypeFont(FontSpec spec, Match match, FT_Face face)
-        : Font(std::move(spec)), match_(std::move(match)), face_(face) {}
+    FreeTypeFont(FontDescription desc, Match match, FT_Face face)
+        : Font(std::move(desc)), match_(std::move(match)), face_(face) {}
     ~FreeTypeFont() override { FT_Done_Face(face_); }
 
     bool setup() {
@@ -108,7 +125,7 @@ public:
         }
         if (winAscent + winDescent <= 0)
             return false;
-        int height = spec_.height;
+        int height = description_.height;
         if (height == 0)
             height = pointSizeToHeight(120);
         // Negative: the em is that many pixels; positive: the cell is.
@@ -121,8 +138,8 @@ public:
         metrics_.descent = int(std::lround(winDescent * em / units));
         metrics_.height = metrics_.ascent + metrics_.descent;
         metrics_.internalLeading = std::max(0, metrics_.height - int(std::lround(em)));
-        synthBold_ = spec_.weight >= 600 && !match_.bold;
-        synthItalic_ = spec_.italic && !match_.italic;
+        synthBold_ = description_.weight >= 600 && !match_.bold;
+        synthItalic_ = description_.italic && !match_.italic;
         metrics_.averageCharWidth = std::max(1, glyph(U'x').advance);
         return true;
     }
@@ -141,7 +158,7 @@ public:
 
 private:
     void render(char32_t c, Glyph& g) const {
-        FT_Int32 load = FT_LOAD_DEFAULT | (spec_.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+        FT_Int32 load = FT_LOAD_DEFAULT | (description_.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
         if (FT_Load_Char(face_, FT_ULong(c), load) != 0 &&
             FT_Load_Glyph(face_, 0, load) != 0)
             return;
@@ -152,7 +169,7 @@ private:
         }
         if (synthBold_)
             FT_GlyphSlot_Embolden(slot);
-        if (FT_Render_Glyph(slot, spec_.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+        if (FT_Render_Glyph(slot, description_.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
             return;
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
@@ -192,26 +209,26 @@ int pointSizeToHeight(int tenthsOfPoint) {
     return -int((int64_t(tenthsOfPoint) * gLogicalDpi + 360) / 720);
 }
 
-std::shared_ptr<const Font> Font::create(const FontSpec& spec) {
+std::shared_ptr<const Font> Font::create(const FontDescription& desc) {
     // Fonts are made at every paint by some screens: keep each one made.
     static std::map<Key, std::shared_ptr<const Font>> cache;
-    int height = spec.height == 0 ? pointSizeToHeight(120) : spec.height;
-    Key key{asciiLower(spec.face), height,     spec.weight >= 600 ? 700 : 400, spec.italic,
-            spec.underline,        spec.strikeOut, spec.charset,  spec.antialias};
+    int height = desc.height == 0 ? pointSizeToHeight(120) : desc.height;
+    Key key{asciiLower(desc.face), height,     desc.weight >= 600 ? 700 : 400, desc.italic,
+            desc.underline,        desc.strikeOut, desc.charset,  desc.antialias};
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     FT_Library lib = freetype();
     if (!lib)
         return nullptr;
-    auto match = matchFont(spec, true);
+    auto match = matchFont(desc, true);
     if (!match)
-        match = matchFont(FontSpec{.face = "sans-serif"}, true);
+        match = matchFont(FontDescription{.face = "sans-serif"}, true);
     if (!match)
         return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(lib, match->file.c_str(), match->index, &face) != 0)
         return nullptr;
-    FontSpec s = spec;
+    FontDescription s = desc;
     s.height = height;
     auto font = std::make_shared<FreeTypeFont>(s, std::move(*match), face);
     if (!font->setup())
@@ -222,7 +239,7 @@ std::shared_ptr<const Font> Font::create(const FontSpec& spec) {
 
 const std::shared_ptr<const Font>& Font::systemFont() {
     static const std::shared_ptr<const Font> f =
-        Font::create(FontSpec{.face = "MS Sans Serif", .height = 16, .weight = 700});
+        Font::create(FontDescription{.face = "MS Sans Serif", .height = 16, .weight = 700});
     return f;
 }
 

@@ -14,11 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
-struct FontSpec {
-    std::string face;
+struct FontDescription {
+    std::string face{};
     int height = 0;
     int weight = 400; // 0 means normal too; 700 is bold
     bool italic = false;
@@ -52,18 +53,18 @@ struct Glyph {
     int width = 0;
     int height = 0;
     int advance = 0;
-    std::basic_string<uint8_t> coverage;
+    std::vector<uint8_t> coverage;
 };
 
 class Font {
 public:
     // Null when no font can be found or loaded.
-    static std::shared_ptr<const Font> create(const FontSpec& spec);
+    static std::shared_ptr<const Font> create(const FontDescription& desc);
     // The stock system font (what a context uses with no font selected).
     static const std::shared_ptr<const Font>& systemFont();
 
     virtual ~Font() = default;
-    const FontSpec& spec() const { return spec_; }
+    const FontDescription& description() const { return description_; }
     // The file fontconfig chose, for diagnostics.
     virtual std::string filePath() const = 0;
     virtual const FontMetrics& metrics() const = 0;
@@ -75,8 +76,8 @@ public:
     int textWidth(std::string_view utf8) const;
 
 protected:
-    explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
-    FontSpec spec_;
+    explicit Font(FontDescription desc) : description_(std::move(desc)) {}
+    FontDescription description_;
 };
 
 using FontPtr = std::shared_ptr<const Font>;

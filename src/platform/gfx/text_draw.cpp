@@ -55,20 +55,19 @@ public:
             for (const Rect& c : clips) {
                 Rect a = box.intersect(c);
                 for (int y = a.top; y < a.bottom; ++y) {
-                    const uint8_t* cov =
-                        g.coverage.data() + size_t(y - box.top) * size_t(g.width) - box.left;
+                    const uint8_t* cov = g.coverage.data() + size_t(y - box.top) * size_t(g.width);
                     Pixel* d = s.row(y);
                     for (int xx = a.left; xx < a.right; ++xx)
-                        d[xx] = blend(d[xx], fg, cov[xx], mono);
+                        d[xx] = blend(d[xx], fg, cov[xx - box.left], mono);
                 }
             }
             if (int(at) == underlineIndex)
                 fill({x, baseline + 1, x + g.advance, baseline + 1 + line}, fg);
             x += g.advance;
         }
-        if (font->spec().underline)
+        if (font->description().underline)
             fill({cell.left, baseline + 1, cell.right, baseline + 1 + line}, fg);
-        if (font->spec().strikeOut) {
+        if (font->description().strikeOut) {
             int y = baseline - m.ascent / 3;
             fill({cell.left, y, cell.right, y + line}, fg);
         }

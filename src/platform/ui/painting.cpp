@@ -160,7 +160,7 @@ void WindowSystem::paintFrame(Window& w) {
         return;
     Rect bar{in.left, in.top, in.right, in.top + metrics_.captionHeight};
     dc.fillRect(bar, Brush::solid(rgb(0, 0, 128)));
-    FontSpec spec;
+    FontDescription spec;
     spec.face = "Arial";
     spec.height = -12;
     spec.weight = 700;
