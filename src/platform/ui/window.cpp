@@ -184,12 +184,9 @@ bool Window::show(bool visible) {
         return was;
     if (visible) {
         style_ |= kStyleVisible;
-        if (isShown()) {
-            invalidate();
-            for (Window* c : children_)
-                if (c->isVisible())
-                    c->invalidate();
-        }
+        // Everything inside shows again, whatever its clipping styles.
+        if (isShown())
+            system_->invalidateTree(*this, screenRect());
     } else {
         bool shown = isShown();
         Rect area = screenRect();
@@ -286,7 +283,7 @@ void Window::bringToTop() {
         return;
     insertInZOrder(siblings());
     if (isShown())
-        invalidate();
+        system_->invalidateTree(*this, screenRect());
 }
 
 bool Window::onEraseBackground(DeviceContext& dc) {

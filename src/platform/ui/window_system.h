@@ -106,6 +106,8 @@ public:
     std::vector<Rect> visibleRects(const Window& w, bool withFrame = false) const;
     void markPaintPending() { paintPending_ = true; }
     void invalidateScreen(const Rect& screenRect);
+    // `w` and every visible window inside it, where they meet `screenRect`.
+    void invalidateTree(Window& w, const Rect& screenRect);
     void addDirty(const Rect& screenRect) { dirty_ = dirty_.unite(screenRect); }
     void addTopLevel(Window& w);
     void removeTopLevel(Window& w);
@@ -132,7 +134,6 @@ private:
     bool loopShouldEnd(const Modal* modal) const;
     void paintWindow(Window& w);
     void paintFrame(Window& w);
-    void invalidateTree(Window& w, const Rect& screenRect);
     void paintTree(Window& w);
 
     Backend& backend_;

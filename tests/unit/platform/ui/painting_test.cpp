@@ -79,6 +79,24 @@ TEST_F(Painting, WindowsAboveClipThoseBelow) {
     EXPECT_EQ(at(430, 330), makePixel(255, 0, 0));
 }
 
+TEST_F(Painting, ShowingAgainRepaintsEverythingInsideWhateverItsClipping) {
+    Probe leaf{"leaf", log};
+    leaf.paintColor = rgb(255, 0, 255);
+    top.modifyStyle(0, kStyleClipChildren);
+    child.modifyStyle(0, kStyleClipChildren);
+    ASSERT_TRUE(leaf.create(child, {10, 10, 20, 20}, kStyleVisible));
+    run();
+    top.hide();
+    run();
+    EXPECT_EQ(at(115, 115), makePixel(0, 0, 0)) << "the bare screen is black";
+    log.clear();
+    top.show();
+    run();
+    EXPECT_EQ(log.joined(), "top.erase top.paint child.erase child.paint");
+    EXPECT_EQ(at(115, 115), makePixel(255, 0, 255));
+    EXPECT_EQ(at(105, 105), makePixel(0, 0, 255));
+}
+
 TEST_F(Painting, HandlerThatDestroysTheWindowDuringPaintingIsSafe) {
     class Suicidal : public Probe {
     public:
