@@ -96,8 +96,8 @@ protected:
         dc.drawText("Επίδειξη παραθύρων", title, kTextCenter | kTextSingleLine);
         // The panel under the button shows the count as a colour.
         Rect panel = counter.rect().inflate(12, 12);
-        static constexpr ColorRef kColours[] = {rgb(200, 200, 200), rgb(0, 160, 0),
-                                                rgb(0, 0, 200), rgb(200, 0, 0)};
+        static constexpr ColorRef kColours[] = {rgb(200, 200, 200), rgb(0, 160, 0), rgb(0, 0, 200),
+                                                rgb(200, 0, 0)};
         dc.fillRect(panel, Brush::solid(kColours[clicks % 4]));
         Rect status = statusRect();
         std::string line = "t = " + std::to_string(seconds) + " s   " + lastDevice;
@@ -105,7 +105,9 @@ protected:
     }
 
 private:
-    Rect statusRect() const { return {10, clientRect().bottom - 36, 300, clientRect().bottom - 10}; }
+    Rect statusRect() const {
+        return {10, clientRect().bottom - 36, 300, clientRect().bottom - 10};
+    }
 };
 
 } // namespace
@@ -156,12 +158,11 @@ int main(int argc, char** argv) {
                 b.set("clicks", window.clicks);
                 o.setRaw("counter", b.str());
             },
-        .locate =
-            [&](const std::string& name) -> std::optional<Point> {
-                if (name == "COUNTER" && window.counter.isShown())
-                    return window.counter.clientScreenRect().center();
-                return std::nullopt;
-            },
+        .locate = [&](const std::string& name) -> std::optional<Point> {
+            if (name == "COUNTER" && window.counter.isShown())
+                return window.counter.clientScreenRect().center();
+            return std::nullopt;
+        },
         .screenClass = [&] { return window.exists() ? std::string("DemoWindow") : std::string(); },
         .quit = {},
     });

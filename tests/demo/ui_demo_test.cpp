@@ -7,10 +7,9 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-
 #include <array>
 #include <cstdio>
+#include <stb/stb_image.h>
 #include <sys/wait.h>
 
 namespace {
@@ -22,8 +21,8 @@ struct DemoRun {
 
 DemoRun runDemo(const testsupport::TempDir& dir, const std::string& script) {
     std::string path = dir.write("run.script", script);
-    std::string cmd = "cd '" + dir.str() + "' && '" UI_DEMO "' --headless --script '" + path +
-                      "' 2>stderr.txt";
+    std::string cmd =
+        "cd '" + dir.str() + "' && '" UI_DEMO "' --headless --script '" + path + "' 2>stderr.txt";
     DemoRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p)
@@ -57,13 +56,13 @@ long pixelAt(const std::string& file, int x, int y) {
 TEST(UiDemo, ButtonChangesStateUnderAScriptAndTheScreenshotsShowIt) {
     testsupport::TempDir dir;
     DemoRun r = runDemo(dir, "screenshot before.png\n"
-                         "click 320 240\n"
-                         "wait 1000\n"
-                         "state\n"
-                         "screenshot after.png\n"
-                         "press Quit\n"
-                         "state\n"
-                         "press Yes\n");
+                             "click 320 240\n"
+                             "wait 1000\n"
+                             "state\n"
+                             "screenshot after.png\n"
+                             "press Quit\n"
+                             "state\n"
+                             "press Yes\n");
     EXPECT_EQ(r.status, 0) << testsupport::TempDir::read(dir / "stderr.txt");
     EXPECT_NE(r.out.find("{\"t\":1000,\"stack\":[\"DemoWindow\"],\"modal\":null,"
                          "\"counter\":{\"caption\":\"Πατήθηκε 1×\",\"clicks\":1}}"),
@@ -80,6 +79,7 @@ TEST(UiDemo, FailedExpectationGivesTheLineAndExitStatusOne) {
     DemoRun r = runDemo(dir, "# check the screen\nclick 1 1\nexpect-screen CMainMenu\nstate\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(testsupport::TempDir::read(dir / "stderr.txt"),
-              dir / "run.script" + ":3: expect-screen CMainMenu: the screen on view is DemoWindow\n");
+              dir / "run.script" +
+                  ":3: expect-screen CMainMenu: the screen on view is DemoWindow\n");
     EXPECT_EQ(r.out, "") << "nothing ran after the failure";
 }

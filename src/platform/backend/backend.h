@@ -29,7 +29,7 @@ struct InputEvent {
         Close,        // the user or the script asked the program to end
     };
     Kind kind = Kind::MouseMove;
-    Point pos;         // screen coordinates, for pointer events
+    Point pos;          // screen coordinates, for pointer events
     int wheelDelta = 0; // multiples of 120, positive away from the user
     int key = 0;
     char32_t ch = 0;

@@ -58,7 +58,8 @@ bool takeBackendOptions(std::vector<std::string>& args, BackendOptions& out, std
                 return false;
             DriveTable probe;
             if (!probe.pinFromArgument(v)) {
-                error = "--drive expects LETTER=FOLDER with a letter from d to z, not \"" + v + "\"";
+                error =
+                    "--drive expects LETTER=FOLDER with a letter from d to z, not \"" + v + "\"";
                 return false;
             }
             out.drives.push_back(v);

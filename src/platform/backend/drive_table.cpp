@@ -9,8 +9,7 @@ namespace {
 constexpr int kFirstLetter = 'd' - 'a';
 
 bool isUnder(std::string_view path, std::string_view folder) {
-    return path.starts_with(folder) &&
-           (path.size() == folder.size() || path[folder.size()] == '/');
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
 } // namespace
@@ -38,8 +37,7 @@ DriveType driveTypeOf(const MountEntry& e) {
     const std::string& t = e.fsType;
     if (t == "iso9660" || t == "udf")
         return DriveType::CdRom;
-    if (t == "nfs" || t == "nfs4" || t == "cifs" || t == "smb3" || t == "fuse.sshfs" ||
-        t == "9p")
+    if (t == "nfs" || t == "nfs4" || t == "cifs" || t == "smb3" || t == "fuse.sshfs" || t == "9p")
         return DriveType::Remote;
     if (isUnder(e.mountPoint, "/media") || isUnder(e.mountPoint, "/run/media") ||
         isUnder(e.mountPoint, "/mnt"))

@@ -71,10 +71,10 @@ std::vector<MountEntry> parseMountInfo(std::string_view text) {
 
 bool isPseudoMount(const MountEntry& e) {
     static constexpr std::array<std::string_view, 24> kPseudo{
-        "proc",       "sysfs",   "devtmpfs", "devpts",  "tmpfs",     "ramfs",
-        "cgroup",     "cgroup2", "securityfs", "pstore", "bpf",      "debugfs",
-        "tracefs",    "mqueue",  "hugetlbfs", "fusectl", "configfs", "autofs",
-        "binfmt_misc", "efivarfs", "squashfs", "nsfs",   "rpc_pipefs", "selinuxfs"};
+        "proc",        "sysfs",    "devtmpfs",   "devpts",  "tmpfs",      "ramfs",
+        "cgroup",      "cgroup2",  "securityfs", "pstore",  "bpf",        "debugfs",
+        "tracefs",     "mqueue",   "hugetlbfs",  "fusectl", "configfs",   "autofs",
+        "binfmt_misc", "efivarfs", "squashfs",   "nsfs",    "rpc_pipefs", "selinuxfs"};
     for (std::string_view t : kPseudo)
         if (e.fsType == t)
             return true;

@@ -16,18 +16,20 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"wait", Kind::Wait},         {"move", Kind::Move},
-    {"down", Kind::Down},         {"up", Kind::Up},
-    {"click", Kind::Click},       {"dblclick", Kind::DoubleClick},
-    {"press", Kind::Press},       {"key", Kind::Key},
-    {"type", Kind::Type},         {"screenshot", Kind::Screenshot},
-    {"state", Kind::State},       {"expect-screen", Kind::ExpectScreen},
+    {"wait", Kind::Wait},   {"move", Kind::Move},
+    {"down", Kind::Down},   {"up", Kind::Up},
+    {"click", Kind::Click}, {"dblclick", Kind::DoubleClick},
+    {"press", Kind::Press}, {"key", Kind::Key},
+    {"type", Kind::Type},   {"screenshot", Kind::Screenshot},
+    {"state", Kind::State}, {"expect-screen", Kind::ExpectScreen},
     {"quit", Kind::Quit},
 };
 
 constexpr int kMaxCoordinate = 100'000;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Splits off the first blank-separated word.
 std::string_view nextWord(std::string_view& rest) {

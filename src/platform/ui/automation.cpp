@@ -9,7 +9,9 @@ namespace platform {
 Automation::Automation(WindowSystem& system, AutomationHooks hooks)
     : system_(system), hooks_(std::move(hooks)) {}
 
-void Automation::settle() { system_.settle(); }
+void Automation::settle() {
+    system_.settle();
+}
 
 Window* Automation::findCaptioned(Window& root, const std::string& name) {
     const auto& kids = root.children();

@@ -10,7 +10,9 @@ constexpr ColorRef kLight = rgb(255, 255, 255);
 constexpr ColorRef kShadow = rgb(128, 128, 128);
 constexpr ColorRef kDark = rgb(0, 0, 0);
 
-void line(DeviceContext& dc, Rect r, ColorRef c) { dc.fillRect(r, Brush::solid(c)); }
+void line(DeviceContext& dc, Rect r, ColorRef c) {
+    dc.fillRect(r, Brush::solid(c));
+}
 
 // Top and left edges in one colour, bottom and right in another.
 void bevel(DeviceContext& dc, const Rect& r, ColorRef topLeft, ColorRef bottomRight) {

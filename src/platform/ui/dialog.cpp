@@ -16,7 +16,9 @@ bool Dialog::createDialog(WindowSystem& system, Window* owner, std::string_view 
                           kStylePopup | kStyleCaption | kStyleClipChildren, caption, 0, owner);
 }
 
-int Dialog::runModal() { return exists() ? system()->runModal(*this) : -1; }
+int Dialog::runModal() {
+    return exists() ? system()->runModal(*this) : -1;
+}
 
 void Dialog::endDialog(int result) {
     if (exists())

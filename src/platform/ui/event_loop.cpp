@@ -117,7 +117,8 @@ int WindowSystem::runModal(Window& w) {
         o->enable(true);
     if (Window* self = find(modal.window)) {
         self->hide();
-        if (Window* o = find(ownerHandle); o && (!focus_ || focus_ == self || focus_->isDescendantOf(self)))
+        if (Window* o = find(ownerHandle);
+            o && (!focus_ || focus_ == self || focus_->isDescendantOf(self)))
             setFocus(o);
     }
     return modal.result;
@@ -211,10 +212,13 @@ void WindowSystem::routePointer(const InputEvent& e) {
         send(target, {kMsgLeftUp, keys, pos});
         return;
     case K::DoubleClick:
-        send(target, {target->wantsDoubleClicks() ? uint32_t(kMsgLeftDoubleClick) : uint32_t(kMsgLeftDown), keys, pos});
+        send(target,
+             {target->wantsDoubleClicks() ? uint32_t(kMsgLeftDoubleClick) : uint32_t(kMsgLeftDown),
+              keys, pos});
         return;
     case K::Wheel:
-        send(target, {kMsgMouseWheel, makeParam(uint16_t(keys), uint16_t(int16_t(e.wheelDelta))), pos});
+        send(target,
+             {kMsgMouseWheel, makeParam(uint16_t(keys), uint16_t(int16_t(e.wheelDelta))), pos});
         return;
     default:
         return;

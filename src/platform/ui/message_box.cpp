@@ -15,7 +15,9 @@ constexpr int kButtonGap = 8;
 } // namespace
 
 MessageBox::MessageBox() = default;
-MessageBox::~MessageBox() { destroy(); }
+MessageBox::~MessageBox() {
+    destroy();
+}
 
 int MessageBox::cancelCommand() const {
     switch (kind_) {
@@ -80,8 +82,8 @@ void MessageBox::onPaint(DeviceContext& dc, const Rect&) {
     dc.drawText(message_, r, kTextWordBreak | kTextNoPrefix);
 }
 
-int messageBox(WindowSystem& system, Window* owner, std::string_view text,
-               std::string_view caption, MessageBoxButtons buttons) {
+int messageBox(WindowSystem& system, Window* owner, std::string_view text, std::string_view caption,
+               MessageBoxButtons buttons) {
     MessageBox box;
     // A box without an owner is still modal to the program.
     if (!owner)

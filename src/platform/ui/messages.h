@@ -104,7 +104,11 @@ inline constexpr int kCommandToggleFullScreen = 32773; // the frame's F4 acceler
 inline constexpr uint64_t makeParam(uint16_t low, uint16_t high) {
     return uint64_t(low) | (uint64_t(high) << 16);
 }
-inline constexpr uint16_t lowWord(uint64_t v) { return uint16_t(v & 0xFFFF); }
-inline constexpr uint16_t highWord(uint64_t v) { return uint16_t((v >> 16) & 0xFFFF); }
+inline constexpr uint16_t lowWord(uint64_t v) {
+    return uint16_t(v & 0xFFFF);
+}
+inline constexpr uint16_t highWord(uint64_t v) {
+    return uint16_t((v >> 16) & 0xFFFF);
+}
 
 } // namespace platform

@@ -9,15 +9,15 @@ namespace platform {
 
 struct ScreenMetrics {
     Size desktop{640, 480};
-    int captionHeight = 18;      // a window caption, without its borders
-    int borderWidth = 1;         // a thin border
+    int captionHeight = 18; // a window caption, without its borders
+    int borderWidth = 1;    // a thin border
     int borderHeight = 1;
-    int sizingFrameWidth = 4;    // the frame of a resizable window
+    int sizingFrameWidth = 4; // the frame of a resizable window
     int sizingFrameHeight = 4;
-    int dialogFrameWidth = 3;    // the frame of a dialog
+    int dialogFrameWidth = 3; // the frame of a dialog
     int dialogFrameHeight = 3;
-    int vScrollWidth = 16;       // a vertical scroll bar's width
-    int hScrollHeight = 16;      // a horizontal scroll bar's height
+    int vScrollWidth = 16;  // a vertical scroll bar's width
+    int hScrollHeight = 16; // a horizontal scroll bar's height
 };
 
 } // namespace platform

@@ -87,7 +87,9 @@ void Window::invalidate(std::optional<Rect> r, bool erase) {
     }
 }
 
-void Window::validate() { update_ = {}, eraseNeeded_ = false; }
+void Window::validate() {
+    update_ = {}, eraseNeeded_ = false;
+}
 
 void Window::update() {
     if (exists())
@@ -147,8 +149,8 @@ void WindowSystem::paintFrame(Window& w) {
         addDirty(r);
     // A dark line round the window, then the caption bar with its text.
     Rect in = outer;
-    for (int i = 0; i < (((w.style_ & kStyleCaption) == kStyleCaption) ? metrics_.dialogFrameWidth : 1);
-         ++i) {
+    for (int i = 0;
+         i < (((w.style_ & kStyleCaption) == kStyleCaption) ? metrics_.dialogFrameWidth : 1); ++i) {
         ColorRef c = i == 0 ? rgb(64, 64, 64) : rgb(192, 192, 192);
         dc.fillRect({in.left, in.top, in.right, in.top + 1}, Brush::solid(c));
         dc.fillRect({in.left, in.bottom - 1, in.right, in.bottom}, Brush::solid(c));

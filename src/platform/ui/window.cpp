@@ -21,8 +21,8 @@ Window::~Window() {
     }
 }
 
-bool Window::create(Window& parent, const Rect& rect, uint32_t style, int id,
-                    std::string_view text, uint32_t exStyle) {
+bool Window::create(Window& parent, const Rect& rect, uint32_t style, int id, std::string_view text,
+                    uint32_t exStyle) {
     if (!parent.exists())
         return false;
     if (style & kStylePopup)
@@ -160,7 +160,9 @@ void Window::setText(std::string_view text) {
         send({kMsgSetText});
 }
 
-void Window::modifyStyle(uint32_t remove, uint32_t add) { style_ = (style_ & ~remove) | add; }
+void Window::modifyStyle(uint32_t remove, uint32_t add) {
+    style_ = (style_ & ~remove) | add;
+}
 
 void Window::modifyExStyle(uint32_t remove, uint32_t add) {
     bool wasTopmost = exStyle_ & kExStyleTopmost;
@@ -302,7 +304,9 @@ void Window::setFont(FontPtr font, bool redraw) {
 bool Window::setTimer(uint32_t id, int periodMs) {
     return exists() && system_->setTimer(this, id, periodMs);
 }
-bool Window::killTimer(uint32_t id) { return exists() && system_->killTimer(this, id); }
+bool Window::killTimer(uint32_t id) {
+    return exists() && system_->killTimer(this, id);
+}
 
 void Window::setCapture() {
     if (exists())
@@ -312,15 +316,23 @@ void Window::releaseCapture() {
     if (exists() && system_->capture() == this)
         system_->releaseCapture();
 }
-bool Window::hasCapture() const { return exists() && system_->capture() == this; }
+bool Window::hasCapture() const {
+    return exists() && system_->capture() == this;
+}
 void Window::setFocus() {
     if (exists())
         system_->setFocus(this);
 }
-bool Window::hasFocus() const { return exists() && system_->focus() == this; }
+bool Window::hasFocus() const {
+    return exists() && system_->focus() == this;
+}
 
-int64_t Window::send(const Message& m) { return exists() ? system_->send(this, m) : 0; }
-bool Window::post(const Message& m) { return exists() && system_->post(this, m); }
+int64_t Window::send(const Message& m) {
+    return exists() ? system_->send(this, m) : 0;
+}
+bool Window::post(const Message& m) {
+    return exists() && system_->post(this, m);
+}
 bool Window::postCommand(int id, int64_t value, int code) {
     return post({kMsgCommand, makeParam(uint16_t(id), uint16_t(code)), value});
 }
@@ -391,8 +403,7 @@ int64_t Window::handle(const Message& m) {
         onCaptureLost(m.source);
         return 0;
     case kMsgDeviceChange:
-        return onDeviceChange(uint32_t(m.wParam),
-                              reinterpret_cast<const DeviceReport*>(m.lParam))
+        return onDeviceChange(uint32_t(m.wParam), reinterpret_cast<const DeviceReport*>(m.lParam))
                    ? 1
                    : 0;
     default:

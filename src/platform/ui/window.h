@@ -61,8 +61,7 @@ public:
     // A top-level window, in screen coordinates; an owner is disabled by
     // modal loops and keeps the window above it.
     bool createTopLevel(WindowSystem& system, const Rect& rect, uint32_t style,
-                        std::string_view text = {}, uint32_t exStyle = 0,
-                        Window* owner = nullptr);
+                        std::string_view text = {}, uint32_t exStyle = 0, Window* owner = nullptr);
     // Children first, each told with onDestroy, then this window.
     void destroy();
 
@@ -163,8 +162,14 @@ protected:
     virtual void onLeftUp(Point, uint32_t keys) { (void)keys; }
     virtual void onLeftDoubleClick(Point, uint32_t keys) { (void)keys; }
     virtual void onMouseWheel(Point, int delta, uint32_t keys) { (void)delta, (void)keys; }
-    virtual bool onKeyDown(int key) { (void)key; return false; }
-    virtual bool onKeyUp(int key) { (void)key; return false; }
+    virtual bool onKeyDown(int key) {
+        (void)key;
+        return false;
+    }
+    virtual bool onKeyUp(int key) {
+        (void)key;
+        return false;
+    }
     virtual bool onChar(char32_t) { return false; }
     virtual void onTimer(uint32_t) {}
     virtual bool onCommand(const Command&) { return false; }
@@ -186,7 +191,10 @@ protected:
     }
     // Enter and Escape while this window runs modally, before the focused
     // window sees them; true when taken.
-    virtual bool onDialogKey(int key) { (void)key; return false; }
+    virtual bool onDialogKey(int key) {
+        (void)key;
+        return false;
+    }
     // Messages without a typed handler (the protocols between windows).
     virtual int64_t onMessage(const Message&) { return 0; }
 

@@ -23,7 +23,9 @@ WindowSystem::~WindowSystem() {
         g_current = previous_;
 }
 
-WindowSystem* WindowSystem::current() { return g_current; }
+WindowSystem* WindowSystem::current() {
+    return g_current;
+}
 
 void WindowSystem::registerWindow(Window& w) {
     w.handle_ = g_nextHandle++;
@@ -35,8 +37,12 @@ Window* WindowSystem::find(WindowHandle h) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-void WindowSystem::addTopLevel(Window& w) { w.insertInZOrder(topLevels_); }
-void WindowSystem::removeTopLevel(Window& w) { std::erase(topLevels_, &w); }
+void WindowSystem::addTopLevel(Window& w) {
+    w.insertInZOrder(topLevels_);
+}
+void WindowSystem::removeTopLevel(Window& w) {
+    std::erase(topLevels_, &w);
+}
 
 void WindowSystem::windowDestroyed(Window& w) {
     if (!windows_.erase(w.handle_))

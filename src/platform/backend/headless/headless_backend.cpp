@@ -49,9 +49,15 @@ bool HeadlessBackend::loadScript(std::string_view text, const std::string& name,
     return true;
 }
 
-void HeadlessBackend::queueCommand(ScriptCommand c) { steps_.emplace_back(std::move(c)); }
-void HeadlessBackend::queueEvent(InputEvent e) { steps_.emplace_back(e); }
-void HeadlessBackend::queueCall(std::function<void()> f) { steps_.emplace_back(std::move(f)); }
+void HeadlessBackend::queueCommand(ScriptCommand c) {
+    steps_.emplace_back(std::move(c));
+}
+void HeadlessBackend::queueEvent(InputEvent e) {
+    steps_.emplace_back(e);
+}
+void HeadlessBackend::queueCall(std::function<void()> f) {
+    steps_.emplace_back(std::move(f));
+}
 
 void HeadlessBackend::watchMounts(std::unique_ptr<MountTable> table) {
     if (mounts_)
@@ -249,8 +255,8 @@ void HeadlessBackend::runCommand(const ScriptCommand& c) {
     case Kind::Key: {
         // A key types the character it stands for, as a keyboard does.
         char32_t ch = c.ch;
-        if (!ch && (c.key == 0x0D || c.key == 0x1B || c.key == 0x09 || c.key == 0x08 ||
-                    c.key == 0x20))
+        if (!ch &&
+            (c.key == 0x0D || c.key == 0x1B || c.key == 0x09 || c.key == 0x08 || c.key == 0x20))
             ch = c.key;
         if (c.key)
             events_.push_back(InputEvent::keyEvent(K::KeyDown, c.key));

@@ -48,8 +48,12 @@ public:
     // 0, or 1 after a script step failed.
     int exitStatus() const { return exitStatus_; }
     // Where "name:line: reason" messages go (standard error by default).
-    void setErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
-    void setOutputSink(std::function<void(const std::string&)> sink) { outputSink_ = std::move(sink); }
+    void setErrorSink(std::function<void(const std::string&)> sink) {
+        errorSink_ = std::move(sink);
+    }
+    void setOutputSink(std::function<void(const std::string&)> sink) {
+        outputSink_ = std::move(sink);
+    }
 
     // What the program last showed: a copy of the screen's presented parts.
     const Surface& framebuffer() const { return framebuffer_; }

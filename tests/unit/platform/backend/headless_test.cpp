@@ -32,15 +32,24 @@ struct FakeHost : AutomationHost {
 
 std::string describe(const InputEvent& e) {
     switch (e.kind) {
-    case K::MouseMove: return "move" + std::to_string(e.pos.x) + "," + std::to_string(e.pos.y);
-    case K::MouseDown: return "down";
-    case K::MouseUp: return "up";
-    case K::DoubleClick: return "dbl";
-    case K::KeyDown: return "kd" + std::to_string(e.key);
-    case K::KeyUp: return "ku" + std::to_string(e.key);
-    case K::Char: return "ch" + std::to_string(unsigned(e.ch));
-    case K::Close: return "close";
-    default: return "other";
+    case K::MouseMove:
+        return "move" + std::to_string(e.pos.x) + "," + std::to_string(e.pos.y);
+    case K::MouseDown:
+        return "down";
+    case K::MouseUp:
+        return "up";
+    case K::DoubleClick:
+        return "dbl";
+    case K::KeyDown:
+        return "kd" + std::to_string(e.key);
+    case K::KeyUp:
+        return "ku" + std::to_string(e.key);
+    case K::Char:
+        return "ch" + std::to_string(unsigned(e.ch));
+    case K::Close:
+        return "close";
+    default:
+        return "other";
     }
 }
 

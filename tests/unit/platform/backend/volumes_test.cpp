@@ -29,7 +29,8 @@ TEST(MountTable, ParsesMountInfoAndLeavesPseudoFileSystemsOut) {
     for (const auto& e : entries)
         if (!isPseudoMount(e))
             real.push_back(e.mountPoint);
-    EXPECT_EQ(real, (std::vector<std::string>{"/", "/home", "/media/user/RELIGION CD", "/mnt/share"}));
+    EXPECT_EQ(real,
+              (std::vector<std::string>{"/", "/home", "/media/user/RELIGION CD", "/mnt/share"}));
     EXPECT_TRUE(parseMountInfo(std::string(5000, ' ') + "\n\\\\\\\n").empty());
 }
 
@@ -75,8 +76,9 @@ TEST(DriveTable, PinArgumentsAreChecked) {
 }
 
 TEST(BackendOptions, TakesItsOwnOptionsAndLeavesTheRest) {
-    std::vector<std::string> args{"--content", "/c", "--script", "s.txt", "--desktop", "1024x768",
-                                  "--drive", "d=/disc", "--drive", "e=/other", "--profile", "p.ini"};
+    std::vector<std::string> args{"--content", "/c",       "--script",  "s.txt",
+                                  "--desktop", "1024x768", "--drive",   "d=/disc",
+                                  "--drive",   "e=/other", "--profile", "p.ini"};
     BackendOptions o;
     std::string error;
     ASSERT_TRUE(takeBackendOptions(args, o, error)) << error;

@@ -2,9 +2,8 @@
 #include "platform/backend/mount_table.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
 

@@ -142,7 +142,9 @@ TEST_F(UiTest, MoveTellsSizeAndPositionAndTopmostStaysOnTop) {
 
     protected:
         void onMove(Point p) override { l->add("move" + pt(p)); }
-        void onSize(Size s) override { l->add("size" + std::to_string(s.cx) + "x" + std::to_string(s.cy)); }
+        void onSize(Size s) override {
+            l->add("size" + std::to_string(s.cx) + "x" + std::to_string(s.cy));
+        }
     };
     Probe top{"top", log};
     Mover m{"m", log};

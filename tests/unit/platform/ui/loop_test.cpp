@@ -102,7 +102,9 @@ TEST_F(UiTest, ModalDialogKeysComeBeforeTheFocusedWindow) {
     event(InputEvent::keyEvent(K::KeyDown, 0x1B));
     event(InputEvent::character(0x1B)); // taken with its key
     EXPECT_EQ(ui.runModal(dialog), kResultCancel);
-    EXPECT_EQ(log.joined(), "dialog.focus dialog.blur field.focus field.char97 field.char98 field.blur frame.focus");
+    EXPECT_EQ(
+        log.joined(),
+        "dialog.focus dialog.blur field.focus field.char97 field.char98 field.blur frame.focus");
 }
 
 TEST_F(UiTest, CloseEndsModalLoopsThenClosesTheMainWindow) {

@@ -54,8 +54,9 @@ TEST_F(Boxes, ButtonsArePressedByCaptionAndTheStateNamesTheModal) {
     press.text = "No";
     backend.queueCommand(press);
     EXPECT_EQ(show(MessageBoxButtons::YesNo, "Το αρχείο υπάρχει.\nΝα αντικατασταθεί;"), kResultNo);
-    EXPECT_EQ(state, "{\"t\":0,\"stack\":[],\"modal\":{\"kind\":\"message\",\"title\":\"Θρησκείες\","
-                     "\"text\":\"Το αρχείο υπάρχει.\\nΝα αντικατασταθεί;\"}}");
+    EXPECT_EQ(state,
+              "{\"t\":0,\"stack\":[],\"modal\":{\"kind\":\"message\",\"title\":\"Θρησκείες\","
+              "\"text\":\"Το αρχείο υπάρχει.\\nΝα αντικατασταθεί;\"}}");
     EXPECT_EQ(automation.stateJson(), "{\"t\":0,\"stack\":[],\"modal\":null}");
 }
 
@@ -98,8 +99,9 @@ TEST_F(UiTest, ScriptThatFailsStopsAtItsLineWithExitStatusOne) {
                                    "click 5 5\n",
                                    "run.script", error));
     ui.run();
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "run.script:4: expect-screen CIndexContext: the screen on view is CMainMenu"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "run.script:4: expect-screen CIndexContext: the screen on view is CMainMenu"}));
     EXPECT_EQ(backend.exitStatus(), 1);
     EXPECT_EQ(log.joined(), "frame.destroy") << "no step after the failure ran";
     EXPECT_EQ(ui.nowMs(), 100);

@@ -5,9 +5,8 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/ui/window_system.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,9 @@ struct Log {
     void clear() { lines.clear(); }
 };
 
-inline std::string pt(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+inline std::string pt(Point p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
 
 class Probe : public Window {
 public:
