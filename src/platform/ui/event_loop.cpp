@@ -193,6 +193,12 @@ void WindowSystem::routePointer(const InputEvent& e) {
         leftButton_ = true;
     else if (e.kind == K::MouseUp)
         leftButton_ = false;
+    if (barTrack_) {
+        trackBar(e, p);
+        return;
+    }
+    if ((e.kind == K::MouseDown || e.kind == K::DoubleClick) && !capture_ && startBarTracking(p))
+        return;
     Window* target = capture_ ? capture_ : windowAt(p);
     if (e.kind == K::Wheel && focus_ && focus_->isEnabled())
         target = focus_;

@@ -147,10 +147,20 @@ void WindowSystem::paintFrame(Window& w) {
     dc.setWindowClip(clip);
     for (const Rect& r : clip)
         addDirty(r);
+    for (int bar : {kScrollBarHorizontal, kScrollBarVertical})
+        drawScrollBar(dc, w, bar);
+    if (w.hasScrollBar(kScrollBarHorizontal) && w.hasScrollBar(kScrollBarVertical)) {
+        Rect c = w.clientScreenRect();
+        dc.fillRect(
+            {c.right, c.bottom, c.right + metrics_.vScrollWidth, c.bottom + metrics_.hScrollHeight},
+            Brush::solid(rgb(192, 192, 192)));
+    }
+    bool caption = (w.style_ & kStyleCaption) == kStyleCaption;
+    if (!caption && !(w.style_ & kStyleBorder))
+        return;
     // A dark line round the window, then the caption bar with its text.
     Rect in = outer;
-    for (int i = 0;
-         i < (((w.style_ & kStyleCaption) == kStyleCaption) ? metrics_.dialogFrameWidth : 1); ++i) {
+    for (int i = 0; i < (caption ? metrics_.dialogFrameWidth : 1); ++i) {
         ColorRef c = i == 0 ? rgb(64, 64, 64) : rgb(192, 192, 192);
         dc.fillRect({in.left, in.top, in.right, in.top + 1}, Brush::solid(c));
         dc.fillRect({in.left, in.bottom - 1, in.right, in.bottom}, Brush::solid(c));
@@ -158,7 +168,7 @@ void WindowSystem::paintFrame(Window& w) {
         dc.fillRect({in.right - 1, in.top, in.right, in.bottom}, Brush::solid(c));
         in = in.inflate(-1, -1);
     }
-    if ((w.style_ & kStyleCaption) != kStyleCaption)
+    if (!caption)
         return;
     Rect bar{in.left, in.top, in.right, in.top + metrics_.captionHeight};
     dc.fillRect(bar, Brush::solid(rgb(0, 0, 128)));

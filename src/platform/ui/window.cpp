@@ -226,6 +226,10 @@ Rect Window::clientRect() const {
              r.bottom - 2 * m.dialogFrameHeight - m.captionHeight};
     else if (style_ & kStyleBorder)
         r = {0, 0, r.right - 2 * m.borderWidth, r.bottom - 2 * m.borderHeight};
+    if (style_ & kStyleVScroll)
+        r.right -= m.vScrollWidth;
+    if (style_ & kStyleHScroll)
+        r.bottom -= m.hScrollHeight;
     return {0, 0, std::max(r.right, 0), std::max(r.bottom, 0)};
 }
 
@@ -286,6 +290,69 @@ void Window::bringToTop() {
     insertInZOrder(siblings());
     if (isShown())
         system_->invalidateTree(*this, screenRect());
+}
+
+static uint32_t scrollStyle(int bar) {
+    return bar == kScrollBarVertical ? kStyleVScroll : kStyleHScroll;
+}
+
+void Window::setScrollInfo(int bar, ScrollInfo info, bool redraw) {
+    if (bar != kScrollBarHorizontal && bar != kScrollBarVertical)
+        return;
+    scroll_[bar] = normalizedScrollInfo(info);
+    if (redraw && hasScrollBar(bar) && isShown()) {
+        frameNeeded_ = true;
+        system_->markPaintPending();
+    }
+}
+
+ScrollInfo Window::scrollInfo(int bar) const {
+    return bar == kScrollBarVertical ? scroll_[1] : scroll_[0];
+}
+
+bool Window::hasScrollBar(int bar) const {
+    return (style_ & scrollStyle(bar)) != 0;
+}
+
+void Window::showScrollBar(int bar, bool show) {
+    if (hasScrollBar(bar) == show)
+        return;
+    modifyStyle(show ? 0 : scrollStyle(bar), show ? scrollStyle(bar) : 0);
+    if (!exists())
+        return;
+    Rect c = clientRect();
+    WindowSystem* sys = system_;
+    WindowHandle self = handle_;
+    send({kMsgSize, makeParam(uint16_t(c.width()), uint16_t(c.height()))});
+    if (sys->find(self) && isShown())
+        sys->invalidateTree(*this, screenRect());
+}
+
+void Window::enableScrollBar(int bar, bool on) {
+    if (bar != kScrollBarHorizontal && bar != kScrollBarVertical)
+        return;
+    scrollDisabled_[bar] = !on;
+    if (exists() && hasScrollBar(bar) && isShown()) {
+        frameNeeded_ = true;
+        system_->markPaintPending();
+    }
+}
+
+bool Window::isScrollBarEnabled(int bar) const {
+    return (bar == kScrollBarHorizontal || bar == kScrollBarVertical) && !scrollDisabled_[bar];
+}
+
+void Window::scrollWindow(int dx, int dy) {
+    if (!exists() || (dx == 0 && dy == 0))
+        return;
+    std::vector<WindowHandle> kids;
+    for (Window* c : children_)
+        kids.push_back(c->handle_);
+    for (WindowHandle h : kids)
+        if (Window* c = system_->find(h); c && c->parent_ == this)
+            c->move(c->rect_.offset(dx, dy), false);
+    if (isShown())
+        system_->invalidateTree(*this, clientScreenRect());
 }
 
 bool Window::onEraseBackground(DeviceContext& dc) {

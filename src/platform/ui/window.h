@@ -15,6 +15,7 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/device_context.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/scroll_bar.h"
 
 #include <cstdint>
 #include <optional>
@@ -126,6 +127,18 @@ public:
     std::optional<DeviceContext> deviceContext();
     void setBackground(std::optional<ColorRef> c) { background_ = c; }
 
+    // Scroll bars (kScrollBarHorizontal or kScrollBarVertical). A shown bar
+    // takes its width from the client area; a disabled one still shows.
+    void setScrollInfo(int bar, ScrollInfo info, bool redraw = true);
+    ScrollInfo scrollInfo(int bar) const;
+    void showScrollBar(int bar, bool show);
+    bool hasScrollBar(int bar) const;
+    void enableScrollBar(int bar, bool on);
+    bool isScrollBarEnabled(int bar) const;
+    // Moves the children by dx, dy and repaints the client area, as scrolling
+    // the contents does.
+    void scrollWindow(int dx, int dy);
+
     bool setTimer(uint32_t id, int periodMs);
     bool killTimer(uint32_t id);
 
@@ -228,6 +241,8 @@ private:
     bool frameNeeded_ = false;
     std::optional<ColorRef> background_;
     FontPtr font_;
+    ScrollInfo scroll_[2];
+    bool scrollDisabled_[2] = {false, false};
 };
 
 } // namespace platform

@@ -129,6 +129,10 @@ private:
     void handleInput(const InputEvent& e);
     void routePointer(const InputEvent& e);
     void routeKey(const InputEvent& e);
+    // A press on a scroll bar, and the drag or hold that follows it.
+    bool startBarTracking(Point p);
+    void trackBar(const InputEvent& e, Point p);
+    Window* barAt(Point p, int& bar) const;
     void deliverVolumes(uint32_t mask, uint32_t event);
     void closeProgram();
     bool loopShouldEnd(const Modal* modal) const;
@@ -159,6 +163,14 @@ private:
     bool swallowChar_ = false;
     bool paintPending_ = false;
     Rect desktopDirty_;
+    struct BarTrack {
+        WindowHandle window = 0;
+        int bar = 0;
+        bool thumb = false;
+        int grab = 0; // pointer offset inside the thumb
+        int pos = 0;
+    };
+    std::optional<BarTrack> barTrack_;
     WindowSystem* previous_ = nullptr;
 };
 
