@@ -25,6 +25,7 @@ TEST_F(Painting, EraseComesBeforePaintAndParentsBeforeChildren) {
     EXPECT_EQ(log.joined(), "top.erase top.paint child.erase child.paint");
     EXPECT_EQ(at(5, 5), makePixel(255, 255, 255));
     EXPECT_EQ(at(150, 150), makePixel(0, 0, 255));
+    EXPECT_EQ(backend.framebuffer().pixel(150, 150), makePixel(0, 0, 255)) << "presented";
     log.clear();
     child.invalidate(Rect{0, 0, 10, 10}, false);
     child.invalidate(Rect{20, 20, 30, 30}, false);
