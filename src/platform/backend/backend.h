@@ -1,0 +1,107 @@
+#pragma once
+// The backend is the program's only source of events (pointer, keys, volume
+// changes, the request to close) and the only sink of pixels. The window
+// system asks it for the next event with a deadline and sleeps inside that
+// call: an idle program uses no processor.
+
+#include "platform/base/clock.h"
+#include "platform/base/geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Surface;
+
+struct InputEvent {
+    enum class Kind {
+        MouseMove,
+        MouseDown,   // left button
+        MouseUp,     // left button
+        DoubleClick, // second press of the left button within the double-click time
+        Wheel,
+        KeyDown, // virtual-key code in `key`
+        KeyUp,
+        Char,         // one character in `ch`
+        VolumeChange, // the volume table changed; `arrived` and `removed` hold drive bits
+        Close,        // the user or the script asked the program to end
+    };
+    Kind kind = Kind::MouseMove;
+    Point pos;          // screen coordinates, for pointer events
+    int wheelDelta = 0; // multiples of 120, positive away from the user
+    int key = 0;
+    char32_t ch = 0;
+    uint32_t arrived = 0; // bit n = drive letter 'a' + n
+    uint32_t removed = 0;
+
+    static InputEvent of(Kind k) {
+        InputEvent e;
+        e.kind = k;
+        return e;
+    }
+    static InputEvent pointer(Kind k, Point p) {
+        InputEvent e = of(k);
+        e.pos = p;
+        return e;
+    }
+    static InputEvent keyEvent(Kind k, int key) {
+        InputEvent e = of(k);
+        e.key = key;
+        return e;
+    }
+    static InputEvent character(char32_t c) {
+        InputEvent e = of(Kind::Char);
+        e.ch = c;
+        return e;
+    }
+};
+
+// What the window system offers to a backend that runs a script: the answers
+// that need the window tree (and, through hooks, the title).
+class AutomationHost {
+public:
+    virtual ~AutomationHost() = default;
+    // Runs everything that is due (posted messages, painting) without waiting.
+    virtual void settle() = 0;
+    // The screen point to click for `name`, or nullopt with the reason.
+    virtual std::optional<Point> locate(const std::string& name, std::string& why) = 0;
+    // One JSON object, one line, for `state`.
+    virtual std::string stateJson() = 0;
+    // True when the screen on view is of class `name`; else false with why.
+    virtual bool isScreen(const std::string& name, std::string& why) = 0;
+    virtual bool screenshot(const std::string& path, std::string& why) = 0;
+    // Ends the program as the title's own exit would.
+    virtual void quit() = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual Clock& clock() = 0;
+    virtual Size desktopSize() const = 0;
+
+    // The next event. Returns at once when one is waiting; otherwise sleeps
+    // until one comes or the clock reaches `deadline` (none: no deadline), and
+    // then returns nullopt.
+    virtual std::optional<InputEvent> waitEvent(std::optional<Clock::Duration> deadline) = 0;
+
+    // Blocks for `ms` while letting the clock move; events that arrive meanwhile
+    // wait for the next waitEvent.
+    virtual void sleepFor(int ms) = 0;
+
+    // The screen changed inside `dirty` (screen coordinates).
+    virtual void present(const Surface& screen, const Rect& dirty) = 0;
+
+    // Keeps the pointer inside `r` (screen coordinates); none frees it.
+    virtual void confinePointer(std::optional<Rect> r) = 0;
+
+    virtual bool hasSound() const = 0;
+
+    // Scripted backends ask the host; others ignore it.
+    virtual void setAutomationHost(AutomationHost*) {}
+};
+
+} // namespace platform

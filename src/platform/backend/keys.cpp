@@ -1,0 +1,57 @@
+#include "platform/backend/keys.h"
+
+#include "platform/base/text.h"
+
+#include <array>
+#include <utility>
+
+namespace platform {
+
+std::optional<int> keyFromName(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, int>, 15> kNames{{
+        {"F4", kKeyF4},
+        {"Enter", kKeyEnter},
+        {"Escape", kKeyEscape},
+        {"Tab", kKeyTab},
+        {"Backspace", kKeyBackspace},
+        {"Delete", kKeyDelete},
+        {"Home", kKeyHome},
+        {"End", kKeyEnd},
+        {"PageUp", kKeyPageUp},
+        {"PageDown", kKeyPageDown},
+        {"Up", kKeyUp},
+        {"Down", kKeyDown},
+        {"Left", kKeyLeft},
+        {"Right", kKeyRight},
+        {"Space", kKeySpace},
+    }};
+    for (const auto& [n, k] : kNames)
+        if (iequals(n, name))
+            return k;
+    // F1 to F12 beyond F4, which the frame's accelerator uses.
+    if (name.size() >= 2 && name.size() <= 3 && (name[0] == 'F' || name[0] == 'f')) {
+        int n = 0;
+        for (char c : name.substr(1)) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        if (n >= 1 && n <= 12)
+            return kKeyF1 + n - 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> keyForChar(char32_t c) {
+    if (c >= 'a' && c <= 'z')
+        return int(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return int(c);
+    if (c == ' ')
+        return kKeySpace;
+    if (c == '\n' || c == '\r')
+        return kKeyEnter;
+    return std::nullopt;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Virtual-key codes: the numbers the title's key handlers compare against.
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+enum Key : int {
+    kKeyBackspace = 0x08,
+    kKeyTab = 0x09,
+    kKeyEnter = 0x0D,
+    kKeyShift = 0x10,
+    kKeyControl = 0x11,
+    kKeyEscape = 0x1B,
+    kKeySpace = 0x20,
+    kKeyPageUp = 0x21,
+    kKeyPageDown = 0x22,
+    kKeyEnd = 0x23,
+    kKeyHome = 0x24,
+    kKeyLeft = 0x25,
+    kKeyUp = 0x26,
+    kKeyRight = 0x27,
+    kKeyDown = 0x28,
+    kKeyDelete = 0x2E,
+    kKeyF1 = 0x70,
+    kKeyF4 = 0x73,
+    kKeyF6 = 0x75,
+};
+
+// The key of a script name ("F4", "Enter", "PageUp" ..., letter case ignored),
+// or nullopt.
+std::optional<int> keyFromName(std::string_view name);
+
+// The key that types an ASCII character (letters and digits by their upper-case
+// code, space, Enter for a line feed), or nullopt when no key types it.
+std::optional<int> keyForChar(char32_t c);
+
+} // namespace platform

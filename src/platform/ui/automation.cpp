@@ -1,0 +1,102 @@
+#include "platform/ui/automation.h"
+
+#include "platform/gfx/png.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/window_system.h"
+
+namespace platform {
+
+Automation::Automation(WindowSystem& system, AutomationHooks hooks)
+    : system_(system), hooks_(std::move(hooks)) {}
+
+void Automation::settle() {
+    system_.settle();
+}
+
+Window* Automation::findCaptioned(Window& root, const std::string& name) {
+    const auto& kids = root.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Window* c = *it;
+        if (!c->isVisible())
+            continue;
+        if (c->isEnabled() && c->text() == name)
+            return c;
+        if (Window* d = findCaptioned(*c, name))
+            return d;
+    }
+    return nullptr;
+}
+
+std::optional<Point> Automation::locate(const std::string& name, std::string& why) {
+    settle();
+    // The title knows its layout names, on its screens and its own modals;
+    // failing that, a caption in the modal on view (only it takes input), or
+    // anywhere when there is none.
+    if (hooks_.locate) {
+        if (auto p = hooks_.locate(name))
+            return p;
+    }
+    Window* modal = system_.activeModal();
+    Window* found = nullptr;
+    if (modal) {
+        found = findCaptioned(*modal, name);
+    } else {
+        const auto& tops = system_.topLevels();
+        for (auto it = tops.rbegin(); it != tops.rend() && !found; ++it)
+            if ((*it)->isVisible() && (*it)->isEnabled())
+                found = findCaptioned(**it, name);
+    }
+    if (!found) {
+        why = modal ? "not on the modal window on view" : "not on view";
+        return std::nullopt;
+    }
+    return found->clientScreenRect().center();
+}
+
+std::string Automation::stateJson() {
+    settle();
+    JsonObject o;
+    o.set("t", system_.nowMs());
+    o.setRaw("stack", "[]");
+    Window* modal = system_.activeModal();
+    if (!modal) {
+        o.setNull("modal");
+    } else {
+        JsonObject m;
+        auto* d = dynamic_cast<Dialog*>(modal);
+        m.set("kind", d ? d->automationKind() : std::string("window"));
+        m.set("title", modal->text());
+        m.set("text", d ? d->automationText() : std::string());
+        o.setRaw("modal", m.str());
+    }
+    if (hooks_.fillState)
+        hooks_.fillState(o);
+    return o.str();
+}
+
+bool Automation::isScreen(const std::string& name, std::string& why) {
+    settle();
+    std::string on = hooks_.screenClass ? hooks_.screenClass() : std::string();
+    if (on == name)
+        return true;
+    why = on.empty() ? "no screen on view" : "the screen on view is " + on;
+    return false;
+}
+
+bool Automation::screenshot(const std::string& path, std::string& why) {
+    settle();
+    return writePng(system_.screen(), path, &why);
+}
+
+void Automation::quit() {
+    if (hooks_.quit) {
+        hooks_.quit();
+        return;
+    }
+    if (Window* main = system_.mainWindow())
+        main->post({kMsgClose});
+    else
+        system_.postQuit(0);
+}
+
+} // namespace platform

@@ -1,0 +1,177 @@
+#pragma once
+// The window system: every window of the program, the message queue, the
+// timers, the mouse capture and keyboard focus, input routing, painting onto
+// the screen, and the event loop with its modal loops. One per program, on
+// the one thread; it reads events and time from the backend.
+
+#include "platform/backend/backend.h"
+#include "platform/gfx/surface.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/timer_queue.h"
+#include "platform/ui/window.h"
+
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+struct Accelerator {
+    int key = 0;
+    int command = 0;
+};
+
+class WindowSystem {
+public:
+    explicit WindowSystem(Backend& backend);
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    // The instance most recently made and still alive.
+    static WindowSystem* current();
+
+    Backend& backend() { return backend_; }
+    Clock& clock() { return backend_.clock(); }
+    int64_t nowMs() { return clock().nowMs(); }
+    ScreenMetrics& metrics() { return metrics_; }
+    Surface& screen() { return screen_; }
+
+    // The window the program calls its main one: device-change reports go to
+    // it, and destroying it ends the event loop.
+    void setMainWindow(Window* w) { mainWindow_ = w; }
+    Window* mainWindow() const { return mainWindow_; }
+    // Bottom to top in z-order.
+    const std::vector<Window*>& topLevels() const { return topLevels_; }
+    // The window of a handle while it exists.
+    Window* find(WindowHandle h) const;
+
+    // Synchronous delivery; 0 when the window does not exist.
+    int64_t send(Window* w, const Message& m);
+    // Queued delivery in order, after the current handler returns; messages
+    // to a window destroyed meanwhile are dropped.
+    bool post(Window* w, const Message& m);
+    // Ends the innermost running loop (and every loop, when the main loop is
+    // the innermost) with `code`.
+    void postQuit(int code);
+
+    Window* capture() const { return capture_; }
+    void setCapture(Window* w);
+    void releaseCapture();
+    Window* focus() const { return focus_; }
+    void setFocus(Window* w);
+    Point cursorPos() const { return cursor_; }
+    // Keeps the pointer in a screen rectangle; none frees it.
+    void confinePointer(std::optional<Rect> r);
+    std::optional<Rect> pointerConfinement() const { return confine_; }
+    // Keys that become commands to `target` while it is enabled.
+    void setAccelerators(Window* target, std::vector<Accelerator> table);
+
+    bool setTimer(Window* w, uint32_t id, int periodMs);
+    bool killTimer(Window* w, uint32_t id);
+
+    // The topmost visible, enabled window whose client area holds the screen
+    // point, or none.
+    Window* windowAt(Point screen) const;
+
+    // Runs until postQuit or the close of the program; returns the quit code.
+    int run();
+    // Runs a window modally: its owner's top-level window is disabled while
+    // a nested loop over the same events runs until endModal.
+    int runModal(Window& w);
+    bool endModal(Window& w, int result);
+    bool inModalLoop() const { return !modals_.empty(); }
+    // The window of the innermost modal loop, or none.
+    Window* activeModal() const;
+    // Delivers whatever is due now (posted messages, painting, timers)
+    // without waiting.
+    void settle();
+    // Runs the loop for `ms` of clock time (tests and scripts).
+    void runFor(int ms);
+    // Blocks for `ms` without handling input or timers; the clock moves.
+    void sleep(int ms);
+
+    // Painting: everything pending, in z-order, then shown.
+    void paintPending();
+    void paintNow(Window& w);
+    void present();
+
+    // Called by Window.
+    void registerWindow(Window& w);
+    void windowDestroyed(Window& w);
+    // The parts of the screen where the window shows: its client area, or its
+    // whole rectangle with `withFrame`, less whatever covers it.
+    std::vector<Rect> visibleRects(const Window& w, bool withFrame = false) const;
+    void markPaintPending() { paintPending_ = true; }
+    void invalidateScreen(const Rect& screenRect);
+    // `w` and every visible window inside it, where they meet `screenRect`.
+    void invalidateTree(Window& w, const Rect& screenRect);
+    void addDirty(const Rect& screenRect) { dirty_ = dirty_.unite(screenRect); }
+    void addTopLevel(Window& w);
+    void removeTopLevel(Window& w);
+
+private:
+    struct Posted {
+        WindowHandle window;
+        Message message;
+    };
+    struct Modal {
+        WindowHandle window;
+        bool ended = false;
+        int result = kResultCancel;
+    };
+
+    // One step of a loop: true when something was handled.
+    bool dispatchPending();
+    void pumpOne(std::optional<Clock::Duration> limit);
+    void handleInput(const InputEvent& e);
+    void routePointer(const InputEvent& e);
+    void routeKey(const InputEvent& e);
+    // A press on a scroll bar, and the drag or hold that follows it.
+    bool startBarTracking(Point p);
+    void trackBar(const InputEvent& e, Point p);
+    Window* barAt(Point p, int& bar) const;
+    void deliverVolumes(uint32_t mask, uint32_t event);
+    void closeProgram();
+    bool loopShouldEnd(const Modal* modal) const;
+    void paintWindow(Window& w);
+    void paintFrame(Window& w);
+    void paintTree(Window& w);
+
+    Backend& backend_;
+    ScreenMetrics metrics_;
+    Surface screen_;
+    Rect dirty_;
+    std::unordered_map<WindowHandle, Window*> windows_;
+    std::vector<Window*> topLevels_;
+    std::deque<Posted> posted_;
+    TimerQueue timers_;
+    Window* mainWindow_ = nullptr;
+    Window* capture_ = nullptr;
+    Window* focus_ = nullptr;
+    Point cursor_;
+    std::optional<Rect> confine_;
+    WindowHandle acceleratorTarget_ = 0;
+    std::vector<Accelerator> accelerators_;
+    std::vector<Modal*> modals_;
+    bool quit_ = false;
+    int quitCode_ = 0;
+    bool closing_ = false;
+    bool leftButton_ = false;
+    bool swallowChar_ = false;
+    bool paintPending_ = false;
+    Rect desktopDirty_;
+    struct BarTrack {
+        WindowHandle window = 0;
+        int bar = 0;
+        bool thumb = false;
+        int grab = 0; // pointer offset inside the thumb
+        int pos = 0;
+    };
+    std::optional<BarTrack> barTrack_;
+    WindowSystem* previous_ = nullptr;
+};
+
+} // namespace platform
