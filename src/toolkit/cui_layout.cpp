@@ -72,10 +72,10 @@ bool CCUILayout::LoadData(std::string bytes) {
             auto rect = std::make_unique<CCUIRect>();
             std::string name;
             if (!rect->Read(fields) || !fields.CountedString(name, CCUIItem::kMaxName))
-                return fail("a rectangle is cut short");
+                return fail("a rectangle is cut short or malformed");
             rect->SetName(nameOf(name));
             if (!r.ascend(*chunk))
-                return fail("a rectangle is cut short");
+                return fail("a rectangle is cut short or malformed");
             items_.push_front(std::move(rect));
         }
         if (!r.ascend(*list))
@@ -94,15 +94,15 @@ bool CCUILayout::LoadData(std::string bytes) {
             std::string className, name;
             if (!fields.CountedString(className, kMaxClassName) ||
                 !fields.CountedString(name, CCUIItem::kMaxName))
-                return fail("an item is cut short");
+                return fail("an item is cut short or malformed");
             if (auto item = CreateCuiItem(className)) {
                 item->SetName(nameOf(name));
                 if (!item->Read(fields))
-                    return fail("the value of item \"" + item->GetName() + "\" is cut short");
+                    return fail("the value of item \"" + item->GetName() + "\" is cut short or malformed");
                 items_.push_front(std::move(item));
             }
             if (!r.ascend(*chunk))
-                return fail("an item is cut short");
+                return fail("an item is cut short or malformed");
         }
         if (!r.ascend(*list))
             return fail("the item list is cut short");
