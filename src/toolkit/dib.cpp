@@ -149,7 +149,14 @@ bool CDib::Attach(std::unique_ptr<CPackedDib> packed) {
 }
 
 std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour) const {
+    return MakeMask(colour, {0, 0, Width(), Height()});
+}
+
+std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour, const platform::Rect& part) const {
     if (!IsValid())
+        return nullptr;
+    const platform::Rect p = part.intersect({0, 0, Width(), Height()});
+    if (p.isEmpty() || p != part)
         return nullptr;
     const auto& table = dib_.colors();
     platform::Pixel key = platform::pixelOf(colour);
@@ -159,10 +166,10 @@ std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour) const {
             entries.push_back({q.red, q.green, q.blue, 0});
         key = platform::Palette(std::move(entries)).resolve(colour);
     }
-    auto dib = platform::Dib::create(Width(), Height(), 1, {{0, 0, 0, 0}, {255, 255, 255, 0}});
+    auto dib = platform::Dib::create(p.width(), p.height(), 1, {{0, 0, 0, 0}, {255, 255, 255, 0}});
     if (!dib)
         return nullptr;
-    const int w = Width(), h = Height();
+    const int w = p.width(), h = p.height();
     if (dib_.bitCount() <= 8) {
         // Compare colour-table indices: far fewer colours than pixels.
         std::vector<bool> transparent(size_t(1) << dib_.bitCount(), false);
@@ -170,12 +177,12 @@ std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour) const {
             transparent[i] = platform::makePixel(table[i].red, table[i].green, table[i].blue) == key;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (transparent[dib_.value(x, y)])
+                if (transparent[dib_.value(p.left + x, p.top + y)])
                     dib->setValue(x, y, 1);
     } else {
         std::vector<platform::Pixel> row(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {
-            dib_.convertRow(y, 0, w, row.data());
+            dib_.convertRow(p.top + y, p.left, w, row.data());
             for (int x = 0; x < w; ++x)
                 if ((row[size_t(x)] & 0xFFFFFF) == key)
                     dib->setValue(x, y, 1);

@@ -69,6 +69,9 @@ public:
     // A monochrome picture of the same size: white (1) where the pixel is
     // `colour`, black (0) elsewhere. Null for an empty picture.
     virtual std::unique_ptr<CDib> MakeMask(platform::ColorRef colour) const;
+    // The same for one part of the picture only (its size, from its
+    // top-left); null when the part lies outside the picture.
+    std::unique_ptr<CDib> MakeMask(platform::ColorRef colour, const platform::Rect& part) const;
     // Paints black every pixel that is white in the mask; false when the
     // sizes differ or the picture is empty.
     virtual bool ApplyMask(const CDib& mask);

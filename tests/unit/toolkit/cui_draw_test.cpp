@@ -174,4 +174,27 @@ TEST(CuiDrawTransparent, TransparentColourLetsTheDestinationThrough) {
     EXPECT_EQ(c.at(0, 0), platform::makePixel(255, 0, 255));
 }
 
+TEST(CuiDrawTransparent, MaskMadeForOneDrawMatchesTheCachedMask) {
+    // Per-draw masks cover only the part drawn; the result must not differ.
+    CMaskedDib perDraw, cached;
+    perDraw.Attach(CPackedDib::FromDib(framedPicture()));
+    cached.Attach(CPackedDib::FromDib(framedPicture()));
+    perDraw.SetTransparentColour(platform::rgb(255, 0, 255), false, false);
+    cached.SetTransparentColour(platform::rgb(255, 0, 255), true, false);
+    const Rect sources[] = {{0, 0, 4, 4}, {1, 1, 3, 3}, {-2, -1, 2, 3}, {2, 2, 7, 6}, {5, 5, 9, 9}};
+    const Rect clip{11, 10, 13, 40};
+    for (const Rect& src : sources)
+        for (const Rect& dst : {src.offset(10, 10), Rect{10, 10, 19, 17}})
+            for (const Rect* c : {static_cast<const Rect*>(nullptr), &clip}) {
+                Canvas a, b;
+                EXPECT_EQ(perDraw.DrawTransparent(a.dc, &dst, &src, c),
+                          cached.DrawTransparent(b.dc, &dst, &src, c));
+                for (int y = 0; y < 30; ++y)
+                    for (int x = 0; x < 30; ++x)
+                        ASSERT_EQ(a.at(x, y), b.at(x, y))
+                            << "src " << src.left << "," << src.top << " dst width " << dst.width()
+                            << " at " << x << "," << y;
+            }
+}
+
 } // namespace
