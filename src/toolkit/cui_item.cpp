@@ -52,8 +52,12 @@ bool WriteCountedString(platform::RiffWriter& w, std::string_view bytes) {
     return true;
 }
 
-bool CCUIItem::Write(platform::RiffWriter&) const { return true; }
-bool CCUIItem::Read(CuiFieldReader&) { return true; }
+bool CCUIItem::Write(platform::RiffWriter&) const {
+    return true;
+}
+bool CCUIItem::Read(CuiFieldReader&) {
+    return true;
+}
 
 void CCUIItem::SetName(std::string_view utf8) {
     std::string stored = platform::utf8ToCp1253(utf8);
@@ -95,7 +99,9 @@ bool CCUIInteger::Write(platform::RiffWriter& w) const {
     return true;
 }
 
-bool CCUIInteger::Read(CuiFieldReader& r) { return r.I32(value_); }
+bool CCUIInteger::Read(CuiFieldReader& r) {
+    return r.I32(value_);
+}
 
 bool CCUIString::Write(platform::RiffWriter& w) const {
     return WriteCountedString(w, platform::utf8ToCp1253(value_));

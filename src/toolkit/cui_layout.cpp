@@ -13,7 +13,9 @@ using platform::fourcc;
 constexpr size_t kMaxClassName = 127;
 
 // The name as stored, converted and cut to what an item keeps.
-std::string nameOf(const std::string& bytes) { return platform::cp1253ToUtf8(bytes); }
+std::string nameOf(const std::string& bytes) {
+    return platform::cp1253ToUtf8(bytes);
+}
 
 } // namespace
 
@@ -98,7 +100,8 @@ bool CCUILayout::LoadData(std::string bytes) {
             if (auto item = CreateCuiItem(className)) {
                 item->SetName(nameOf(name));
                 if (!item->Read(fields))
-                    return fail("the value of item \"" + item->GetName() + "\" is cut short or malformed");
+                    return fail("the value of item \"" + item->GetName() +
+                                "\" is cut short or malformed");
                 items_.push_front(std::move(item));
             }
             if (!r.ascend(*chunk))
@@ -122,15 +125,16 @@ bool CCUILayout::FindRect(std::string_view name, CCUIRect& out) const {
 }
 
 const CCUIItem* CCUILayout::FindItem(std::string_view name, const std::type_info& cls) const {
-    for (const auto& item : items_)
-        if (typeid(*item) == cls && item->GetName() == name)
-            return item.get();
+    for (const auto& item : items_) {
+        const CCUIItem& it = *item;
+        if (typeid(it) == cls && it.GetName() == name)
+            return &it;
+    }
     return nullptr;
 }
 
 bool CCUILayout::Draw(platform::DeviceContext& dc, const platform::Rect& dst,
-                      const platform::Rect& src, const platform::Rect* clip,
-                      unsigned flags) const {
+                      const platform::Rect& src, const platform::Rect* clip, unsigned flags) const {
     if (!IsLoaded())
         return false;
     if (!(flags & kAllowStretch) && (dst.width() != src.width() || dst.height() != src.height()))

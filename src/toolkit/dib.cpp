@@ -41,8 +41,8 @@ bool CDib::Create(int width, int height, const CDib* templ) {
     CSharedPalette* pal = fromTemplate ? templ->GetPalette() : nullptr;
     std::vector<platform::RgbQuad> colors;
     if (bits <= 8)
-        colors = pal ? quadsOf(pal->GetPalette()->entries())
-                     : quadsOf(platform::systemPaletteEntries());
+        colors =
+            pal ? quadsOf(pal->GetPalette()->entries()) : quadsOf(platform::systemPaletteEntries());
     auto dib = platform::Dib::create(width, height, bits, std::move(colors));
     if (!dib)
         return false;
@@ -88,9 +88,9 @@ bool CDib::Draw(platform::DeviceContext& dc, const platform::Rect* dstIn,
         const platform::Rect part = dst.intersect(clip);
         if (!part.isEmpty()) {
             const platform::Rect from = src.offset(part.left - dst.left, part.top - dst.top);
-            ok = dc.drawDib(dib_, part, {from.left, from.top, from.left + part.width(),
-                                          from.top + part.height()},
-                            rop);
+            ok = dc.drawDib(
+                dib_, part,
+                {from.left, from.top, from.left + part.width(), from.top + part.height()}, rop);
         }
     } else {
         ok = dc.drawDib(dib_, dst, src, rop);
@@ -174,7 +174,8 @@ std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour, const platform::
         // Compare colour-table indices: far fewer colours than pixels.
         std::vector<bool> transparent(size_t(1) << dib_.bitCount(), false);
         for (size_t i = 0; i < table.size() && i < transparent.size(); ++i)
-            transparent[i] = platform::makePixel(table[i].red, table[i].green, table[i].blue) == key;
+            transparent[i] =
+                platform::makePixel(table[i].red, table[i].green, table[i].blue) == key;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (transparent[dib_.value(p.left + x, p.top + y)])

@@ -13,7 +13,9 @@ constexpr size_t kMaxWords = 3;
 constexpr size_t kFaceKept = 31;
 constexpr int kLargestSize = 10000; // beyond any screen, and no overflow
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // A number directly followed by a unit word ("12pixels", "14pt").
 bool parseSize(std::string_view word, int& size, std::string_view& unit) {

@@ -29,7 +29,9 @@ CPaletteMaster::~CPaletteMaster() {
         instance() = nullptr;
 }
 
-CPaletteMaster* CPaletteMaster::Instance() { return instance(); }
+CPaletteMaster* CPaletteMaster::Instance() {
+    return instance();
+}
 
 void CPaletteMaster::Register(CPaletteSerf* serf) {
     if (serf && std::find(serfs_.begin(), serfs_.end(), serf) == serfs_.end())

@@ -38,7 +38,9 @@ CSharedPalette* CSharedPalette::FromPalette(const platform::Palette* palette) {
     return it == paletteMap().end() ? nullptr : it->second;
 }
 
-size_t CSharedPalette::LiveCount() { return paletteMap().size(); }
+size_t CSharedPalette::LiveCount() {
+    return paletteMap().size();
+}
 
 void CSharedPalette::Release() {
     if (--refs_ > 0)

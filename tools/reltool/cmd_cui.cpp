@@ -40,8 +40,8 @@ int dump(const std::string& path) {
     const CMaskedDib& pic = layout.Picture();
     std::cout << "picture " << pic.Width() << " " << pic.Height() << " " << pic.BitCount() << "\n";
     for (const auto& item : layout.Items())
-        std::cout << item->GetTypeName() << "\t" << item->GetName() << "\t"
-                  << item->GetValueText() << "\n";
+        std::cout << item->GetTypeName() << "\t" << item->GetName() << "\t" << item->GetValueText()
+                  << "\n";
     return 0;
 }
 

@@ -12,8 +12,7 @@ namespace {
 int run(const Args& a);
 
 Registration reg({"pal", "info FILE",
-                  "entries and distinct colours of a RIFF palette, then index r g b flags",
-                  run});
+                  "entries and distinct colours of a RIFF palette, then index r g b flags", run});
 
 int run(const Args& a) {
     if (a.size() != 2 || a[0] != "info")

@@ -6,9 +6,8 @@
 #include "toolkit/palette_master.h"
 #include "toolkit/program_resources.h"
 
-#include <png.h>
-
 #include <charconv>
+#include <png.h>
 #include <unordered_map>
 
 namespace reltool {

@@ -13,7 +13,9 @@
 
 namespace cuitest {
 
-inline std::string u16(uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
+inline std::string u16(uint16_t v) {
+    return {char(v & 0xFF), char(v >> 8)};
+}
 inline std::string u32(uint32_t v) {
     std::string s;
     platform::test::DibBytes::put32(s, v);
@@ -40,7 +42,8 @@ inline std::string counted(std::string_view text) {
     return u16(uint16_t(text.size())) + std::string(text) + '\0';
 }
 inline std::string rectBody(int l, int t, int r, int b, std::string_view name) {
-    return u16(uint16_t(l)) + u16(uint16_t(t)) + u16(uint16_t(r)) + u16(uint16_t(b)) + counted(name);
+    return u16(uint16_t(l)) + u16(uint16_t(t)) + u16(uint16_t(r)) + u16(uint16_t(b)) +
+           counted(name);
 }
 inline std::string rect(int l, int t, int r, int b, std::string_view name) {
     return chunk("rect", rectBody(l, t, r, b, name));

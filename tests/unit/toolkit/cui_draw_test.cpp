@@ -23,7 +23,9 @@ platform::Dib coordinatePicture(int w, int h) {
     return std::move(*dib);
 }
 
-Pixel from(int x, int y) { return platform::makePixel(uint8_t(x), uint8_t(y), 7); }
+Pixel from(int x, int y) {
+    return platform::makePixel(uint8_t(x), uint8_t(y), 7);
+}
 
 void load(CCUILayout& layout, platform::Dib picture, std::vector<CCUIRect> rects) {
     CuiFileContents c{std::move(picture), std::move(rects), {}};
@@ -99,12 +101,32 @@ struct TileCase {
 TEST_F(CuiDraw, TilingAnchorsAndClips) {
     // Area 250 x 100 (or 150 high) and a 100 x 100 tile taken from (10, 5).
     const TileCase cases[] = {
-        {"left/top: three columns, the last drawn whole", {0, 0, 250, 100}, 0, from(10, 5), 300 * 100},
-        {"left/top clipped to the area", {0, 0, 250, 100}, CCUILayout::kTileClip, from(10, 5), 250 * 100},
-        {"right/top: first column at -50", {0, 0, 250, 100}, CCUILayout::kTileRightTop, from(60, 5), 250 * 100},
-        {"left/bottom: first row at -50", {0, 0, 250, 150}, CCUILayout::kTileLeftBottom, from(10, 55), 300 * 150},
+        {"left/top: three columns, the last drawn whole",
+         {0, 0, 250, 100},
+         0,
+         from(10, 5),
+         300 * 100},
+        {"left/top clipped to the area",
+         {0, 0, 250, 100},
+         CCUILayout::kTileClip,
+         from(10, 5),
+         250 * 100},
+        {"right/top: first column at -50",
+         {0, 0, 250, 100},
+         CCUILayout::kTileRightTop,
+         from(60, 5),
+         250 * 100},
+        {"left/bottom: first row at -50",
+         {0, 0, 250, 150},
+         CCUILayout::kTileLeftBottom,
+         from(10, 55),
+         300 * 150},
         {"right/bottom", {0, 0, 250, 150}, CCUILayout::kTileRightBottom, from(60, 55), 250 * 150},
-        {"0x400 wins over 0x1000", {0, 0, 250, 150}, CCUILayout::kTileRightTop | CCUILayout::kTileRightBottom, from(60, 5), 250 * 200},
+        {"0x400 wins over 0x1000",
+         {0, 0, 250, 150},
+         CCUILayout::kTileRightTop | CCUILayout::kTileRightBottom,
+         from(60, 5),
+         250 * 200},
     };
     for (const auto& t : cases) {
         Canvas canvas;
@@ -121,8 +143,8 @@ TEST_F(CuiDraw, TilingAnchorsAndClips) {
 TEST_F(CuiDraw, TilingWithAClipKeepsTheGridOnTheArea) {
     const Rect clip{120, 0, 250, 100};
     ASSERT_TRUE(layout.TileNamed(c.dc, {0, 0, 250, 100}, "tile", &clip, 0));
-    EXPECT_EQ(c.at(50, 50), kMarker);          // the first column lies outside the clip
-    EXPECT_EQ(c.at(105, 0), from(15, 5));      // the second column is drawn whole
+    EXPECT_EQ(c.at(50, 50), kMarker);     // the first column lies outside the clip
+    EXPECT_EQ(c.at(105, 0), from(15, 5)); // the second column is drawn whole
     EXPECT_EQ(c.at(299, 0), from(109, 5));
     Canvas none;
     const Rect away{400, 400, 500, 500};
@@ -157,7 +179,8 @@ TEST(CuiDrawTransparent, TransparentColourLetsTheDestinationThrough) {
         layout.SetTransparentColour(platform::rgb(255, 0, 255), flags);
         EXPECT_EQ(layout.Picture().GetMask() != nullptr, flags != 0);
         Canvas c;
-        ASSERT_TRUE(layout.DrawNamed(c.dc, {10, 10, 14, 14}, "all", nullptr, CCUILayout::kTransparent));
+        ASSERT_TRUE(
+            layout.DrawNamed(c.dc, {10, 10, 14, 14}, "all", nullptr, CCUILayout::kTransparent));
         EXPECT_EQ(c.at(10, 10), kMarker);
         EXPECT_EQ(c.at(11, 11), grey);
         EXPECT_EQ(c.at(12, 12), 0u);
@@ -165,7 +188,8 @@ TEST(CuiDrawTransparent, TransparentColourLetsTheDestinationThrough) {
     }
     // Black with the mask applied: stored colour 0, black pixels see-through,
     // drawn by the two-step path.
-    layout.SetTransparentColour(platform::rgb(0, 0, 0), CCUILayout::kMakeMask | CCUILayout::kApplyMask);
+    layout.SetTransparentColour(platform::rgb(0, 0, 0),
+                                CCUILayout::kMakeMask | CCUILayout::kApplyMask);
     EXPECT_EQ(layout.Picture().GetTransparentColour(), 0u);
     Canvas c;
     ASSERT_TRUE(layout.DrawNamed(c.dc, {0, 0, 4, 4}, "all", nullptr, CCUILayout::kTransparent));

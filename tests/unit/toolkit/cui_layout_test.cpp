@@ -5,7 +5,6 @@
 #include "toolkit/cui_layout.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace cuitest;
@@ -75,9 +74,9 @@ TEST(CuiLayout, PictureOnlyLayoutLoadsAndEveryLookupFails) {
 
 TEST(CuiLayout, LaterOfTwoEqualNamesWins) {
     CCUILayout layout;
-    ASSERT_TRUE(layout.LoadData(cuiFile({chunk("rdib", picture()),
-                                        list("LIST", "rlst",
-                                             {rect(1, 1, 2, 2, "A"), rect(5, 5, 9, 9, "A")})})));
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({chunk("rdib", picture()),
+                 list("LIST", "rlst", {rect(1, 1, 2, 2, "A"), rect(5, 5, 9, 9, "A")})})));
     CCUIRect r;
     ASSERT_TRUE(layout.FindRect("A", r));
     EXPECT_EQ(r.GetRect(), (platform::Rect{5, 5, 9, 9}));
@@ -86,19 +85,19 @@ TEST(CuiLayout, LaterOfTwoEqualNamesWins) {
 TEST(CuiLayout, ListsOutOfOrderAreNotFound) {
     // ilst before rlst: rlst is found, and ilst, already passed, is not.
     CCUILayout layout;
-    ASSERT_TRUE(layout.LoadData(cuiFile({chunk("rdib", picture()),
-                                        list("LIST", "ilst", {item("class CCUIInteger", "N", u32(3))}),
-                                        list("LIST", "rlst", {rect(0, 0, 1, 1, "R")})})));
+    ASSERT_TRUE(layout.LoadData(cuiFile(
+        {chunk("rdib", picture()), list("LIST", "ilst", {item("class CCUIInteger", "N", u32(3))}),
+         list("LIST", "rlst", {rect(0, 0, 1, 1, "R")})})));
     EXPECT_EQ(listing(layout), (std::vector<std::string>{"rect R 0, 0: 1 x 1"}));
     // A list before the picture is passed over as well.
-    ASSERT_TRUE(layout.LoadData(cuiFile({list("LIST", "rlst", {rect(0, 0, 1, 1, "R")}),
-                                        chunk("rdib", picture())})));
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({list("LIST", "rlst", {rect(0, 0, 1, 1, "R")}), chunk("rdib", picture())})));
     EXPECT_TRUE(layout.Items().empty());
     // A list nested inside the other is just another chunk there.
     ASSERT_TRUE(layout.LoadData(
-        cuiFile({chunk("rdib", picture()),
-                list("LIST", "ilst", {list("LIST", "rlst", {rect(0, 0, 1, 1, "R")}),
-                                      item("class CCUIInteger", "N", u32(3))})})));
+        cuiFile({chunk("rdib", picture()), list("LIST", "ilst",
+                                                {list("LIST", "rlst", {rect(0, 0, 1, 1, "R")}),
+                                                 item("class CCUIInteger", "N", u32(3))})})));
     EXPECT_EQ(listing(layout), (std::vector<std::string>{"number N 3"}));
 }
 
@@ -140,12 +139,8 @@ struct BadLayout {
 
 TEST(CuiLayout, HostileFilesAreRefused) {
     const std::string pic = chunk("rdib", picture());
-    auto withRects = [&](std::string body) {
-        return cuiFile({pic, chunk("LIST", "rlst" + body)});
-    };
-    auto withItems = [&](std::string body) {
-        return cuiFile({pic, chunk("LIST", "ilst" + body)});
-    };
+    auto withRects = [&](std::string body) { return cuiFile({pic, chunk("LIST", "rlst" + body)}); };
+    auto withItems = [&](std::string body) { return cuiFile({pic, chunk("LIST", "ilst" + body)}); };
     platform::test::DibBytes bigTable;
     bigTable.width = 2;
     bigTable.height = 2;
@@ -165,23 +160,35 @@ TEST(CuiLayout, HostileFilesAreRefused) {
         {"RIFF size beyond the file", chunk("RIFF", "rcui" + pic, 4 + pic.size() + 100)},
         {"no rdib", cuiFile({list("LIST", "rlst", {rect(0, 0, 1, 1, "R")})})},
         {"rdib size beyond the file", cuiFile({chunk("rdib", picture(), 4000)})},
-        {"rdib header claims more bits than the chunk", cuiFile({chunk("rdib", shortBits.packed())})},
+        {"rdib header claims more bits than the chunk",
+         cuiFile({chunk("rdib", shortBits.packed())})},
         {"colour table beyond the chunk", cuiFile({chunk("rdib", bigTable.packed())})},
-        {"core header", cuiFile({chunk("rdib", std::string("\x0c\0\0\0", 4) + std::string(20, '\1'))})},
+        {"core header",
+         cuiFile({chunk("rdib", std::string("\x0c\0\0\0", 4) + std::string(20, '\1'))})},
         {"rect too short for its rectangle", withRects(chunk("rect", u16(1) + u16(2)))},
-        {"rect name without terminator", withRects(chunk("rect", rectBody(0, 0, 1, 1, "") .substr(0, 8) + u16(3) + "ABCD"))},
-        {"rect name running past the chunk", withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(40) + "AB"))},
-        {"65535-length name, chunk short", withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + "AB"))},
-        {"65535-length name, all bytes there", withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + longName + '\0'))},
+        {"rect name without terminator",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(3) + "ABCD"))},
+        {"rect name running past the chunk",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(40) + "AB"))},
+        {"65535-length name, chunk short",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + "AB"))},
+        {"65535-length name, all bytes there",
+         withRects(
+             chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + longName + '\0'))},
         {"rect larger than its list", withRects(chunk("rect", rectBody(0, 0, 1, 1, "R"), 200))},
-        {"rlst larger than the RIFF", cuiFile({pic, chunk("LIST", "rlst" + rect(0, 0, 1, 1, "R"), 500)})},
+        {"rlst larger than the RIFF",
+         cuiFile({pic, chunk("LIST", "rlst" + rect(0, 0, 1, 1, "R"), 500)})},
         {"item class name without terminator", withItems(chunk("item", u16(5) + "class C"))},
-        {"item name running past the chunk", withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab"))},
+        {"item name running past the chunk",
+         withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab"))},
         {"integer value cut short", withItems(item("class CCUIInteger", "N", u16(1)))},
         {"rect value cut short", withItems(item("class CCUIRect", "R", u16(1) + u16(2)))},
-        {"string value without terminator", withItems(item("class CCUIString", "S", u16(2) + "abc"))},
-        {"string value of length 65535", withItems(item("class CCUIString", "S", u16(65535) + longName + '\0'))},
-        {"item larger than its list", withItems(chunk("item", counted("class CCUIInteger") + counted("N") + u32(1), 300))},
+        {"string value without terminator",
+         withItems(item("class CCUIString", "S", u16(2) + "abc"))},
+        {"string value of length 65535",
+         withItems(item("class CCUIString", "S", u16(65535) + longName + '\0'))},
+        {"item larger than its list",
+         withItems(chunk("item", counted("class CCUIInteger") + counted("N") + u32(1), 300))},
     };
     for (const auto& c : cases) {
         CCUILayout layout;
@@ -195,8 +202,9 @@ TEST(CuiLayout, LongClassNamesAreCutAndSkipped) {
     CCUILayout layout;
     ASSERT_TRUE(layout.LoadData(
         cuiFile({chunk("rdib", picture()),
-                list("LIST", "ilst", {item("class CCUIInteger" + std::string(183, 'x'), "N", u32(1)),
-                                      item("class CCUIInteger", "M", u32(2))})})))
+                 list("LIST", "ilst",
+                      {item("class CCUIInteger" + std::string(183, 'x'), "N", u32(1)),
+                       item("class CCUIInteger", "M", u32(2))})})))
         << layout.LoadError();
     EXPECT_EQ(listing(layout), (std::vector<std::string>{"number M 2"}));
 }

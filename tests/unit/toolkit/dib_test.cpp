@@ -84,7 +84,8 @@ TEST(CDib, UnstretchedDrawingTouchesOnlyTheClippedPart) {
     ASSERT_TRUE(pic.Attach(CPackedDib::FromDib(std::move(*dib))));
     platform::Surface s(30, 30);
     platform::DeviceContext dc(s);
-    const platform::Rect dst{5, 5, 15, 15}, src{0, 0, 10, 10}, away{20, 20, 25, 25}, part{0, 0, 8, 7};
+    const platform::Rect dst{5, 5, 15, 15}, src{0, 0, 10, 10}, away{20, 20, 25, 25},
+        part{0, 0, 8, 7};
     EXPECT_TRUE(pic.Draw(dc, &dst, &src, &away));
     EXPECT_EQ(s.pixel(5, 5), platform::kBlackPixel);
     EXPECT_TRUE(pic.Draw(dc, &dst, &src, &part));
@@ -161,7 +162,8 @@ TEST(CDib, CreateAndSetPalette) {
     EXPECT_EQ(screen.BitCount(), 8) << "a true-colour screen gives 8 bits";
     EXPECT_FALSE(screen.Create(0, 5));
 
-    CSharedPalette* red = CSharedPalette::Create(std::vector<platform::PaletteEntry>(3, {200, 10, 20, 0}));
+    CSharedPalette* red =
+        CSharedPalette::Create(std::vector<platform::PaletteEntry>(3, {200, 10, 20, 0}));
     ASSERT_TRUE(blank.SetPalette(red));
     red->Release();
     EXPECT_EQ(blank.GetPalette(), red);

@@ -18,19 +18,20 @@ TEST(FontSpec, Grammar) {
     const int pt14 = platform::pointSizeToHeight(140);
     ASSERT_LT(pt14, 0);
     const Case cases[] = {
-        {"\"Arial\"", "Arial", 0, 0, false},                       // face only: default height
+        {"\"Arial\"", "Arial", 0, 0, false}, // face only: default height
         {"\"Arial\" 12pixels", "Arial", -12, 0, false},
         {"\"Arial\" 12PIXELS", "Arial", -12, 0, false},
-        {"\"Arial\" 12", "Arial", 0, 0, false},                    // bare number: a point font of 0
+        {"\"Arial\" 12", "Arial", 0, 0, false}, // bare number: a point font of 0
         {"\"Arial\" 14pt bold italic", "Arial", pt14, 700, true},
         {"\"Arial\" BOLD Italic 14points", "Arial", pt14, 700, true},
-        {"\"Arial\" 10pixels 14pt", "Arial", pt14, 0, false},       // the last size wins
+        {"\"Arial\" 10pixels 14pt", "Arial", pt14, 0, false}, // the last size wins
         {"\"Arial\" 14pt 10pixels", "Arial", -10, 0, false},
         {"\"Arial\" heavy", "Arial", 0, 0, false},
         {"\"Arial\" bold italic 12pixels 20pixels", "Arial", -12, 700, true}, // three words only
         {"\"MS Sans Serif\"   bold", "MS Sans Serif", 0, 700, false},
-        {"\"A very long face name that goes on and on\"", "A very long face name that goes", 0, 0, false},
-        {"\"Arial\" 99999999999pixels", "Arial", 0, 0, false},     // no overflow: not a size
+        {"\"A very long face name that goes on and on\"", "A very long face name that goes", 0, 0,
+         false},
+        {"\"Arial\" 99999999999pixels", "Arial", 0, 0, false}, // no overflow: not a size
     };
     for (const auto& c : cases) {
         auto d = ParseFontSpec(c.spec);

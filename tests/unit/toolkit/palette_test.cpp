@@ -33,22 +33,26 @@ TEST(CPaletteBuilder, Kinds) {
     EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kEmpty).GetCount(), 0);
     EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kSystem).GetCount(), 256);
     EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kDefault).Entries(), stock);
-    EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kDefaultLow).Entries(), E(stock.begin(), stock.begin() + 10));
-    EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kDefaultHigh).Entries(), E(stock.begin() + 10, stock.end()));
+    EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kDefaultLow).Entries(),
+              E(stock.begin(), stock.begin() + 10));
+    EXPECT_EQ(CPaletteBuilder(CPaletteBuilder::kDefaultHigh).Entries(),
+              E(stock.begin() + 10, stock.end()));
 }
 
 TEST(CPaletteBuilder, Operations) {
     const PaletteEntry r{255, 0, 0, 0}, g{0, 255, 0, 0}, b{0, 0, 255, 0}, k{0, 0, 0, 0};
     const PaletteEntry gFlagged{0, 255, 0, 4};
     const CPaletteBuilder a(E{r, g, b, r}), other(E{gFlagged, k});
-    EXPECT_EQ(CPaletteBuilder::Difference(a, other).Entries(), (E{r, b, r})) << "flags do not count";
+    EXPECT_EQ(CPaletteBuilder::Difference(a, other).Entries(), (E{r, b, r}))
+        << "flags do not count";
     EXPECT_EQ(CPaletteBuilder::Union(a, other).Entries(), (E{r, g, b, r, gFlagged, k}));
     EXPECT_EQ(CPaletteBuilder::Concat(other, a).Entries(), (E{gFlagged, k, r, g, b, r}));
     CPaletteBuilder dup = CPaletteBuilder::Union(a, other);
     dup.RemoveDuplicates();
     EXPECT_EQ(dup.Entries(), (E{r, g, b, k}));
     const CPaletteBuilder one(E{k}), three(E{r, g, b});
-    EXPECT_EQ(CPaletteBuilder::Interleave({&three, &one, &other}).Entries(), (E{r, k, gFlagged, g, k, b}));
+    EXPECT_EQ(CPaletteBuilder::Interleave({&three, &one, &other}).Entries(),
+              (E{r, k, gFlagged, g, k, b}));
     CPaletteBuilder f(E{r, g, b});
     f.SetFlags(1, -1, 4);
     EXPECT_EQ(f.Entries()[0].flags, 0);
@@ -192,8 +196,12 @@ private:
     CSharedPaletteRef palette_;
 };
 
-PaletteEntry c(uint8_t v) { return {v, 1, 2, 0}; }
-PaletteEntry nc(uint8_t v) { return {v, 1, 2, platform::kPaletteNoCollapse}; }
+PaletteEntry c(uint8_t v) {
+    return {v, 1, 2, 0};
+}
+PaletteEntry nc(uint8_t v) {
+    return {v, 1, 2, platform::kPaletteNoCollapse};
+}
 
 TEST_F(CPaletteMasterTest, MergedRebuildInterleavesContributionsAfterAdditions) {
     TestSerf low(0, 1, {c(10), c(11), c(12)});
