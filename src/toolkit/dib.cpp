@@ -1,6 +1,7 @@
 #include "toolkit/dib.h"
 
 #include "platform/base/files.h"
+#include "toolkit/program_resources.h"
 
 #include <algorithm>
 #include <vector>
@@ -58,6 +59,17 @@ bool CDib::LoadFile(std::string_view path) {
     if (!dib)
         return false;
     return Attach(CPackedDib::FromDib(std::move(*dib)));
+}
+
+bool CDib::LoadResource(int id) {
+    Empty();
+    error_.clear();
+    const auto block = ProgramResource("BITMAP", id);
+    if (block.empty()) {
+        error_ = "no bitmap resource " + std::to_string(id);
+        return false;
+    }
+    return Attach(CPackedDib::FromBlock(block, &error_));
 }
 
 bool CDib::SaveFile(std::string_view path) const {

@@ -31,6 +31,9 @@ public:
     // Reads a .bmp file and builds its palette; false (picture empty) when
     // the file is missing or not a bitmap; LoadError() then says why.
     virtual bool LoadFile(std::string_view path);
+    // The same from a bitmap resource the program carries ("BITMAP", a
+    // packed bitmap); false when there is no such resource.
+    virtual bool LoadResource(int id);
     // Writes a .bmp file (replacing it atomically).
     virtual bool SaveFile(std::string_view path) const;
 

@@ -60,6 +60,9 @@ TEST(CDib, FailedLoadsLeaveAnEmptyPicture) {
     EXPECT_FALSE(pic.LoadError().empty());
     EXPECT_FALSE(pic.LoadFile(dir.write("bad.bmp", "BM not a bitmap at all")));
     EXPECT_FALSE(pic.Attach(nullptr));
+    ASSERT_TRUE(pic.LoadFile(dir / "good.bmp"));
+    EXPECT_FALSE(pic.LoadResource(286)) << "286 is a palette, not a bitmap";
+    EXPECT_FALSE(pic.IsValid());
     platform::Surface s(4, 4);
     platform::DeviceContext dc(s);
     EXPECT_FALSE(pic.Draw(dc));
