@@ -1,0 +1,26 @@
+#include "toolkit/packed_dib.h"
+
+std::unique_ptr<CPackedDib> CPackedDib::FromBlock(std::span<const uint8_t> block,
+                                                  std::string* error) {
+    auto dib = platform::Dib::fromPacked(block, error);
+    if (!dib)
+        return nullptr;
+    return FromDib(std::move(*dib));
+}
+
+std::unique_ptr<CPackedDib> CPackedDib::FromDib(platform::Dib dib) {
+    if (!dib.isValid())
+        return nullptr;
+    auto packed = std::make_unique<CPackedDib>();
+    packed->palette = CSharedPaletteRef::Adopt(PaletteFromDib(dib));
+    packed->dib = std::move(dib);
+    return packed;
+}
+
+CSharedPalette* PaletteFromDib(const platform::Dib& dib) {
+    std::vector<platform::PaletteEntry> table;
+    table.reserve(dib.colors().size());
+    for (const platform::RgbQuad& q : dib.colors())
+        table.push_back({q.red, q.green, q.blue, 0});
+    return PaletteFromColorTable(table, 256);
+}

@@ -1,0 +1,233 @@
+// Reading layout files: structure, lookups, names, and hostile input.
+
+#include "cui_bytes.h"
+#include "support/temp_dir.h"
+#include "toolkit/cui_layout.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace cuitest;
+
+namespace {
+
+// "TYPE NAME VALUE" of every item, in lookup order.
+std::vector<std::string> listing(const CCUILayout& layout) {
+    std::vector<std::string> out;
+    for (const auto& i : layout.Items())
+        out.push_back(i->GetTypeName() + " " + i->GetName() + " " + i->GetValueText());
+    return out;
+}
+
+} // namespace
+
+TEST(CuiLayout, HandMadeFileLoadsWithItsItemsInLookupOrder) {
+    const std::string bytes = handmadeFixture();
+    ASSERT_EQ(bytes.size(), 460u);
+    testsupport::TempDir dir;
+    CCUILayout layout(dir.write("Screen.CUI", bytes));
+    ASSERT_TRUE(layout.IsLoaded()) << layout.LoadError();
+    EXPECT_EQ(layout.Picture().Width(), 2);
+    EXPECT_EQ(layout.Picture().Height(), 2);
+    EXPECT_EQ(layout.Picture().BitCount(), 8);
+    // The polygon and the unknown class are skipped; ilst comes first, last item first.
+    EXPECT_EQ(listing(layout), (std::vector<std::string>{
+                                   "rect backdrop 0, 0: 2 x 2",
+                                   "string list_font \"Arial\" 12pixels",
+                                   "number options -5",
+                                   "rect ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 1, 2: 2 x 2",
+                                   "rect backdrop 10, 0: 10 x 5",
+                               }));
+
+    CCUIRect r;
+    ASSERT_TRUE(layout.FindRect("backdrop", r));
+    EXPECT_EQ(r.GetRect(), (platform::Rect{0, 0, 2, 2})) << "the ilst rectangle shadows rlst";
+    // The 40-character name answers to its first 31 characters only.
+    EXPECT_TRUE(layout.FindRect("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", r));
+    EXPECT_FALSE(layout.FindRect("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ", r));
+    EXPECT_FALSE(layout.FindRect("POLY", r));
+
+    const auto* options = layout.FindItem<CCUIInteger>("options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetValue(), -5);
+    const auto* font = layout.FindItem<CCUIString>("list_font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetValue(), "\"Arial\" 12pixels");
+    // The class must match exactly; names are case-sensitive.
+    EXPECT_EQ(layout.FindItem<CCUIString>("options"), nullptr);
+    EXPECT_EQ(layout.FindItem<CCUIItem>("backdrop"), nullptr);
+    EXPECT_EQ(layout.FindItem<CCUIInteger>("OPTIONS"), nullptr);
+    EXPECT_NE(layout.FindItem<CCUIRect>("backdrop"), nullptr);
+}
+
+TEST(CuiLayout, PictureOnlyLayoutLoadsAndEveryLookupFails) {
+    CCUILayout layout;
+    ASSERT_TRUE(layout.LoadData(cuiFile({chunk("rdib", picture())}))) << layout.LoadError();
+    EXPECT_TRUE(layout.IsLoaded());
+    EXPECT_TRUE(layout.Items().empty());
+    CCUIRect r("KEEP", {1, 2, 3, 4});
+    EXPECT_FALSE(layout.FindRect("backdrop", r));
+    EXPECT_EQ(r.GetName(), "KEEP");
+    EXPECT_EQ(r.GetRect(), (platform::Rect{1, 2, 3, 4}));
+    EXPECT_EQ(layout.FindItem<CCUIRect>("backdrop"), nullptr);
+}
+
+TEST(CuiLayout, LaterOfTwoEqualNamesWins) {
+    CCUILayout layout;
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({chunk("rdib", picture()),
+                 list("LIST", "rlst", {rect(1, 1, 2, 2, "A"), rect(5, 5, 9, 9, "A")})})));
+    CCUIRect r;
+    ASSERT_TRUE(layout.FindRect("A", r));
+    EXPECT_EQ(r.GetRect(), (platform::Rect{5, 5, 9, 9}));
+}
+
+TEST(CuiLayout, ListsOutOfOrderAreNotFound) {
+    // ilst before rlst: rlst is found, and ilst, already passed, is not.
+    CCUILayout layout;
+    ASSERT_TRUE(layout.LoadData(cuiFile(
+        {chunk("rdib", picture()), list("LIST", "ilst", {item("class CCUIInteger", "N", u32(3))}),
+         list("LIST", "rlst", {rect(0, 0, 1, 1, "R")})})));
+    EXPECT_EQ(listing(layout), (std::vector<std::string>{"rect R 0, 0: 1 x 1"}));
+    // A list before the picture is passed over as well.
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({list("LIST", "rlst", {rect(0, 0, 1, 1, "R")}), chunk("rdib", picture())})));
+    EXPECT_TRUE(layout.Items().empty());
+    // A list nested inside the other is just another chunk there.
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({chunk("rdib", picture()), list("LIST", "ilst",
+                                                {list("LIST", "rlst", {rect(0, 0, 1, 1, "R")}),
+                                                 item("class CCUIInteger", "N", u32(3))})})));
+    EXPECT_EQ(listing(layout), (std::vector<std::string>{"number N 3"}));
+}
+
+TEST(CuiLayout, LoadReplacesAndClearEmpties) {
+    CCUILayout layout;
+    ASSERT_TRUE(layout.LoadData(handmadeFixture()));
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({chunk("rdib", picture()), list("LIST", "rlst", {rect(0, 0, 4, 2, "only")})})));
+    EXPECT_EQ(listing(layout), (std::vector<std::string>{"rect only 0, 0: 4 x 2"}));
+    EXPECT_EQ(layout.Picture().Width(), 4);
+    EXPECT_FALSE(layout.LoadData("not a layout"));
+    EXPECT_FALSE(layout.IsLoaded());
+    EXPECT_TRUE(layout.Items().empty());
+    ASSERT_TRUE(layout.LoadData(handmadeFixture()));
+    layout.Clear();
+    EXPECT_FALSE(layout.IsLoaded());
+    EXPECT_TRUE(layout.Items().empty());
+}
+
+TEST(CuiLayout, MissingFileIsRefused) {
+    testsupport::TempDir dir;
+    CCUILayout layout;
+    EXPECT_FALSE(layout.Load(dir / "missing.cui"));
+    EXPECT_EQ(layout.LoadError(), "no such file");
+}
+
+TEST(CuiLayout, EveryTruncationOfAGoodFileIsRefused) {
+    const std::string whole = handmadeFixture();
+    ASSERT_FALSE(whole.empty());
+    CCUILayout layout;
+    for (size_t n = 0; n < whole.size(); ++n)
+        EXPECT_FALSE(layout.LoadData(whole.substr(0, n))) << "cut to " << n << " bytes";
+}
+
+struct BadLayout {
+    const char* what;
+    std::string bytes;
+};
+
+TEST(CuiLayout, HostileFilesAreRefused) {
+    const std::string pic = chunk("rdib", picture());
+    auto withRects = [&](std::string body) { return cuiFile({pic, chunk("LIST", "rlst" + body)}); };
+    auto withItems = [&](std::string body) { return cuiFile({pic, chunk("LIST", "ilst" + body)}); };
+    platform::test::DibBytes bigTable;
+    bigTable.width = 2;
+    bigTable.height = 2;
+    bigTable.clrUsed = 200; // a table of 800 bytes in a chunk of a few dozen
+    bigTable.colors = platform::test::grayTable(2);
+    bigTable.bits = std::vector<uint8_t>(8, 0);
+    platform::test::DibBytes shortBits = bigTable;
+    shortBits.clrUsed = 2;
+    shortBits.bits.resize(5);
+    const std::string longName(65535, 'N');
+
+    const BadLayout cases[] = {
+        {"empty file", ""},
+        {"not RIFF", chunk("RIFX", "rcui" + pic)},
+        {"wrong form type", chunk("RIFF", "rcuj" + pic)},
+        {"first chunk a LIST", list("LIST", "rcui", {pic})},
+        {"RIFF size beyond the file", chunk("RIFF", "rcui" + pic, 4 + pic.size() + 100)},
+        {"no rdib", cuiFile({list("LIST", "rlst", {rect(0, 0, 1, 1, "R")})})},
+        {"rdib size beyond the file", cuiFile({chunk("rdib", picture(), 4000)})},
+        {"rdib header claims more bits than the chunk",
+         cuiFile({chunk("rdib", shortBits.packed())})},
+        {"colour table beyond the chunk", cuiFile({chunk("rdib", bigTable.packed())})},
+        {"core header",
+         cuiFile({chunk("rdib", std::string("\x0c\0\0\0", 4) + std::string(20, '\1'))})},
+        {"rect too short for its rectangle", withRects(chunk("rect", u16(1) + u16(2)))},
+        {"rect name without terminator",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(3) + "ABCD"))},
+        {"rect name running past the chunk",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(40) + "AB"))},
+        {"65535-length name, chunk short",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + "AB"))},
+        {"65535-length name, all bytes there",
+         withRects(
+             chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + longName + '\0'))},
+        {"rect larger than its list", withRects(chunk("rect", rectBody(0, 0, 1, 1, "R"), 200))},
+        {"rlst larger than the RIFF",
+         cuiFile({pic, chunk("LIST", "rlst" + rect(0, 0, 1, 1, "R"), 500)})},
+        {"item class name without terminator", withItems(chunk("item", u16(5) + "class C"))},
+        {"item name running past the chunk",
+         withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab"))},
+        {"integer value cut short", withItems(item("class CCUIInteger", "N", u16(1)))},
+        {"rect value cut short", withItems(item("class CCUIRect", "R", u16(1) + u16(2)))},
+        {"string value without terminator",
+         withItems(item("class CCUIString", "S", u16(2) + "abc"))},
+        {"string value of length 65535",
+         withItems(item("class CCUIString", "S", u16(65535) + longName + '\0'))},
+        {"item larger than its list",
+         withItems(chunk("item", counted("class CCUIInteger") + counted("N") + u32(1), 300))},
+    };
+    for (const auto& c : cases) {
+        CCUILayout layout;
+        EXPECT_FALSE(layout.LoadData(c.bytes)) << c.what;
+        EXPECT_FALSE(layout.LoadError().empty()) << c.what;
+    }
+}
+
+TEST(CuiLayout, LongClassNamesAreCutAndSkipped) {
+    // A 200-character class name is kept as its first 127 and matches nothing.
+    CCUILayout layout;
+    ASSERT_TRUE(layout.LoadData(
+        cuiFile({chunk("rdib", picture()),
+                 list("LIST", "ilst",
+                      {item("class CCUIInteger" + std::string(183, 'x'), "N", u32(1)),
+                       item("class CCUIInteger", "M", u32(2))})})))
+        << layout.LoadError();
+    EXPECT_EQ(listing(layout), (std::vector<std::string>{"number M 2"}));
+}
+
+TEST(CuiItem, TypeNamesAndValueTexts) {
+    const CCUIItem base("b");
+    const CCUIRect rect("r", {10, 20, 110, 70});
+    const CCUIInteger number("n", -2147483647 - 1);
+    const CCUIString text("s", "Ωμέγα");
+    const CCUIRect copy(rect);
+    EXPECT_EQ(base.GetTypeName() + "|" + base.GetValueText(), "generic|");
+    EXPECT_EQ(rect.GetTypeName() + "|" + rect.GetValueText(), "rect|10, 20: 100 x 50");
+    EXPECT_EQ(number.GetTypeName() + "|" + number.GetValueText(), "number|-2147483648");
+    EXPECT_EQ(text.GetTypeName() + "|" + text.GetValueText(), "string|Ωμέγα");
+    EXPECT_EQ(copy.GetName(), "r");
+    EXPECT_EQ(copy.GetRect(), rect.GetRect());
+    // Names keep 31 characters of the stored code page: Greek letters are one byte each.
+    EXPECT_EQ(CCUIItem(std::string(40, 'x')).GetName(), std::string(31, 'x'));
+    std::string greek;
+    for (int i = 0; i < 40; ++i)
+        greek += "Ω";
+    std::string greek31;
+    for (int i = 0; i < 31; ++i)
+        greek31 += "Ω";
+    EXPECT_EQ(CCUIItem(greek).GetName(), greek31);
+}
