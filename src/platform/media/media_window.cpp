@@ -151,7 +151,7 @@ int64_t MediaWindow::modeNumber() {
     return d ? modeNumberOf(d->mode()) : kModeNotReady;
 }
 
-void MediaWindow::checkChanges() {
+void MediaWindow::checkChanges(bool position) {
     if (!exists())
         return;
     WindowSystem* sys = system();
@@ -168,7 +168,7 @@ void MediaWindow::checkChanges() {
             notifyOwner(kMwNotifyMode, mode);
     }
     // The owner's handler may have destroyed this window.
-    if (!sys->find(self) || !(mediaStyles() & kMwNotifyPosStyle))
+    if (!position || !sys->find(self) || !(mediaStyles() & kMwNotifyPosStyle))
         return;
     int64_t pos = (d = device()) ? d->position() : 0;
     if (pos != lastPos_) {
@@ -292,7 +292,7 @@ unsigned MediaWindow::sendString(const char* command) {
 int64_t MediaWindow::handle(const Message& m) {
     if (m.id == kMsgDeviceChanged) {
         changePosted_ = false;
-        checkChanges();
+        checkChanges(false);
         return 0;
     }
     if ((m.id >= kMsgUser + 100 && m.id <= kMsgUser + 153) ||

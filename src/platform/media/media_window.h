@@ -63,8 +63,9 @@ private:
     // Returns `error`, telling the owner of a failure when the style asks.
     unsigned result(unsigned error);
     void notifyOwner(uint32_t message, int64_t value);
-    // Tells the owner of a new mode and a new position, repaints a new picture.
-    void checkChanges();
+    // Repaints a new picture and tells the owner of a new mode and, with
+    // `position` (its timer, commands), of a new position.
+    void checkChanges(bool position = true);
     void autoSize();
     void restartPosTimer();
     int64_t modeNumber();
