@@ -35,6 +35,7 @@ struct Received {
 class Screen : public Window {
 public:
     std::vector<Received> got;
+    std::vector<int64_t> times; // when each arrived, on the window system's clock
     ~Screen() override { destroy(); }
     using Window::handle;
     std::vector<Received> take(uint32_t id) {
@@ -50,6 +51,7 @@ public:
             bool media = m.id == kMwNotifyMedia;
             got.push_back({m.id, m.wParam, media ? 0 : m.lParam,
                            media ? mediaNotifyValue(m.lParam) : ""});
+            times.push_back(system()->nowMs());
             return 0;
         }
         return Window::handle(m);
@@ -127,6 +129,7 @@ TEST_F(MediaWindowTest, CommandStringsPlayUnderTheLoopAndNotifyTheirWindowOnce) 
     unsigned id = mediaSystem()->devices().find("3");
     ASSERT_EQ(screen.got.size(), 1u);
     EXPECT_EQ(screen.got[0], (Received{kMediaNotifyMessage, kNotifySuccessful, int64_t(id), ""}));
+    EXPECT_EQ(screen.times[0], 600) << "the loop woke for the end, not at the end of the wait";
     run(1000);
     EXPECT_EQ(screen.got.size(), 1u) << "the end of play is told once";
 
