@@ -34,6 +34,14 @@ void fillBuffer(const Message& m, std::string_view text) {
     out[n] = '\0';
 }
 
+// Drawing scales through tables as wide as the destination: keep it bounded.
+bool sensibleRect(const Rect& r) {
+    constexpr int kLimit = 16384;
+    auto inside = [](int v) { return v >= -kLimit && v <= kLimit; };
+    return inside(r.left) && inside(r.top) && inside(r.right) && inside(r.bottom) &&
+           r.width() >= 0 && r.height() >= 0;
+}
+
 const char* textParam(int64_t lParam) {
     return lParam == 0 ? nullptr : reinterpret_cast<const char*>(lParam);
 }
@@ -502,6 +510,8 @@ int64_t MediaWindow::command(const Message& m) {
     case kMwPutDest:
         if (!rectParam())
             return result(kMediaMissingParameter);
+        if (!sensibleRect(*rectParam()))
+            return result(kMediaOutOfRange);
         (m.id == kMwPutSource ? source_ : dest_) = *rectParam();
         invalidate();
         return result(kMediaOk);

@@ -242,6 +242,17 @@ TEST_F(MediaWindowTest, TheFrameIsDrawnIntoTheDestinationRectangle) {
     ASSERT_EQ(send(w, kMwPutSource, 0, reinterpret_cast<int64_t>(&source)), 0);
     ASSERT_EQ(send(w, kMwGetSource, 0, reinterpret_cast<int64_t>(&back)), 0);
     EXPECT_EQ(back, source);
+    // Nonsense rectangles are refused and change nothing.
+    for (Rect bad : {Rect{0, 0, 1 << 30, 10}, Rect{50, 50, 10, 10}})
+        EXPECT_EQ(send(w, kMwPutDest, 0, reinterpret_cast<int64_t>(&bad)), kMediaOutOfRange);
+    EXPECT_EQ(send(w, kMwPutDest, 0, 0), kMediaMissingParameter);
+    ASSERT_EQ(send(w, kMwGetDest, 0, reinterpret_cast<int64_t>(&back)), 0);
+    EXPECT_EQ(back, dest);
+    // An empty one draws nothing.
+    Rect none{};
+    ASSERT_EQ(send(w, kMwPutDest, 0, reinterpret_cast<int64_t>(&none)), 0);
+    run(100);
+    EXPECT_EQ(shown(140, 140), makePixel(0, 0, 0));
 }
 
 TEST_F(MediaWindowTest, TheOwnerHearsOfModePositionSizeMediaAndErrors) {
