@@ -133,7 +133,23 @@ void WindowSystem::settle() {
 void WindowSystem::sleep(int ms) {
     if (!dirty_.isEmpty())
         present();
-    backend_.sleepFor(ms);
+    // Loop clients keep their deadlines through the pause (a narration must
+    // not run dry while a transition blocks); nothing else is handled.
+    Clock::Duration end = clock().now() + std::chrono::milliseconds(std::max(ms, 0));
+    while (!loopClients_.empty()) {
+        runLoopClients();
+        std::optional<Clock::Duration> due;
+        for (const auto& c : loopClients_)
+            if (auto d = c.second.due ? c.second.due() : std::nullopt; d && (!due || *d < *due))
+                due = d;
+        if (!due || *due >= end)
+            break;
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - clock().now());
+        backend_.sleepFor(int(std::max<int64_t>(left.count(), 1)));
+    }
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(end - clock().now());
+    if (left.count() > 0)
+        backend_.sleepFor(int(left.count()));
 }
 
 int WindowSystem::runModal(Window& w) {

@@ -92,6 +92,7 @@ public:
     // Runs the loop for `ms` of clock time (tests and scripts).
     void runFor(int ms);
     // Blocks for `ms` without handling input or timers; the clock moves.
+    // Loop clients still run when they are due.
     void sleep(int ms);
 
     // Work outside the window system that every loop runs on each turn

@@ -144,6 +144,30 @@ TEST_F(MediaWindowTest, CommandStringsPlayUnderTheLoopAndNotifyTheirWindowOnce) 
     EXPECT_NE(command("close 3"), 0u);
 }
 
+TEST_F(MediaWindowTest, PlaybackGoesOnWhileTheProgramSleeps) {
+    // A narration must not run dry while a transition blocks the loop: the
+    // media keep their deadlines through a sleep.
+    std::string narration = make("narration.wav", mediatest::sound(600));
+    ASSERT_EQ(command("open \"" + narration + "\" alias 3"), 0u);
+    std::vector<int64_t> turns;
+    int client = ui.addLoopClient(
+        {[&] { turns.push_back(ui.nowMs()); }, [&] { return mediaSystem()->nextUpdateDue(); }});
+    ASSERT_EQ(command("play 3 notify", nullptr, screen.handle()), 0u);
+    ui.sleep(800);
+    ui.removeLoopClient(client);
+    EXPECT_EQ(ui.nowMs(), 800);
+    // Fed every 83 ms until the whole sound is queued, then woken at its end.
+    ASSERT_GE(turns.size(), 5u);
+    EXPECT_LE(turns[1] - turns[0], 100);
+    EXPECT_EQ(turns.back(), 600) << "the last turn ended the play";
+    std::string answer;
+    ASSERT_EQ(command("status 3 mode", &answer), 0u);
+    EXPECT_EQ(answer, "stopped");
+    EXPECT_TRUE(screen.got.empty()) << "nothing is delivered during the sleep";
+    run();
+    EXPECT_EQ(screen.got.size(), 1u);
+}
+
 TEST_F(MediaWindowTest, OpeningAVideoSizesTheWindowUnlessAskedNotTo) {
     WindowHandle intro = createOn(kIntroStyle, video);
     WindowHandle pane = createOn(kPaneStyle, video);
