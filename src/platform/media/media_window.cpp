@@ -289,8 +289,8 @@ unsigned MediaWindow::sendString(const char* command) {
     if (start == std::string_view::npos)
         return result(kMediaMissingCommandString);
     size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    std::string full = std::string(text.substr(start, end - start)) + " " +
-                       std::to_string(alias_) + std::string(text.substr(end));
+    std::string full = std::string(text.substr(start, end - start)) + " " + std::to_string(alias_) +
+                       std::string(text.substr(end));
     answer_.clear();
     unsigned error = system_->commands().send(full, &answer_, NotifyWindow(handle()));
     checkChanges();
@@ -444,7 +444,7 @@ int64_t MediaWindow::command(const Message& m) {
     case kMwSetInactiveTimer:
     case kMwSetTimers: {
         int active = m.id == kMwSetInactiveTimer ? activeMs_ : int(m.wParam);
-        int inactive = m.id == kMwSetActiveTimer    ? inactiveMs_
+        int inactive = m.id == kMwSetActiveTimer     ? inactiveMs_
                        : m.id == kMwSetInactiveTimer ? int(m.wParam)
                                                      : int(m.lParam);
         // Too short a period would only keep the loop busy.
@@ -469,8 +469,7 @@ int64_t MediaWindow::command(const Message& m) {
     case kMwSetPalette:
         if (m.wParam == 0)
             return result(kMediaMissingParameter);
-        palette_ = std::make_shared<const Palette>(
-            *reinterpret_cast<const Palette*>(m.wParam));
+        palette_ = std::make_shared<const Palette>(*reinterpret_cast<const Palette*>(m.wParam));
         return result(kMediaOk);
     case kMwSendString:
         return sendString(textParam(m.lParam));

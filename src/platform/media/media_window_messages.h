@@ -28,7 +28,7 @@ enum MediaWindowMsg : uint32_t {
     kMwGetSpeed = kMsgUser + 113,
     kMwSetRepeat = kMsgUser + 114,
     kMwGetRepeat = kMsgUser + 115,
-    kMwRealize = kMsgUser + 118, // wParam: background
+    kMwRealize = kMsgUser + 118,       // wParam: background
     kMwSetTimeFormat = kMsgUser + 119, // lParam: "ms", "milliseconds" or "frames"
     kMwGetTimeFormat = kMsgUser + 120, // wParam length, lParam buffer
     kMwValidateMedia = kMsgUser + 121,
@@ -69,10 +69,10 @@ enum MediaWindowMsg : uint32_t {
 enum MediaCommandMsg : uint32_t {
     kMciClose = 0x0804, // taken as a message too, and by mediaSendCommand
     kMciPlay = 0x0806,
-    kMciSeek = 0x0807,  // lParam: position, kSeekToStart or kSeekToEnd
+    kMciSeek = 0x0807, // lParam: position, kSeekToStart or kSeekToEnd
     kMciStop = 0x0808,
     kMciPause = 0x0809,
-    kMciStep = 0x080E,  // lParam: frames
+    kMciStep = 0x080E, // lParam: frames
     kMciRecord = 0x080F,
     kMciSave = 0x0813,
     kMciResume = 0x0855,

@@ -49,8 +49,8 @@ public:
         if ((m.id >= kMwNotifyMode && m.id <= kMwNotifyError) || m.id == kMediaNotifyMessage) {
             // A media notification carries its file name, kept as text.
             bool media = m.id == kMwNotifyMedia;
-            got.push_back({m.id, m.wParam, media ? 0 : m.lParam,
-                           media ? mediaNotifyValue(m.lParam) : ""});
+            got.push_back(
+                {m.id, m.wParam, media ? 0 : m.lParam, media ? mediaNotifyValue(m.lParam) : ""});
             times.push_back(system()->nowMs());
             return 0;
         }
@@ -102,8 +102,8 @@ protected:
         for (int shift : {0, 8, 16})
             if (std::abs(int(got >> shift & 0xFF) - int(want >> shift & 0xFF)) > 8)
                 return ::testing::AssertionFailure()
-                       << std::hex << got << " at " << std::dec << x << "," << y
-                       << " is not frame " << frame << " (" << std::hex << want << ")";
+                       << std::hex << got << " at " << std::dec << x << "," << y << " is not frame "
+                       << frame << " (" << std::hex << want << ")";
         return ::testing::AssertionSuccess();
     }
 
@@ -180,8 +180,7 @@ TEST_F(MediaWindowTest, OpeningAVideoSizesTheWindowUnlessAskedNotTo) {
     EXPECT_EQ(ui.find(intro)->rect(), (Rect{0, 0, 64, 48}));
     EXPECT_EQ(send(intro, kMwGetZoom), 200);
     // A sound has no picture to size to.
-    WindowHandle sound =
-        createOn(0x4000010A, make("voice.wav", mediatest::sound(300)));
+    WindowHandle sound = createOn(0x4000010A, make("voice.wav", mediatest::sound(300)));
     EXPECT_EQ(ui.find(sound)->rect(), (Rect{0, 0, 0, 0}));
     EXPECT_FALSE(ui.find(sound)->isVisible());
 }
@@ -280,14 +279,14 @@ TEST_F(MediaWindowTest, TheFrameIsDrawnIntoTheDestinationRectangle) {
 }
 
 TEST_F(MediaWindowTest, TheOwnerHearsOfModePositionSizeMediaAndErrors) {
-    constexpr uint32_t kNotifyAll = kMwNotifyModeStyle | kMwNotifyPosStyle |
-                                    kMwNotifySizeStyle | kMwNotifyMediaStyle |
-                                    kMwNotifyErrorStyle;
+    constexpr uint32_t kNotifyAll = kMwNotifyModeStyle | kMwNotifyPosStyle | kMwNotifySizeStyle |
+                                    kMwNotifyMediaStyle | kMwNotifyErrorStyle;
     WindowHandle w = createOn(kChildVisible | kMwNoPlayBar | kMwNoMenu | kNotifyAll);
     ASSERT_NE(w, 0u);
     ASSERT_EQ(sendText(w, kMwOpen, video), 0);
     std::string resolved = *resolvePath(video);
-    EXPECT_EQ(screen.take(kMwNotifyMedia), (std::vector<Received>{{kMwNotifyMedia, w, 0, resolved}}));
+    EXPECT_EQ(screen.take(kMwNotifyMedia),
+              (std::vector<Received>{{kMwNotifyMedia, w, 0, resolved}}));
     EXPECT_EQ(screen.take(kMwNotifySize), (std::vector<Received>{{kMwNotifySize, w, 0, ""}}));
     EXPECT_EQ(screen.take(kMwNotifyMode),
               (std::vector<Received>{{kMwNotifyMode, w, kModeStopped, ""}}));
@@ -438,10 +437,8 @@ TEST_F(MediaWindowTest, TheStateLineListsOpenDevices) {
     run(250);
     std::string expected = "\"media\":[{\"file\":\"" + *resolvePath(video) +
                            "\",\"mode\":\"playing\",\"position\":250},{\"file\":\"" +
-                           *resolvePath(narration) +
-                           "\",\"mode\":\"playing\",\"position\":250}]";
-    EXPECT_NE(automation.stateJson().find(expected), std::string::npos)
-        << automation.stateJson();
+                           *resolvePath(narration) + "\",\"mode\":\"playing\",\"position\":250}]";
+    EXPECT_NE(automation.stateJson().find(expected), std::string::npos) << automation.stateJson();
 }
 
 TEST(MediaLibrary, DoesNotStartWithoutAWindowSystem) {
