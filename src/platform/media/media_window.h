@@ -38,6 +38,9 @@ public:
     unsigned alias() const { return alias_; }
     MediaDevice* device();
     WindowHandle ownerHandle() const { return owner_; }
+    // The colours of the video (kMwGetPalette answers the same, as a pointer),
+    // shared so that a device context can select them.
+    const PalettePtr& palette() const { return palette_; }
 
     // Closes the device and forgets the system (it is going away).
     void detach();

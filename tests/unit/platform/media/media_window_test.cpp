@@ -370,7 +370,10 @@ TEST_F(MediaWindowTest, AnswersTheRestOfItsMessages) {
     EXPECT_GT(send(w, kMwGetAlias), 65535);
     EXPECT_EQ(query(w, kMwGetFileName), *resolvePath(video));
     EXPECT_EQ(query(w, kMwGetDevice), "avivideo");
-    EXPECT_NE(send(w, kMwGetPalette), 0);
+    ASSERT_NE(findMediaWindow(w)->palette(), nullptr);
+    EXPECT_EQ(send(w, kMwGetPalette),
+              reinterpret_cast<int64_t>(findMediaWindow(w)->palette().get()));
+    EXPECT_EQ(findMediaWindow(w)->palette()->size(), 256);
     EXPECT_EQ(send(w, kMwRealize, 1), 0);
 
     // Command strings go to the window's own device.
