@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Palette buildPalette(const VideoFrame& frame) {
+ColorTable buildPalette(const VideoFrame& frame) {
     struct Bucket {
         uint64_t count = 0, r = 0, g = 0, b = 0;
     };
@@ -25,7 +25,7 @@ Palette buildPalette(const VideoFrame& frame) {
     std::partial_sort(order.begin(), order.begin() + 256, order.end(), [&](uint32_t a, uint32_t b) {
         return buckets[a].count != buckets[b].count ? buckets[a].count > buckets[b].count : a < b;
     });
-    Palette p;
+    ColorTable p;
     p.fill(0xFF000000u);
     for (size_t i = 0; i < 256; ++i) {
         const Bucket& k = buckets[order[i]];

@@ -8,6 +8,6 @@ namespace platform {
 
 // The most frequent colours of the frame (counted at 15 bits), each entry the
 // mean of the pixels it stands for; unused entries are black.
-Palette buildPalette(const VideoFrame& frame);
+ColorTable buildPalette(const VideoFrame& frame);
 
 } // namespace platform

@@ -80,6 +80,8 @@ const char* mediaErrorText(unsigned error) {
     switch (error) {
     case kMediaOk:
         return "The command succeeded.";
+    case kMediaInvalidDeviceId:
+        return "No device is open.";
     case kMediaUnrecognizedKeyword:
         return "The command has a word the device does not know.";
     case kMediaUnrecognizedCommand:

@@ -86,7 +86,7 @@ public:
     uint64_t frameSerial() const { return frameSerial_; }
     // The first colour table of an 8-bit video, or one built from its first
     // frame; none for a sound.
-    std::optional<Palette> palette() const { return palette_; }
+    std::optional<ColorTable> palette() const { return palette_; }
 
     // Asks for word of how the play ends: the handler is called once, with
     // Success when it ends by itself, Aborted when an operation cuts it short,
@@ -143,7 +143,7 @@ private:
     VideoFrame current_, pending_;
     bool haveCurrent_ = false, havePending_ = false;
     uint64_t frameSerial_ = 0;
-    std::optional<Palette> palette_;
+    std::optional<ColorTable> palette_;
     std::vector<int16_t> scratch_;
 
     TimeFormat format_ = TimeFormat::Milliseconds;

@@ -7,6 +7,7 @@ namespace platform {
 
 enum MediaError : unsigned {
     kMediaOk = 0,
+    kMediaInvalidDeviceId = 257, // no device is open there
     kMediaUnrecognizedKeyword = 259,
     kMediaUnrecognizedCommand = 261,
     kMediaInvalidDeviceName = 263,

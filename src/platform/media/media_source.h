@@ -15,8 +15,8 @@
 
 namespace platform {
 
-// 256 colours as 0xAARRGGBB (alpha always 0xFF).
-using Palette = std::array<uint32_t, 256>;
+// The 256 colours of an 8-bit video, as 0xAARRGGBB (alpha always 0xFF).
+using ColorTable = std::array<uint32_t, 256>;
 
 struct VideoFrame {
     int width = 0;
@@ -26,7 +26,7 @@ struct VideoFrame {
     int64_t index = 0; // frame number from 0
     // For 8-bit video: the colour table the frame was drawn with.
     bool paletted = false;
-    Palette palette{};
+    ColorTable palette{};
 };
 
 struct MediaInfo {

@@ -63,7 +63,7 @@ struct MediaSource::Impl {
     int64_t skipFramesBefore = 0;
     // Where the 8-bit colour table changed, in frame order, so that a seek
     // back can give the decoder the table that applied there.
-    std::vector<std::pair<int64_t, Palette>> paletteChanges;
+    std::vector<std::pair<int64_t, ColorTable>> paletteChanges;
     bool restorePaletteNext = false;
 
     int audioIndex = -1;

@@ -15,8 +15,8 @@ namespace {
 // a hostile header must not make us allocate gigabytes.
 constexpr int kMaxSide = 4096;
 
-Palette toPalette(const uint8_t* table) {
-    Palette p;
+ColorTable toPalette(const uint8_t* table) {
+    ColorTable p;
     std::memcpy(p.data(), table, sizeof p);
     for (auto& c : p)
         c |= 0xFF000000u;
@@ -178,7 +178,7 @@ bool MediaSource::Impl::convertFrame(const AVFrame* f, VideoFrame& out) {
 void MediaSource::Impl::notePalette(int64_t index, const uint8_t* table) {
     if (!paletteChanges.empty() && index <= paletteChanges.back().first)
         return; // a part of the video seen before
-    Palette p = toPalette(table);
+    ColorTable p = toPalette(table);
     if (paletteChanges.empty() || paletteChanges.back().second != p)
         paletteChanges.emplace_back(index, p);
 }
@@ -189,7 +189,7 @@ void MediaSource::Impl::restorePalette(AVPacket* p) {
     if (paletteChanges.empty() || av_packet_get_side_data(p, AV_PKT_DATA_PALETTE, nullptr))
         return;
     int64_t index = frameIndexOf(p->pts != AV_NOPTS_VALUE ? p->pts : p->dts);
-    const Palette* table = &paletteChanges.front().second;
+    const ColorTable* table = &paletteChanges.front().second;
     for (const auto& [at, pal] : paletteChanges)
         if (at <= index)
             table = &pal;

@@ -7,7 +7,45 @@
 
 namespace platform {
 
+int WindowSystem::addLoopClient(LoopClient client) {
+    int id = nextLoopClient_++;
+    loopClients_.emplace_back(id, std::move(client));
+    return id;
+}
+
+void WindowSystem::removeLoopClient(int id) {
+    std::erase_if(loopClients_, [id](const auto& c) { return c.first == id; });
+}
+
+void WindowSystem::runLoopClients() {
+    // By id: a client's turn may add or remove clients.
+    std::vector<int> ids;
+    for (const auto& c : loopClients_)
+        ids.push_back(c.first);
+    for (int id : ids) {
+        auto it = std::find_if(loopClients_.begin(), loopClients_.end(),
+                               [id](const auto& c) { return c.first == id; });
+        if (it == loopClients_.end() || !it->second.turn)
+            continue;
+        auto turn = it->second.turn; // the client may remove itself meanwhile
+        turn();
+    }
+}
+
+std::optional<Clock::Duration> WindowSystem::nextDeadline() const {
+    std::optional<Clock::Duration> deadline = timers_.nextDeadline();
+    for (const auto& c : loopClients_) {
+        if (!c.second.due)
+            continue;
+        if (auto d = c.second.due(); d && (!deadline || *d < *deadline))
+            deadline = d;
+    }
+    return deadline;
+}
+
 bool WindowSystem::dispatchPending() {
+    if (!loopClients_.empty())
+        runLoopClients();
     if (!posted_.empty()) {
         Posted p = posted_.front();
         posted_.pop_front();
@@ -32,7 +70,7 @@ void WindowSystem::pumpOne(std::optional<Clock::Duration> limit) {
         return;
     if (!dirty_.isEmpty())
         present();
-    std::optional<Clock::Duration> deadline = timers_.nextDeadline();
+    std::optional<Clock::Duration> deadline = nextDeadline();
     if (limit && (!deadline || *limit < *deadline))
         deadline = limit;
     if (auto e = backend_.waitEvent(deadline))
@@ -57,7 +95,7 @@ void WindowSystem::runFor(int ms) {
             continue;
         if (!dirty_.isEmpty())
             present();
-        std::optional<Clock::Duration> deadline = timers_.nextDeadline();
+        std::optional<Clock::Duration> deadline = nextDeadline();
         if (!deadline || end < *deadline)
             deadline = end;
         // Scripted steps queued for now run before the deadline counts.
@@ -73,6 +111,8 @@ void WindowSystem::runFor(int ms) {
 }
 
 void WindowSystem::settle() {
+    if (!loopClients_.empty())
+        runLoopClients();
     while (!posted_.empty() || paintPending_)
         dispatchPending();
     // Timers due now fire once each, so that a 1 ms timer cannot hold us here.
@@ -93,7 +133,23 @@ void WindowSystem::settle() {
 void WindowSystem::sleep(int ms) {
     if (!dirty_.isEmpty())
         present();
-    backend_.sleepFor(ms);
+    // Loop clients keep their deadlines through the pause (a narration must
+    // not run dry while a transition blocks); nothing else is handled.
+    Clock::Duration end = clock().now() + std::chrono::milliseconds(std::max(ms, 0));
+    while (!loopClients_.empty()) {
+        runLoopClients();
+        std::optional<Clock::Duration> due;
+        for (const auto& c : loopClients_)
+            if (auto d = c.second.due ? c.second.due() : std::nullopt; d && (!due || *d < *due))
+                due = d;
+        if (!due || *due >= end)
+            break;
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - clock().now());
+        backend_.sleepFor(int(std::max<int64_t>(left.count(), 1)));
+    }
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(end - clock().now());
+    if (left.count() > 0)
+        backend_.sleepFor(int(left.count()));
 }
 
 int WindowSystem::runModal(Window& w) {

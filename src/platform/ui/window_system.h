@@ -12,6 +12,7 @@
 #include "platform/ui/window.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -91,7 +92,19 @@ public:
     // Runs the loop for `ms` of clock time (tests and scripts).
     void runFor(int ms);
     // Blocks for `ms` without handling input or timers; the clock moves.
+    // Loop clients still run when they are due.
     void sleep(int ms);
+
+    // Work outside the window system that every loop runs on each turn
+    // (media playback): `turn` does what is due now and may post messages;
+    // `due`, when set, says by when the loop must wake for it next (none: only
+    // events and timers wake it). Returns an id for removeLoopClient.
+    struct LoopClient {
+        std::function<void()> turn;
+        std::function<std::optional<Clock::Duration>()> due;
+    };
+    int addLoopClient(LoopClient client);
+    void removeLoopClient(int id);
 
     // Painting: everything pending, in z-order, then shown.
     void paintPending();
@@ -136,6 +149,9 @@ private:
     void deliverVolumes(uint32_t mask, uint32_t event);
     void closeProgram();
     bool loopShouldEnd(const Modal* modal) const;
+    void runLoopClients();
+    // The earliest of the next timer and what the loop clients ask for.
+    std::optional<Clock::Duration> nextDeadline() const;
     void paintWindow(Window& w);
     void paintFrame(Window& w);
     void paintTree(Window& w);
@@ -172,6 +188,8 @@ private:
     };
     std::optional<BarTrack> barTrack_;
     WindowSystem* previous_ = nullptr;
+    std::vector<std::pair<int, LoopClient>> loopClients_;
+    int nextLoopClient_ = 1;
 };
 
 } // namespace platform
