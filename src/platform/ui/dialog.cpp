@@ -3,6 +3,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/window_system.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool Dialog::createDialog(WindowSystem& system, Window* owner, std::string_view caption,
@@ -17,7 +19,36 @@ bool Dialog::createDialog(WindowSystem& system, Window* owner, std::string_view 
 }
 
 int Dialog::runModal() {
+    if (!exists())
+        return -1;
+    onInitDialog();
+    if (initHook && exists())
+        initHook(*this);
     return exists() ? system()->runModal(*this) : -1;
+}
+
+Rect Dialog::dialogRect(int x, int y, int cx, int cy) {
+    return DialogUnits::standard().toPixels(Rect{x, y, x + cx, y + cy});
+}
+
+void Dialog::centerOnOwner() {
+    if (!exists())
+        return;
+    Size desk = system()->metrics().desktop;
+    Rect around{0, 0, desk.cx, desk.cy};
+    if (Window* o = owner(); o && o->isShown())
+        around = o->topLevel()->screenRect();
+    Rect r = rect();
+    int x = around.left + (around.width() - r.width()) / 2;
+    int y = around.top + (around.height() - r.height()) / 2;
+    x = std::max(std::min(x, desk.cx - r.width()), 0);
+    y = std::max(std::min(y, desk.cy - r.height()), 0);
+    move(Rect::fromSize({x, y}, {r.width(), r.height()}));
+}
+
+void Dialog::applyDialogFont() {
+    for (Window* c : children())
+        c->setFont(dialogFont(), false);
 }
 
 void Dialog::endDialog(int result) {
