@@ -89,7 +89,8 @@ void FolderDialog::fillFolders() {
             widest = std::max(widest, f->textWidth(name) + 8);
     }
     folders_.setHorizontalExtent(widest);
-    folders_.setCurrentSelection(folders_.count() > 0 ? 0 : -1);
+    // Nothing selected, so that Enter means OK until the learner picks a folder.
+    folders_.setCurrentSelection(-1);
 }
 
 void FolderDialog::fillVolumes() {
