@@ -188,6 +188,11 @@ void WindowSystem::handleInput(const InputEvent& e) {
     case K::Close:
         closeProgram();
         return;
+    case K::Activate:
+    case K::Deactivate:
+        if (mainWindow_)
+            send(mainWindow_, {kMsgActivateApp, e.kind == K::Activate ? 1u : 0u});
+        return;
     }
 }
 
