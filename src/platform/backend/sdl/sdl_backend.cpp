@@ -212,6 +212,10 @@ bool SdlBackend::setFullScreen(bool on) {
     return true;
 }
 
+uint32_t SdlBackend::windowId() const {
+    return SDL_GetWindowID(window_);
+}
+
 void SdlBackend::minimizeWindow() {
     SDL_MinimizeWindow(window_);
 }

@@ -45,6 +45,8 @@ public:
     void minimizeWindow() override;
 
     const ScreenFit& fit() const { return fit_; }
+    // SDL's identifier of the window, which its events carry.
+    uint32_t windowId() const;
 
 private:
     SdlBackend(const BackendOptions& options);
