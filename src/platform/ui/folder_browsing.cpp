@@ -26,7 +26,7 @@ std::string parentFolder(std::string_view folder) {
 
 std::string existingFolderFor(std::string_view folder) {
     std::string s(folder);
-    if (!s.empty() && s[0] != '/') {
+    if (s.empty() || s[0] != '/') {
         std::error_code ec;
         std::filesystem::path cwd = std::filesystem::current_path(ec);
         s = ec ? "/" + s : joinPath(cwd.string(), s);

@@ -11,8 +11,8 @@ namespace platform {
 std::string withoutTrailingSeparator(std::string_view folder);
 // The folder above, or the same one at the root.
 std::string parentFolder(std::string_view folder);
-// The nearest existing folder at or above `folder` (relative paths from the
-// working folder); the home folder or "/" when none exists.
+// The nearest existing folder at or above `folder` (relative paths, and
+// the empty one, from the working folder); the home folder or "/" when none exists.
 std::string existingFolderFor(std::string_view folder);
 // Sorted names of the subfolders, hidden ones left out.
 std::vector<std::string> subfolders(std::string_view folder);

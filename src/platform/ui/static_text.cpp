@@ -41,6 +41,7 @@ bool GroupBox::createGroup(Window& parent, int id, std::string_view caption, con
 
 void GroupBox::onPaint(DeviceContext& dc, const Rect&) {
     Rect r = clientRect();
+    dc.fillRect(r, Brush::solid(kColorFace));
     selectControlFont(dc, font());
     int half = dc.font()->metrics().height / 2;
     Rect frame{r.left, r.top + half, r.right, r.bottom};
@@ -53,8 +54,7 @@ void GroupBox::onPaint(DeviceContext& dc, const Rect&) {
         return;
     Size extent = dc.textExtent(text());
     Rect label{r.left + 8, r.top, r.left + 8 + extent.cx + 4, r.top + extent.cy};
-    dc.fillRect(label, Brush::solid(kColorFace));
-    dc.setBkMode(BackgroundMode::Transparent);
+    dc.fillRect(label, Brush::solid(kColorFace));    dc.setBkMode(BackgroundMode::Transparent);
     dc.setTextColor(isEnabled() ? kColorDark : kColorShadow);
     dc.drawText(text(), label, kTextCenter | kTextSingleLine | kTextNoPrefix);
 }
