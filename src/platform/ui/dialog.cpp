@@ -1,6 +1,8 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -76,7 +78,35 @@ bool Dialog::onCommand(const Command& c) {
     }
 }
 
+namespace {
+// Controls that take the keyboard: buttons, edit fields and lists, in creation order.
+void focusables(Window& w, std::vector<Window*>& out) {
+    for (Window* c : w.children()) {
+        if (!c->isVisible() || !c->isEnabled())
+            continue;
+        if (dynamic_cast<Button*>(c) || dynamic_cast<Edit*>(c) || dynamic_cast<ListBox*>(c))
+            out.push_back(c);
+        focusables(*c, out);
+    }
+}
+} // namespace
+
+void Dialog::focusNextControl() {
+    std::vector<Window*> list;
+    focusables(*this, list);
+    if (list.empty())
+        return;
+    Window* focus = system()->focus();
+    auto it = std::find(list.begin(), list.end(), focus);
+    Window* next = it == list.end() || std::next(it) == list.end() ? list.front() : *std::next(it);
+    next->setFocus();
+}
+
 bool Dialog::onDialogKey(int key) {
+    if (key == 0x09) {
+        focusNextControl();
+        return true;
+    }
     int command = 0;
     if (key == 0x0D)
         command = defaultCommand();

@@ -1,7 +1,8 @@
 #pragma once
 // A modal dialog: a captioned top-level window over its owner, run in a
-// nested loop. Enter presses the default button and Escape cancels; the
-// buttons' commands end the dialog with their identifier as the result.
+// nested loop. Enter presses the default button, Escape cancels and Tab moves
+// the keyboard to the next control; the buttons' commands end the dialog with
+// their identifier as the result.
 
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/window.h"
@@ -33,6 +34,8 @@ public:
     void centerOnOwner();
     // Gives every child the dialog font.
     void applyDialogFont();
+    // Tab: the keyboard goes to the next button, edit field or list.
+    void focusNextControl();
 
     // What the automation reports for the modal on view.
     virtual std::string automationKind() const { return "dialog"; }

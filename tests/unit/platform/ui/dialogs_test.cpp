@@ -236,4 +236,32 @@ TEST_F(Dialogs, FolderDialogWalksUpToTheRootAndMakesNewFolders) {
     EXPECT_EQ(d.folder(), "/") << "the root keeps its separator";
 }
 
+TEST_F(Dialogs, TabSkipsDisabledControlsAndSpacePressesTheFocusedButton) {
+    NewFolderDialog d;
+    ASSERT_TRUE(d.createNewFolder(ui, &frame));
+    std::vector<std::string> focus;
+    auto where = [&] {
+        Window* f = ui.focus();
+        focus.push_back(f == &d.nameField() ? "name" : f ? f->text() : "none");
+    };
+    steps({[&] {
+               where();
+               key(0x09);
+           },
+           [&] {
+               where(); // OK is disabled, so Cancel
+               key(0x09);
+           },
+           [&] {
+               where();
+               key(0x09);
+           },
+           [&] {
+               where();
+               key(' ');
+           }});
+    EXPECT_EQ(d.runModal(), kResultCancel);
+    EXPECT_EQ(focus, (std::vector<std::string>{"name", "Cancel", "name", "Cancel"}));
+}
+
 } // namespace uitest
