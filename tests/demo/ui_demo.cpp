@@ -259,6 +259,9 @@ int main(int argc, char** argv) {
                 b.set("caption", window.counter.text());
                 b.set("clicks", window.clicks);
                 o.setRaw("counter", b.str());
+                o.set("chosen", window.chosen.text());
+                o.set("name", window.name.text());
+                o.set("result", window.result.text());
             },
         .locate = [&](const std::string& name) -> std::optional<Point> {
             if (name == "COUNTER" && window.counter.isShown())
