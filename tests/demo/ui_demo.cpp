@@ -98,9 +98,9 @@ protected:
             !folderButton.createButton(*this, kFolderId, "Folder...", {270, 320, 390, 345}) ||
             !result.createStatic(*this, -1, {}, {10, 355, 630, 390}))
             return false;
-        for (const char* r : {"Χριστιανισμός", "Ισλάμ", "Ιουδαϊσμός", "Ινδουισμός", "Βουδισμός",
-                              "Σιχισμός", "Ταοϊσμός", "Κομφουκιανισμός", "Σιντοϊσμός",
-                              "Ζωροαστρισμός", "Τζαϊνισμός"})
+        for (const char* r :
+             {"Χριστιανισμός", "Ισλάμ", "Ιουδαϊσμός", "Ινδουισμός", "Βουδισμός", "Σιχισμός",
+              "Ταοϊσμός", "Κομφουκιανισμός", "Σιντοϊσμός", "Ζωροαστρισμός", "Τζαϊνισμός"})
             list.addString(r);
         progress.setRange(0, 10);
         for (Window* c : children())
@@ -218,9 +218,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Backend> owned;
     HeadlessBackend* headless = nullptr;
     if (options.headless) {
-        auto h = std::make_unique<HeadlessBackend>(options.desktop,
-                                                   options.script ? HeadlessBackend::Mode::Virtual
-                                                                  : HeadlessBackend::Mode::RealTime);
+        auto h = std::make_unique<HeadlessBackend>(
+            options.desktop,
+            options.script ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
         headless = h.get();
         if (options.script) {
             auto text = readFile(*options.script, 1 << 24);

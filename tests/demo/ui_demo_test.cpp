@@ -88,19 +88,19 @@ TEST(UiDemo, FailedExpectationGivesTheLineAndExitStatusOne) {
 TEST(UiDemo, ControlsAndTheSaveDialogWorkFromAScript) {
     testsupport::TempDir dir;
     dir.write("old.tsi", "x");
-    DemoRun r = runDemo(dir, "dblclick 60 140\n"     // the fifth religion
+    DemoRun r = runDemo(dir, "dblclick 60 140\n" // the fifth religion
                              "key Down\n"
-                             "click 600 109\n"       // the name field, after its text
+                             "click 600 109\n" // the name field, after its text
                              "key Backspace\n"
                              "type ς2\n"
                              "press Save...\n"
                              "state\n"
-                             "key Enter\n"           // saves as \"Μαθητής2.tsi\"
+                             "key Enter\n" // saves as \"Μαθητής2.tsi\"
                              "state\n"
                              "press Save...\n"
                              "type old\n"
                              "key Enter\n"
-                             "state\n"               // asks before replacing
+                             "state\n" // asks before replacing
                              "press Yes\n"
                              "state\n"
                              "screenshot end.png\n");
@@ -118,8 +118,7 @@ TEST(UiDemo, ControlsAndTheSaveDialogWorkFromAScript) {
               std::string::npos)
         << lines[1];
     EXPECT_NE(lines[2].find("\"kind\":\"message\""), std::string::npos) << lines[2];
-    EXPECT_NE(lines[3].find("\"result\":\"Save: " + dir.str() + "/old.tsi\""),
-              std::string::npos)
+    EXPECT_NE(lines[3].find("\"result\":\"Save: " + dir.str() + "/old.tsi\""), std::string::npos)
         << lines[3];
     // The list's selected line is highlighted in the system's dark blue.
     EXPECT_EQ(pixelAt(dir / "end.png", 150, 156), 0x000080);

@@ -29,8 +29,8 @@ FileDialog::~FileDialog() {
 
 bool FileDialog::build(WindowSystem& system, Window* owner) {
     Rect client = dialogRect(0, 0, 270, 186);
-    std::string caption = options_.title.empty() ? (options_.save ? "Save As" : "Open")
-                                                 : options_.title;
+    std::string caption =
+        options_.title.empty() ? (options_.save ? "Save As" : "Open") : options_.title;
     if (!createDialog(system, owner, caption, {client.width(), client.height()}))
         return false;
     uint32_t list = kStyleVisible | kListBoxNotify | kStyleVScroll | kListBoxNoIntegralHeight;
@@ -151,9 +151,8 @@ void FileDialog::tryAccept() {
         if (auto real = resolvePath(path))
             path = *real;
         if (options_.overwritePrompt && fileExists(path) &&
-            messageBox(*system(), this,
-                       path + " already exists.\nDo you want to replace it?", caption,
-                       MessageBoxButtons::YesNo) != kResultYes) {
+            messageBox(*system(), this, path + " already exists.\nDo you want to replace it?",
+                       caption, MessageBoxButtons::YesNo) != kResultYes) {
             name_.setFocus();
             return;
         }

@@ -39,9 +39,8 @@ std::vector<FileFilter> parseFileFilter(std::string_view filter) {
             pos = filter.size();
         } else {
             size_t next = filter.find('|', bar + 1);
-            patterns = filter.substr(bar + 1, next == std::string_view::npos
-                                                  ? std::string_view::npos
-                                                  : next - bar - 1);
+            patterns = filter.substr(
+                bar + 1, next == std::string_view::npos ? std::string_view::npos : next - bar - 1);
             pos = next == std::string_view::npos ? filter.size() : next + 1;
         }
         out.push_back({std::string(description), splitPatterns(patterns)});

@@ -143,8 +143,9 @@ void FolderDialog::makeNewFolder() {
     std::string path = joinPath(current_, *name);
     if (name->find('/') != std::string::npos || ::mkdir(path.c_str(), 0777) != 0) {
         int err = name->find('/') != std::string::npos ? EINVAL : errno;
-        messageBox(*system(), this, std::string("Cannot create the folder \"") + *name + "\".\n" +
-                                        std::strerror(err),
+        messageBox(*system(), this,
+                   std::string("Cannot create the folder \"") + *name + "\".\n" +
+                       std::strerror(err),
                    "Browse for Folder");
         return;
     }

@@ -17,7 +17,8 @@ bool Form::createForm(WindowSystem& system, Window* owner, Size clientSize,
         outer = {clientSize.cx + 2 * m.dialogFrameWidth,
                  clientSize.cy + 2 * m.dialogFrameHeight + m.captionHeight};
     }
-    Point at{std::max((m.desktop.cx - outer.cx) / 2, 0), std::max((m.desktop.cy - outer.cy) / 2, 0)};
+    Point at{std::max((m.desktop.cx - outer.cx) / 2, 0),
+             std::max((m.desktop.cy - outer.cy) / 2, 0)};
     setBackground(kColorFace);
     if (!createTopLevel(system, Rect::fromSize(at, outer), style, caption, 0, owner))
         return false;

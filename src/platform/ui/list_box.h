@@ -15,7 +15,8 @@ namespace platform {
 
 inline constexpr uint32_t kListBoxNotify = 0x0001;
 inline constexpr uint32_t kListBoxNoIntegralHeight = 0x0100;
-inline constexpr uint32_t kListBoxDisableNoScroll = 0x1000; // bars stay, disabled, when nothing scrolls
+inline constexpr uint32_t kListBoxDisableNoScroll =
+    0x1000; // bars stay, disabled, when nothing scrolls
 inline constexpr int kListBoxSelChange = 1;
 inline constexpr int kListBoxDoubleClick = 2;
 

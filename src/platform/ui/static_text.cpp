@@ -54,7 +54,8 @@ void GroupBox::onPaint(DeviceContext& dc, const Rect&) {
         return;
     Size extent = dc.textExtent(text());
     Rect label{r.left + 8, r.top, r.left + 8 + extent.cx + 4, r.top + extent.cy};
-    dc.fillRect(label, Brush::solid(kColorFace));    dc.setBkMode(BackgroundMode::Transparent);
+    dc.fillRect(label, Brush::solid(kColorFace));
+    dc.setBkMode(BackgroundMode::Transparent);
     dc.setTextColor(isEnabled() ? kColorDark : kColorShadow);
     dc.drawText(text(), label, kTextCenter | kTextSingleLine | kTextNoPrefix);
 }

@@ -93,9 +93,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const BackendOptions& options, std:
     if (b->window_)
         b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
     if (b->renderer_)
-        b->texture_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_RGB888,
-                                        SDL_TEXTUREACCESS_STREAMING, b->logical_.cx,
-                                        b->logical_.cy);
+        b->texture_ =
+            SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                              b->logical_.cx, b->logical_.cy);
     if (!b->texture_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -174,7 +174,8 @@ void SdlBackend::present(const Surface& screen, const Rect& dirty) {
 }
 
 Point SdlBackend::toLogical(int x, int y) const {
-    // Events come in window points; the fit is in output pixels (they differ on high-density screens).
+    // Events come in window points; the fit is in output pixels (they differ on high-density
+    // screens).
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -252,9 +253,9 @@ void SdlBackend::translate(const SDL_Event& e) {
         return;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
-            events_.push_back(InputEvent::pointer(e.button.clicks % 2 == 0 ? K::DoubleClick
-                                                                           : K::MouseDown,
-                                                  toLogical(e.button.x, e.button.y)));
+            events_.push_back(
+                InputEvent::pointer(e.button.clicks % 2 == 0 ? K::DoubleClick : K::MouseDown,
+                                    toLogical(e.button.x, e.button.y)));
         return;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)
@@ -277,8 +278,8 @@ void SdlBackend::translate(const SDL_Event& e) {
         bool down = e.type == SDL_KEYDOWN;
         events_.push_back(InputEvent::keyEvent(down ? K::KeyDown : K::KeyUp, *key));
         // These keys type a character that no text event brings.
-        if (down && (*key == kKeyEnter || *key == kKeyEscape || *key == kKeyTab ||
-                     *key == kKeyBackspace))
+        if (down &&
+            (*key == kKeyEnter || *key == kKeyEscape || *key == kKeyTab || *key == kKeyBackspace))
             events_.push_back(InputEvent::character(char32_t(*key)));
         return;
     }

@@ -15,13 +15,13 @@ TEST(ScreenFit, LargestWholeFactorCentredWithBars) {
         Rect dest;
     } cases[] = {
         {{640, 480}, 0, 1, {0, 0, 640, 480}},
-        {{1920, 1080}, 0, 2, {320, 60, 1600, 1020}},  // 3x would be 1440 high
+        {{1920, 1080}, 0, 2, {320, 60, 1600, 1020}}, // 3x would be 1440 high
         {{1280, 1024}, 0, 2, {0, 32, 1280, 992}},
         {{2560, 1440}, 0, 3, {320, 0, 2240, 1440}},
-        {{1279, 959}, 0, 1, {319, 239, 959, 719}},    // one pixel short of 2x
-        {{1920, 1080}, 1, 1, {640, 300, 1280, 780}},  // --scale 1
-        {{1920, 1080}, 5, 2, {320, 60, 1600, 1020}},  // too big: the largest that fits
-        {{320, 480}, 0, 0, {0, 120, 320, 360}},       // too small: shrunk, proportions kept
+        {{1279, 959}, 0, 1, {319, 239, 959, 719}},   // one pixel short of 2x
+        {{1920, 1080}, 1, 1, {640, 300, 1280, 780}}, // --scale 1
+        {{1920, 1080}, 5, 2, {320, 60, 1600, 1020}}, // too big: the largest that fits
+        {{320, 480}, 0, 0, {0, 120, 320, 360}},      // too small: shrunk, proportions kept
         {{0, 0}, 0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -39,11 +39,11 @@ TEST(ScreenFit, PointerMapsBackToLogicalPixelsAndBarsClampToTheEdge) {
         bool picture;
     } cases[] = {
         {{320, 60}, {0, 0}, true},
-        {{321, 61}, {0, 0}, true},   // both window pixels of one logical pixel
+        {{321, 61}, {0, 0}, true}, // both window pixels of one logical pixel
         {{322, 62}, {1, 1}, true},
         {{1599, 1019}, {639, 479}, true},
         {{1600, 1020}, {639, 479}, false},
-        {{100, 10}, {0, 0}, false},  // on the bar, left of the picture
+        {{100, 10}, {0, 0}, false}, // on the bar, left of the picture
         {{319, 500}, {0, 220}, false},
         {{960, 540}, {320, 240}, true},
     };
@@ -72,8 +72,10 @@ TEST(BackendOptions, ScaleAndFilter) {
     EXPECT_EQ(o.scale, 3);
     EXPECT_TRUE(o.linearFilter);
     EXPECT_EQ(args, std::vector<std::string>{"x"});
-    for (auto bad : {std::vector<std::string>{"--scale", "0"}, {"--scale", "2x"},
-                     {"--filter", "cubic"}, {"--scale"}}) {
+    for (auto bad : {std::vector<std::string>{"--scale", "0"},
+                     {"--scale", "2x"},
+                     {"--filter", "cubic"},
+                     {"--scale"}}) {
         BackendOptions b;
         EXPECT_FALSE(takeBackendOptions(bad, b, error));
         EXPECT_NE(error, "");

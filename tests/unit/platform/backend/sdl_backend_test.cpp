@@ -68,7 +68,7 @@ TEST_F(SdlBackendTest, InputBecomesTheProgramsEventsInLogicalPixels) {
     std::vector<K> kinds;
     for (const InputEvent& g : got)
         kinds.push_back(g.kind);
-    std::vector<K> want{K::DoubleClick, K::KeyDown, K::KeyDown, K::Char,
+    std::vector<K> want{K::DoubleClick, K::KeyDown, K::KeyDown,    K::Char,
                         K::Char,        K::Char,    K::Deactivate, K::Close};
     ASSERT_EQ(kinds, want);
     EXPECT_EQ(got[0].pos, (Point{10, 20}));

@@ -81,16 +81,16 @@ TEST_F(Controls, ListBoxKeyboardAndWheelMoveThroughLongLists) {
         int key;
         int selection;
     } steps[] = {
-        {0x28, 0},                 // Down with nothing selected takes the top line
-        {0x28, 1},                 // Down
-        {0x26, 0},                 // Up
-        {0x26, 0},                 // Up at the top stays
-        {0x22, page - 1},          // PageDown moves a page less one line
-        {0x22, 2 * (page - 1)},    //
-        {0x23, 29},                // End
-        {0x22, 29},                // PageDown at the end stays
-        {0x21, 29 - (page - 1)},   // PageUp
-        {0x24, 0},                 // Home
+        {0x28, 0},               // Down with nothing selected takes the top line
+        {0x28, 1},               // Down
+        {0x26, 0},               // Up
+        {0x26, 0},               // Up at the top stays
+        {0x22, page - 1},        // PageDown moves a page less one line
+        {0x22, 2 * (page - 1)},  //
+        {0x23, 29},              // End
+        {0x22, 29},              // PageDown at the end stays
+        {0x21, 29 - (page - 1)}, // PageUp
+        {0x24, 0},               // Home
     };
     for (const Step& s : steps) {
         key(s.key);
@@ -160,14 +160,14 @@ TEST_F(Controls, EditTakesTypingCaretKeysAndDeletion) {
     edit.setFocus();
     EXPECT_EQ(edit.selectionStart(), 0);
     EXPECT_EQ(edit.selectionEnd(), 3) << "focus selects the text";
-    type(U"Νέος");     // replaces the selection
-    key(0x24);         // Home
-    key(0x2E);         // Delete: "έος"
-    key(0x23);         // End
-    key(0x08, 0x08);   // Backspace: "έο"
-    key(0x25);         // Left
-    type(U"x");        // "έxο"
-    key(0x0D, 0x0D);   // Enter is not text
+    type(U"Νέος");   // replaces the selection
+    key(0x24);       // Home
+    key(0x2E);       // Delete: "έος"
+    key(0x23);       // End
+    key(0x08, 0x08); // Backspace: "έο"
+    key(0x25);       // Left
+    type(U"x");      // "έxο"
+    key(0x0D, 0x0D); // Enter is not text
     run();
     EXPECT_EQ(edit.text(), "έxο");
     EXPECT_EQ(edit.caret(), 2);
@@ -189,7 +189,8 @@ TEST_F(Controls, EditTakesTypingCaretKeysAndDeletion) {
 
 TEST_F(Controls, ReadOnlyEditAndLimitKeepTheText) {
     Edit ro, limited;
-    ASSERT_TRUE(ro.createEdit(frame, 1, {10, 10, 200, 32}, "κείμενο", kStyleVisible | kEditReadOnly));
+    ASSERT_TRUE(
+        ro.createEdit(frame, 1, {10, 10, 200, 32}, "κείμενο", kStyleVisible | kEditReadOnly));
     ASSERT_TRUE(limited.createEdit(frame, 2, {10, 40, 200, 62}));
     limited.setLimit(3);
     ro.setFocus();

@@ -28,7 +28,9 @@ protected:
 
     // Steps that run one after another while the dialog is up; each may
     // queue input, which is handled before the next step runs.
-    void steps(std::vector<std::function<void()>> list) { chain(std::make_shared<decltype(list)>(std::move(list)), 0); }
+    void steps(std::vector<std::function<void()>> list) {
+        chain(std::make_shared<decltype(list)>(std::move(list)), 0);
+    }
     void chain(std::shared_ptr<std::vector<std::function<void()>>> list, size_t i) {
         if (i >= list->size())
             return;
@@ -111,17 +113,18 @@ TEST_F(Dialogs, OpenTakesATypedPathWalksFoldersAndCancelReturnsNothing) {
     FileDialogOptions o;
     o.filter = "Pages|*.htm;*.html||";
     o.initialFolder = dir.str();
-    steps({[&] { type(dir / "sub/deep/page"); },
-           [&] { key(0x0D); }, // no such file: a message, the dialog stays
-           [&] {
-               EXPECT_EQ(modalKind(), "message");
-               key(0x0D);
-           },
-           [&] {
-               EXPECT_EQ(modalKind(), "open");
-               ui.activeModal()->findChild(FileDialog::kNameId)->setText(dir / "sub/deep/page.html");
-               key(0x0D);
-           }});
+    steps(
+        {[&] { type(dir / "sub/deep/page"); },
+         [&] { key(0x0D); }, // no such file: a message, the dialog stays
+         [&] {
+             EXPECT_EQ(modalKind(), "message");
+             key(0x0D);
+         },
+         [&] {
+             EXPECT_EQ(modalKind(), "open");
+             ui.activeModal()->findChild(FileDialog::kNameId)->setText(dir / "sub/deep/page.html");
+             key(0x0D);
+         }});
     EXPECT_EQ(runFileDialog(ui, &frame, o), dir / "sub/deep/page.html");
 
     FileDialog d(o);

@@ -30,10 +30,14 @@ TEST(FileFilter, WildcardsIgnoreCase) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"trail.TSI", "*.tsi", true},   {"trail.tsi.bak", "*.tsi", false},
-        {"README", "*.*", true},        {"a.b", "?.?", true},
-        {"ab.c", "?.c", false},         {"x", "", false},
-        {"", "*", true},                {"aaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*c", false},
+        {"trail.TSI", "*.tsi", true},
+        {"trail.tsi.bak", "*.tsi", false},
+        {"README", "*.*", true},
+        {"a.b", "?.?", true},
+        {"ab.c", "?.c", false},
+        {"x", "", false},
+        {"", "*", true},
+        {"aaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*c", false},
         {"page1.html", "page?.htm*", true},
     };
     for (const Case& c : cases)
