@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress_bar.h"
 #include "ui_fixture.h"
@@ -234,6 +235,24 @@ TEST(DialogUnits, ConvertThroughTheFontsAverageWidthAndHeight) {
     // An 8-point font at 96 dpi is about 11 pixels high with a 5 to 7 pixel average width.
     EXPECT_GE(standard.baseX, 5);
     EXPECT_LE(standard.baseX, 7);
+}
+
+TEST_F(Controls, ModelessFormIsCentredAndLeavesTheProgramRunning) {
+    Form progress;
+    ASSERT_TRUE(progress.createForm(ui, &frame, {300, 80}));
+    EXPECT_EQ(progress.rect(), (Rect{170, 200, 470, 280})) << "captionless: the client is the window";
+    EXPECT_TRUE(progress.isShown());
+    EXPECT_TRUE(frame.isEnabled()) << "not modal";
+    ProgressBar bar;
+    ASSERT_TRUE(bar.createProgress(progress, 1, {10, 50, 290, 70}));
+    bar.setPos(50);
+    run();
+    Form captioned;
+    ASSERT_TRUE(captioned.createForm(ui, nullptr, {200, 100}, "Φόρτωση"));
+    EXPECT_EQ(captioned.clientRect(), (Rect{0, 0, 200, 100}));
+    // The bar's blocks show on screen, in the form's middle.
+    Point p = bar.clientToScreen({4, 10});
+    EXPECT_EQ(backend.framebuffer().pixel(p.x, p.y), pixelOf(rgb(0, 0, 128)));
 }
 
 } // namespace uitest
