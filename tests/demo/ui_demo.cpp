@@ -1,21 +1,32 @@
-// A small program on the platform's window system, for trying the event loop
-// and the automation without the title: a window with a counter button whose
-// caption and colour change with each press, a clock driven by a timer, and a
-// quit button that asks first.
+// A small program on the platform's window system, for trying the event loop,
+// the standard controls and dialogs and the automation without the title: a
+// window with a counter button whose caption and colour change with each
+// press, a clock driven by a timer that also moves a progress bar, a list, an
+// edit field, the open, save and folder dialogs, and a quit button that asks
+// first. F4 switches between full screen and a window.
 //
-//   ui_demo --headless [--script FILE] [--desktop WxH] [--drive d=/path] [--no-clock]
+//   ui_demo [--headless [--script FILE]] [--desktop WxH] [--drive d=/path] [--no-clock]
+//           [--scale N] [--filter linear]
 //
-// Without a script it runs in real time until SIGINT or SIGTERM; with
-// --no-clock nothing at all is due, which shows what an idle loop costs.
+// Without --headless it opens a real window. Headless without a script it runs
+// in real time until SIGINT or SIGTERM; with --no-clock nothing at all is due,
+// which shows what an idle loop costs.
 
 #include "platform/backend/backend_options.h"
 #include "platform/backend/drive_table.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/base/files.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/folder_dialog.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/static_text.h"
 #include "platform/ui/window_system.h"
 
 #include <iostream>
@@ -26,12 +37,29 @@ namespace {
 
 constexpr int kCounterId = 100;
 constexpr int kQuitId = 101;
+constexpr int kListId = 102;
+constexpr int kEditId = 103;
+constexpr int kOpenId = 104;
+constexpr int kSaveId = 105;
+constexpr int kFolderId = 106;
 constexpr uint32_t kClockTimer = 1;
 
 class DemoWindow : public Window {
 public:
     Button counter;
     Button quitButton;
+    GroupBox listGroup;
+    ListBox list;
+    StaticText chosen;
+    GroupBox fieldGroup;
+    StaticText nameLabel;
+    Edit name;
+    StaticText progressLabel;
+    ProgressBar progress;
+    Button openButton;
+    Button saveButton;
+    Button folderButton;
+    StaticText result;
     int clicks = 0;
     int seconds = 0;
     bool clock = true;
@@ -49,8 +77,34 @@ protected:
             !quitButton.createButton(*this, kQuitId, "Quit",
                                      {c.right - 90, c.bottom - 40, c.right - 10, c.bottom - 12}))
             return false;
+        if (!makeControls())
+            return false;
         if (clock)
             setTimer(kClockTimer, 1000);
+        return true;
+    }
+
+    bool makeControls() {
+        if (!listGroup.createGroup(*this, -1, "Θρησκείες", {10, 60, 215, 300}) ||
+            !list.createList(*this, kListId, {20, 80, 205, 236}) ||
+            !chosen.createStatic(*this, -1, "Καμία επιλογή", {20, 244, 205, 290}) ||
+            !fieldGroup.createGroup(*this, -1, "Στοιχεία", {425, 60, 630, 300}) ||
+            !nameLabel.createStatic(*this, -1, "Όνομα:", {435, 80, 620, 96}) ||
+            !name.createEdit(*this, kEditId, {435, 98, 620, 120}, "Μαθητής") ||
+            !progressLabel.createStatic(*this, -1, "Πρόοδος:", {435, 140, 620, 156}) ||
+            !progress.createProgress(*this, -1, {435, 158, 620, 176}) ||
+            !openButton.createButton(*this, kOpenId, "Open...", {10, 320, 130, 345}) ||
+            !saveButton.createButton(*this, kSaveId, "Save...", {140, 320, 260, 345}) ||
+            !folderButton.createButton(*this, kFolderId, "Folder...", {270, 320, 390, 345}) ||
+            !result.createStatic(*this, -1, {}, {10, 355, 630, 390}))
+            return false;
+        for (const char* r :
+             {"Χριστιανισμός", "Ισλάμ", "Ιουδαϊσμός", "Ινδουισμός", "Βουδισμός", "Σιχισμός",
+              "Ταοϊσμός", "Κομφουκιανισμός", "Σιντοϊσμός", "Ζωροαστρισμός", "Τζαϊνισμός"})
+            list.addString(r);
+        progress.setRange(0, 10);
+        for (Window* c : children())
+            c->setFont(dialogFont(), false);
         return true;
     }
 
@@ -67,8 +121,32 @@ protected:
                 destroy();
             return true;
         case kCommandToggleFullScreen:
-            messageBox(*system(), this, "F4", "Demo");
+            system()->backend().setFullScreen(!system()->backend().isFullScreen());
             return true;
+        case kListId:
+            if (cmd.code == kListBoxSelChange || cmd.code == kListBoxDoubleClick)
+                chosen.setText((cmd.code == kListBoxDoubleClick ? "Διπλό κλικ: " : "Επιλογή: ") +
+                               list.getText(list.currentSelection()));
+            return true;
+        case kOpenId:
+        case kSaveId: {
+            FileDialogOptions o;
+            o.save = cmd.id == kSaveId;
+            o.filter = "Trails (*.tsi)|*.tsi|All files (*.*)|*.*||";
+            o.defaultExtension = "tsi";
+            o.fileName = o.save ? name.text() : std::string();
+            auto path = runFileDialog(*system(), this, o);
+            result.setText(path ? (o.save ? "Save: " : "Open: ") + *path : "Cancelled");
+            return true;
+        }
+        case kFolderId: {
+            FolderDialog d;
+            d.setTitle("Choose a folder:");
+            d.setFlags(FolderDialog::kShowStatus);
+            int r = d.doModal(*system(), this);
+            result.setText(r == kResultOk ? "Folder: " + d.folder() : "Cancelled");
+            return true;
+        }
         default:
             return false;
         }
@@ -76,7 +154,15 @@ protected:
 
     void onTimer(uint32_t) override {
         ++seconds;
+        progress.setPos(seconds % 11);
         invalidate(statusRect());
+    }
+
+    int64_t onMessage(const Message& m) override {
+        // Switching away from a full-screen program puts it out of the way.
+        if (m.id == kMsgActivateApp && m.wParam == 0 && system()->backend().isFullScreen())
+            system()->backend().minimizeWindow();
+        return 0;
     }
 
     bool onDeviceChange(uint32_t event, const DeviceReport* r) override {
@@ -121,29 +207,45 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool clock = std::erase(args, "--no-clock") == 0;
-    if (!args.empty() || !options.headless) {
-        std::cerr << "usage: ui_demo --headless [--script FILE] [--desktop WxH] [--drive d=/path]"
-                     " [--no-clock]\n";
+    if (!args.empty()) {
+        std::cerr << "usage: ui_demo [--headless [--script FILE]] [--desktop WxH] [--drive d=/path]"
+                     " [--no-clock] [--scale N] [--filter linear]\n";
         return 2;
     }
     for (const std::string& d : options.drives)
         driveTable().pinFromArgument(d);
 
-    HeadlessBackend backend(options.desktop, options.script ? HeadlessBackend::Mode::Virtual
-                                                            : HeadlessBackend::Mode::RealTime);
-    if (options.script) {
-        auto text = readFile(*options.script, 1 << 24);
-        if (!text) {
-            std::cerr << "ui_demo: cannot read the script " << *options.script << "\n";
-            return 1;
+    std::unique_ptr<Backend> owned;
+    HeadlessBackend* headless = nullptr;
+    if (options.headless) {
+        auto h = std::make_unique<HeadlessBackend>(
+            options.desktop,
+            options.script ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
+        headless = h.get();
+        if (options.script) {
+            auto text = readFile(*options.script, 1 << 24);
+            if (!text) {
+                std::cerr << "ui_demo: cannot read the script " << *options.script << "\n";
+                return 1;
+            }
+            if (!h->loadScript(*text, *options.script, error)) {
+                std::cerr << error << "\n";
+                return 1;
+            }
+        } else {
+            h->watchMounts(std::make_unique<MountTable>());
         }
-        if (!backend.loadScript(*text, *options.script, error)) {
-            std::cerr << error << "\n";
-            return 1;
-        }
+        owned = std::move(h);
     } else {
-        backend.watchMounts(std::make_unique<MountTable>());
+        auto sdl = SdlBackend::open(options, "Demo", error);
+        if (!sdl) {
+            std::cerr << "ui_demo: " << error << " (try --headless)\n";
+            return 1;
+        }
+        sdl->watchMounts(std::make_unique<MountTable>());
+        owned = std::move(sdl);
     }
+    Backend& backend = *owned;
 
     WindowSystem ui(backend);
     DemoWindow window;
@@ -157,6 +259,9 @@ int main(int argc, char** argv) {
                 b.set("caption", window.counter.text());
                 b.set("clicks", window.clicks);
                 o.setRaw("counter", b.str());
+                o.set("chosen", window.chosen.text());
+                o.set("name", window.name.text());
+                o.set("result", window.result.text());
             },
         .locate = [&](const std::string& name) -> std::optional<Point> {
             if (name == "COUNTER" && window.counter.isShown())
@@ -178,5 +283,5 @@ int main(int argc, char** argv) {
     ui.setAccelerators(&window, {{0x73, kCommandToggleFullScreen}});
     ui.run();
     backend.setAutomationHost(nullptr);
-    return backend.exitStatus();
+    return headless ? headless->exitStatus() : 0;
 }

@@ -27,6 +27,8 @@ struct InputEvent {
         Char,         // one character in `ch`
         VolumeChange, // the volume table changed; `arrived` and `removed` hold drive bits
         Close,        // the user or the script asked the program to end
+        Activate,     // the program's window got the keyboard focus back
+        Deactivate,   // the user switched to another program
     };
     Kind kind = Kind::MouseMove;
     Point pos;          // screen coordinates, for pointer events
@@ -99,6 +101,16 @@ public:
     virtual void confinePointer(std::optional<Rect> r) = 0;
 
     virtual bool hasSound() const = 0;
+
+    // The program's window full screen (on the desktop's own mode) or as an
+    // ordinary window; false when the backend cannot switch.
+    virtual bool setFullScreen(bool on) {
+        (void)on;
+        return false;
+    }
+    virtual bool isFullScreen() const { return false; }
+    // Iconifies the program's window (a full-screen program that loses the focus).
+    virtual void minimizeWindow() {}
 
     // Scripted backends ask the host; others ignore it.
     virtual void setAutomationHost(AutomationHost*) {}

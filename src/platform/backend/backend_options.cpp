@@ -63,6 +63,24 @@ bool takeBackendOptions(std::vector<std::string>& args, BackendOptions& out, std
                 return false;
             }
             out.drives.push_back(v);
+        } else if (a == "--scale") {
+            if (!value(v))
+                return false;
+            int n = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1 || n > 16) {
+                error = "--scale expects a whole factor from 1 to 16, not \"" + v + "\"";
+                return false;
+            }
+            out.scale = n;
+        } else if (a == "--filter") {
+            if (!value(v))
+                return false;
+            if (v != "linear" && v != "nearest") {
+                error = "--filter expects \"nearest\" or \"linear\", not \"" + v + "\"";
+                return false;
+            }
+            out.linearFilter = v == "linear";
         } else {
             rest.push_back(a);
         }

@@ -14,6 +14,8 @@ struct BackendOptions {
     std::optional<std::string> script; // --script FILE (implies --headless)
     Size desktop{640, 480};            // --desktop WxH
     std::vector<std::string> drives;   // --drive d=/path, repeatable
+    int scale = 0;             // --scale N: whole factor of the window (0: largest that fits)
+    bool linearFilter = false; // --filter linear (the default is nearest)
 };
 
 // Takes the backend's options out of `args` (the program name excluded) and

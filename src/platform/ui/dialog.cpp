@@ -1,7 +1,11 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/window_system.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -17,7 +21,36 @@ bool Dialog::createDialog(WindowSystem& system, Window* owner, std::string_view 
 }
 
 int Dialog::runModal() {
+    if (!exists())
+        return -1;
+    onInitDialog();
+    if (initHook && exists())
+        initHook(*this);
     return exists() ? system()->runModal(*this) : -1;
+}
+
+Rect Dialog::dialogRect(int x, int y, int cx, int cy) {
+    return DialogUnits::standard().toPixels(Rect{x, y, x + cx, y + cy});
+}
+
+void Dialog::centerOnOwner() {
+    if (!exists())
+        return;
+    Size desk = system()->metrics().desktop;
+    Rect around{0, 0, desk.cx, desk.cy};
+    if (Window* o = owner(); o && o->isShown())
+        around = o->topLevel()->screenRect();
+    Rect r = rect();
+    int x = around.left + (around.width() - r.width()) / 2;
+    int y = around.top + (around.height() - r.height()) / 2;
+    x = std::max(std::min(x, desk.cx - r.width()), 0);
+    y = std::max(std::min(y, desk.cy - r.height()), 0);
+    move(Rect::fromSize({x, y}, {r.width(), r.height()}));
+}
+
+void Dialog::applyDialogFont() {
+    for (Window* c : children())
+        c->setFont(dialogFont(), false);
 }
 
 void Dialog::endDialog(int result) {
@@ -45,7 +78,35 @@ bool Dialog::onCommand(const Command& c) {
     }
 }
 
+namespace {
+// Controls that take the keyboard: buttons, edit fields and lists, in creation order.
+void focusables(Window& w, std::vector<Window*>& out) {
+    for (Window* c : w.children()) {
+        if (!c->isVisible() || !c->isEnabled())
+            continue;
+        if (dynamic_cast<Button*>(c) || dynamic_cast<Edit*>(c) || dynamic_cast<ListBox*>(c))
+            out.push_back(c);
+        focusables(*c, out);
+    }
+}
+} // namespace
+
+void Dialog::focusNextControl() {
+    std::vector<Window*> list;
+    focusables(*this, list);
+    if (list.empty())
+        return;
+    Window* focus = system()->focus();
+    auto it = std::find(list.begin(), list.end(), focus);
+    Window* next = it == list.end() || std::next(it) == list.end() ? list.front() : *std::next(it);
+    next->setFocus();
+}
+
 bool Dialog::onDialogKey(int key) {
+    if (key == 0x09) {
+        focusNextControl();
+        return true;
+    }
     int command = 0;
     if (key == 0x0D)
         command = defaultCommand();

@@ -1,10 +1,13 @@
 #pragma once
 // A modal dialog: a captioned top-level window over its owner, run in a
-// nested loop. Enter presses the default button and Escape cancels; the
-// buttons' commands end the dialog with their identifier as the result.
+// nested loop. Enter presses the default button, Escape cancels and Tab moves
+// the keyboard to the next control; the buttons' commands end the dialog with
+// their identifier as the result.
 
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/window.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -19,11 +22,28 @@ public:
     int runModal();
     void endDialog(int result);
 
+    // Runs after onInitDialog, before the dialog shows: the owner's own
+    // initialisation (enabling, filling, selecting).
+    std::function<void(Dialog&)> initHook;
+
+    // Pixels of a control placed in dialog units (x, y, width, height) of
+    // the dialog font.
+    static Rect dialogRect(int x, int y, int cx, int cy);
+    // Centres the window on its owner's top-level window when that shows,
+    // else on the screen, kept on the screen.
+    void centerOnOwner();
+    // Gives every child the dialog font.
+    void applyDialogFont();
+    // Tab: the keyboard goes to the next button, edit field or list.
+    void focusNextControl();
+
     // What the automation reports for the modal on view.
     virtual std::string automationKind() const { return "dialog"; }
     virtual std::string automationText() const { return {}; }
 
 protected:
+    // Called by runModal before the window shows.
+    virtual void onInitDialog() {}
     // The command of the default button, or 0 when there is none.
     virtual int defaultCommand() const;
     // Escape's command; 0 ignores the key.

@@ -204,10 +204,20 @@ void WindowSystem::closeProgram() {
 
 void WindowSystem::deliverVolumes(uint32_t mask, uint32_t event) {
     for (int bit = 0; bit < 26; ++bit) {
-        if (!(mask & (1u << bit)) || !mainWindow_)
+        if (!(mask & (1u << bit)))
             continue;
         DeviceReport report{kDeviceTypeVolume, 1u << bit};
-        send(mainWindow_, {kMsgDeviceChange, event, reinterpret_cast<int64_t>(&report)});
+        // The main window hears of volumes, and so do the dialogs running
+        // modally over it (a folder dialog waiting for a disc).
+        std::vector<WindowHandle> targets;
+        if (mainWindow_)
+            targets.push_back(mainWindow_->handle());
+        for (Modal* m : modals_)
+            if (!mainWindow_ || m->window != mainWindow_->handle())
+                targets.push_back(m->window);
+        for (WindowHandle h : targets)
+            if (Window* w = find(h))
+                send(w, {kMsgDeviceChange, event, reinterpret_cast<int64_t>(&report)});
     }
 }
 
@@ -233,6 +243,11 @@ void WindowSystem::handleInput(const InputEvent& e) {
         return;
     case K::Close:
         closeProgram();
+        return;
+    case K::Activate:
+    case K::Deactivate:
+        if (mainWindow_)
+            send(mainWindow_, {kMsgActivateApp, e.kind == K::Activate ? 1u : 0u});
         return;
     }
 }

@@ -21,6 +21,7 @@ enum Msg : uint32_t {
     kMsgPaint = 0x000F,
     kMsgClose = 0x0010,
     kMsgEraseBackground = 0x0014,
+    kMsgActivateApp = 0x001C, // wParam 1: the program became active, 0: another one did
     kMsgSetFont = 0x0030,
     kMsgKeyDown = 0x0100,
     kMsgKeyUp = 0x0101,

@@ -69,6 +69,12 @@ public:
     void confinePointer(std::optional<Rect> r) override { confine_ = r; }
     bool hasSound() const override { return false; }
     void setAutomationHost(AutomationHost* host) override { host_ = host; }
+    // No window to change: the state is kept so that the program sees its own requests.
+    bool setFullScreen(bool on) override {
+        fullScreen_ = on;
+        return true;
+    }
+    bool isFullScreen() const override { return fullScreen_; }
 
 private:
     using Step = std::variant<ScriptCommand, InputEvent, std::function<void()>>;
@@ -97,6 +103,7 @@ private:
     Point pointer_;
     std::optional<Rect> confine_;
     AutomationHost* host_ = nullptr;
+    bool fullScreen_ = false;
     FdWaiter waiter_;
     std::unique_ptr<MountTable> mounts_;
     std::function<void(const std::string&)> errorSink_;

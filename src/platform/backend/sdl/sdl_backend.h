@@ -1,0 +1,74 @@
+#pragma once
+// The backend of a real desktop, over SDL: one window showing the logical
+// screen scaled by a whole factor with black bars, nearest-neighbour unless
+// asked for linear filtering; full screen on the desktop's own mode or an
+// ordinary window; pointer, keys and text input mapped to the program's
+// events; the close button as the program's close; focus changes as
+// activation; volumes from the mount table, as in headless mode.
+
+#include "platform/backend/backend.h"
+#include "platform/backend/backend_options.h"
+#include "platform/backend/fd_waiter.h"
+#include "platform/backend/mount_table.h"
+#include "platform/backend/sdl/screen_fit.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform {
+
+class SdlBackend final : public Backend {
+public:
+    // Opens the window; nullptr with `error` set when there is no display.
+    static std::unique_ptr<SdlBackend> open(const BackendOptions& options, std::string title,
+                                            std::string& error);
+    ~SdlBackend() override;
+
+    // Learns volume arrivals and removals from the system's mount table.
+    void watchMounts(std::unique_ptr<MountTable> table);
+
+    Clock& clock() override { return clock_; }
+    Size desktopSize() const override { return logical_; }
+    std::optional<InputEvent> waitEvent(std::optional<Clock::Duration> deadline) override;
+    void sleepFor(int ms) override;
+    void present(const Surface& screen, const Rect& dirty) override;
+    void confinePointer(std::optional<Rect> r) override;
+    bool hasSound() const override { return true; }
+    bool setFullScreen(bool on) override;
+    bool isFullScreen() const override { return fullScreen_; }
+    void minimizeWindow() override;
+
+    const ScreenFit& fit() const { return fit_; }
+    // SDL's identifier of the window, which its events carry.
+    uint32_t windowId() const;
+
+private:
+    SdlBackend(const BackendOptions& options);
+    void translate(const SDL_Event& e);
+    void refit();
+    void redraw();
+    void pollMounts();
+    Point toLogical(int x, int y) const;
+
+    Size logical_;
+    int scale_ = 0;
+    bool linear_ = false;
+    bool fullScreen_ = false;
+    SteadyClock clock_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    ScreenFit fit_;
+    std::deque<InputEvent> events_;
+    std::optional<Rect> confine_;
+    FdWaiter waiter_;
+    std::unique_ptr<MountTable> mounts_;
+};
+
+} // namespace platform
