@@ -78,10 +78,61 @@ void readRefresh(const std::string& content, PageOutline& out) {
     out.refreshUrl = url;
 }
 
+bool isVoidOrSelfClosing(std::string_view name) {
+    static const char* const kTags[] = {
+        "area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img", "input",
+        "isindex", "link", "meta", "param", "source", "spacer", "track", "wbr",
+        // Closed by the next of their kind, so they do not nest when unclosed.
+        "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot",
+        "colgroup", "!doctype"};
+    for (const char* t : kTags)
+        if (name == t)
+            return true;
+    return false;
+}
+
+// Counts open tags less close tags as the markup goes, without parsing it:
+// gumbo takes time that grows with the square of the nesting, so a page
+// nested many thousand deep is refused before it gets there.
+bool nestedTooDeeply(std::string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '<')
+            continue;
+        if (text.compare(i, 4, "<!--") == 0) {
+            size_t end = text.find("-->", i + 4);
+            if (end == std::string_view::npos)
+                break;
+            i = end + 2;
+            continue;
+        }
+        bool closing = text[i + 1] == '/';
+        size_t b = i + 1 + closing, e = b;
+        while (e < text.size() && (std::isalnum(static_cast<unsigned char>(text[e])) || text[e] == '!'))
+            ++e;
+        if (e == b)
+            continue;
+        std::string name(text.substr(b, e - b));
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (isVoidOrSelfClosing(name))
+            continue;
+        if (closing)
+            depth = std::max(depth - 1, 0);
+        else if (++depth > kMaxElementDepth)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PageOutline outlinePage(std::string_view utf8) {
     PageOutline out;
+    if (nestedTooDeeply(utf8)) {
+        out.tooDeep = true;
+        return out;
+    }
     GumboOutput* doc = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());
     if (!doc)
         return out;

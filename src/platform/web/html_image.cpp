@@ -74,7 +74,7 @@ std::optional<RgbaImage> decodeHtmlImage(std::string_view bytes, std::string* er
     if (bytes.size() > size_t(INT32_MAX) ||
         !stbi_info_from_memory(data.data(), int(data.size()), &w, &h, &channels)) {
         if (error)
-            *error = "not a picture this view reads";
+            *error = std::string("not a picture this view reads: ") + stbi_failure_reason();
         return std::nullopt;
     }
     if (!sizeAllowed(w, h, error))

@@ -45,6 +45,18 @@ void collectText(const litehtml::element::ptr& el, std::string& out, int depth) 
             out += '\n';
 }
 
+// An inline element has no box of its own: its extent is that of what it holds.
+Rect placementOf(const litehtml::element::ptr& el, int depth) {
+    litehtml::position p = el->get_placement();
+    if (p.width > 0 && p.height > 0)
+        return {p.x, p.y, p.x + p.width, p.y + p.height};
+    Rect all;
+    if (depth < 64)
+        for (size_t i = 0; i < el->get_children_count(); ++i)
+            all = all.unite(placementOf(el->get_child(int(i)), depth + 1));
+    return all;
+}
+
 } // namespace
 
 std::unique_ptr<HtmlPage> HtmlPage::create(std::string_view utf8, std::string path,
@@ -136,6 +148,20 @@ std::optional<int> HtmlPage::fragmentTop(std::string_view fragment) const {
             top = el->get_placement().y;
     });
     return top;
+}
+
+std::optional<Rect> HtmlPage::elementRect(const std::string& selector) const {
+    std::optional<Rect> r;
+    guarded([&] {
+        if (!document_ || !document_->root())
+            return;
+        if (litehtml::element::ptr el = document_->root()->select_one(selector)) {
+            Rect box = placementOf(el, 0);
+            if (!box.isEmpty())
+                r = box;
+        }
+    });
+    return r;
 }
 
 std::string HtmlPage::text() const {

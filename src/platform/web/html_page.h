@@ -46,6 +46,9 @@ public:
 
     // The top of the element with this id, or of <a name=...>.
     std::optional<int> fragmentTop(std::string_view fragment) const;
+    // Where the first element a CSS selector matches lies, in page
+    // coordinates (for automation: a link to click).
+    std::optional<Rect> elementRect(const std::string& selector) const;
     // The text of the page, for tests and tools.
     std::string text() const;
 

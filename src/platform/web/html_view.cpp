@@ -56,6 +56,13 @@ HtmlView::~HtmlView() {
     destroy();
 }
 
+size_t HtmlView::viewCount() const {
+    size_t n = 1;
+    for (const auto& f : frames_)
+        n += f->viewCount();
+    return n;
+}
+
 HtmlView* HtmlView::topView() {
     HtmlView* v = this;
     while (v->parentView_)
@@ -219,18 +226,38 @@ void HtmlView::buildFrames(const FrameSpec& spec, const std::string& pagePath) {
             raw->buildFrames(child, pagePath);
     }
     layoutFrames();
-    // Frames load after the set is in place, each through the event.
-    for (size_t i = 0; i < frames_.size() && i < spec.children.size(); ++i) {
-        const FrameSpec& child = spec.children[i];
-        if (!child.isFrameset && !child.src.empty()) {
-            HtmlView* frame = frames_[i].get();
-            NavigationRequest req{resolveLink(child.src, pagePath), frame->frameName_,
-                                  NavigationCause::Frame};
-            HtmlView* top = topView();
-            if (top->beforeNavigate_ && top->beforeNavigate_(req))
-                continue;
-            frame->load(req.address);
+    // Frames load once the whole set is in place, in document order, each
+    // through the event.
+    if (!parentView_ || !parentView_->frameset_ || !location_.empty())
+        loadFrames(pagePath);
+}
+
+void HtmlView::loadFrames(const std::string& pagePath) {
+    // A frameset that holds itself, directly or not, would load for ever.
+    int depth = 0;
+    for (HtmlView* v = parentView_; v; v = v->parentView_)
+        ++depth;
+    if (depth >= kMaxFrameDepth || topView()->viewCount() > size_t(kMaxFrames) * 4) {
+        for (auto& f : frames_)
+            if (f->frames_.empty())
+                f->showError(pagePath, "Frames are nested too deeply to be shown.");
+        return;
+    }
+    for (size_t i = 0; i < frames_.size() && i < frameset_->children.size(); ++i) {
+        const FrameSpec& child = frameset_->children[i];
+        HtmlView* frame = frames_[i].get();
+        if (child.isFrameset) {
+            frame->loadFrames(pagePath);
+            continue;
         }
+        if (child.src.empty())
+            continue;
+        NavigationRequest req{resolveLink(child.src, pagePath), frame->frameName_,
+                              NavigationCause::Frame};
+        HtmlView* top = topView();
+        if (top->beforeNavigate_ && top->beforeNavigate_(req))
+            continue;
+        frame->load(req.address);
     }
 }
 

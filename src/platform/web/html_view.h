@@ -83,6 +83,8 @@ private:
     void showError(const std::string& file, const std::string& reason);
     void clear();
     void buildFrames(const FrameSpec& spec, const std::string& pagePath);
+    void loadFrames(const std::string& pagePath);
+    size_t viewCount() const;
     void layout();
     void layoutPage();
     void layoutFrames();
