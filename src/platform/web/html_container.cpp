@@ -125,6 +125,28 @@ std::string mapCase(const std::string& text, char32_t (*f)(char32_t), bool first
     return out;
 }
 
+// Fonts are shared by every page: the views of one program use few, and a
+// font's glyph cache is what makes the next page's layout fast.
+struct FontEntry {
+    FontPtr font;
+    std::unordered_map<std::string, int> widths;
+};
+struct FontTable {
+    std::vector<std::unique_ptr<FontEntry>> fonts;
+    std::unordered_map<std::string, size_t> index;
+};
+FontTable& fontTable() {
+    static FontTable* table = new FontTable;
+    return *table;
+}
+constexpr size_t kMaxFonts = 512;
+constexpr size_t kMaxWidthsPerFont = 20000;
+
+FontEntry* fontOf(litehtml::uint_ptr handle) {
+    FontTable& t = fontTable();
+    return handle == 0 || handle > t.fonts.size() ? nullptr : t.fonts[handle - 1].get();
+}
+
 } // namespace
 
 HtmlContainer::~HtmlContainer() = default;
@@ -144,24 +166,33 @@ litehtml::uint_ptr HtmlContainer::create_font(const char* faceName, int size, in
     std::string key = d.face + "|" + std::to_string(d.height) + "|" + std::to_string(d.weight) +
                       "|" + std::to_string(d.italic) + std::to_string(d.underline) +
                       std::to_string(d.strikeOut);
+    FontTable& t = fontTable();
     size_t index;
-    if (auto it = fontIndex_.find(key); it != fontIndex_.end()) {
+    if (auto it = t.index.find(key); it != t.index.end()) {
         index = it->second;
     } else {
         auto entry = std::make_unique<FontEntry>();
         entry->font = Font::create(d);
         if (!entry->font)
             entry->font = Font::systemFont();
-        index = fonts_.size();
-        fonts_.push_back(std::move(entry));
-        fontIndex_.emplace(key, index);
+        if (t.fonts.size() >= kMaxFonts) {
+            // A page that asks for every size there is: reuse the last slot
+            // rather than grow without end.
+            index = kMaxFonts - 1;
+            t.fonts[index] = std::move(entry);
+            std::erase_if(t.index, [index](const auto& kv) { return kv.second == index; });
+        } else {
+            index = t.fonts.size();
+            t.fonts.push_back(std::move(entry));
+        }
+        t.index.emplace(key, index);
     }
     if (fm) {
-        const FontMetrics& m = fonts_[index]->font->metrics();
+        const FontMetrics& m = t.fonts[index]->font->metrics();
         fm->ascent = m.ascent;
         fm->descent = m.descent;
         fm->height = m.height;
-        const Glyph& x = fonts_[index]->font->glyph(U'x');
+        const Glyph& x = t.fonts[index]->font->glyph(U'x');
         fm->x_height = x.height > 0 ? x.height : m.ascent / 2;
         fm->draw_spaces = d.underline || d.strikeOut;
     }
@@ -173,25 +204,26 @@ void HtmlContainer::delete_font(litehtml::uint_ptr) {
 }
 
 int HtmlContainer::text_width(const char* text, litehtml::uint_ptr hFont) {
-    if (hFont == 0 || hFont > fonts_.size() || !text)
+    FontEntry* e = fontOf(hFont);
+    if (!e || !text)
         return 0;
-    FontEntry& e = *fonts_[hFont - 1];
-    auto it = e.widths.find(text);
-    if (it != e.widths.end())
+    auto it = e->widths.find(text);
+    if (it != e->widths.end())
         return it->second;
-    int w = e.font->textWidth(text);
-    if (e.widths.size() < 20000)
-        e.widths.emplace(text, w);
+    int w = e->font->textWidth(text);
+    if (e->widths.size() < kMaxWidthsPerFont)
+        e->widths.emplace(text, w);
     return w;
 }
 
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml::uint_ptr hFont,
                               litehtml::web_color color, const litehtml::position& pos) {
-    if (hFont == 0 || hFont > fonts_.size() || !text)
+    FontEntry* e = fontOf(hFont);
+    if (!e || !text)
         return;
     DeviceContext& dc = dcOf(hdc);
     applyClip(dc);
-    FontPtr previous = dc.selectFont(fonts_[hFont - 1]->font);
+    FontPtr previous = dc.selectFont(e->font);
     ColorRef oldColor = dc.setTextColor(colorRef(color));
     BackgroundMode oldMode = dc.setBkMode(BackgroundMode::Transparent);
     dc.textOut({pos.x, pos.y}, text);
@@ -237,11 +269,12 @@ void HtmlContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
     default: {
         // Numbered markers, right-aligned against the item.
         std::string label = std::to_string(marker.index) + ".";
-        if (marker.font == 0 || marker.font > fonts_.size())
+        FontEntry* e = fontOf(marker.font);
+        if (!e)
             return;
         int w = text_width(label.c_str(), marker.font);
         litehtml::position p = marker.pos;
-        const FontMetrics& m = fonts_[marker.font - 1]->font->metrics();
+        const FontMetrics& m = e->font->metrics();
         p.x = marker.pos.right() - w;
         p.y = marker.pos.bottom() - m.ascent;
         draw_text(hdc, label.c_str(), marker.font, marker.color, p);

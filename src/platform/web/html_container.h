@@ -1,7 +1,7 @@
 #pragma once
-// Our document container for litehtml: fonts through the gfx layer (with
-// their measured word widths cached, since litehtml measures every word while
-// it lays a page out), text, backgrounds, borders, list markers, pictures and
+// Our document container for litehtml: fonts through the gfx layer (made once
+// for the program with their glyphs and measured word widths cached, since
+// litehtml measures every word while it lays a page out), text, backgrounds, borders, list markers, pictures and
 // clipping on a DeviceContext, and the presentational attributes of old pages
 // turned into styles as elements are made.
 
@@ -84,10 +84,6 @@ public:
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 
 private:
-    struct FontEntry {
-        FontPtr font;
-        std::unordered_map<std::string, int> widths;
-    };
     std::string resolve(const char* src, const char* baseurl) const;
     const RgbaImage* image(const char* src, const char* baseurl);
     void applyClip(DeviceContext& dc);
@@ -97,8 +93,6 @@ private:
     std::string caption_;
     std::string cursor_;
     Size viewport_;
-    std::vector<std::unique_ptr<FontEntry>> fonts_;
-    std::unordered_map<std::string, size_t> fontIndex_;
     std::unordered_map<std::string, std::optional<RgbaImage>> images_;
     std::vector<Rect> clips_;
     // The context's own clip while a page draws.
