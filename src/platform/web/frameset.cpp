@@ -189,7 +189,7 @@ std::vector<int> splitFrameLengths(std::string_view list, int total) {
         char* end = nullptr;
         double v = std::strtod(item.c_str(), &end);
         bool hasNumber = end != item.c_str();
-        std::string_view rest = trim(std::string_view(end ? end : ""));
+        std::string rest = trim(std::string_view(end ? end : ""));
         if (!item.empty() && item.back() == '*') {
             e.kind = Entry::Relative;
             e.value = hasNumber ? std::max(v, 0.0) : 1.0;

@@ -30,7 +30,7 @@ pre, tt, code, kbd, samp, listing, xmp, plaintext { font-family: monospace; }
 pre, listing, xmp, plaintext { white-space: pre; }
 nobr { white-space: nowrap; }
 br { display: block; }
-hr { border-style: inset; border-width: 1px; border-color: gray; margin-top: 0.5em; margin-bottom: 0.5em; }
+hr { border-style: inset; border-width: 1px; border-color: gray; margin: 0.5em auto; }
 ul, ol, menu, dir { margin-top: 1em; margin-bottom: 1em; padding-left: 40px; }
 ul ul, ul ol, ol ul, ol ol { margin-top: 0; margin-bottom: 0; }
 ul, menu, dir { list-style-type: disc; }
