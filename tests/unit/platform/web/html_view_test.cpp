@@ -6,6 +6,7 @@
 #include "platform/backend/keys.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_view.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,37 @@ TEST_F(HtmlViewTest, ScrollsByKeysWheelAndFragmentAndRelaysOutOnResize) {
     EXPECT_GT(view.page()->height(), tall); // narrower, so longer
     view.send({kMsgKeyDown, uint64_t(kKeyEnd), 0});
     EXPECT_EQ(view.scrollPosition().y, view.page()->height() - view.clientRect().height());
+}
+
+TEST_F(HtmlViewTest, RefreshAndHostilePagesGoThroughTheSamePaths) {
+    testsupport::TempDir dir;
+    std::string next = dir.write("next.html", "<p>next</p>");
+    std::string first = dir.write("first.html", "<meta http-equiv=refresh content=\"1; url=next.html\"><p>first</p>");
+    ASSERT_TRUE(view.navigate(first));
+    ui.runFor(500);
+    EXPECT_EQ(view.location(), first);
+    ui.runFor(600);
+    EXPECT_EQ(view.location(), next);
+    EXPECT_EQ(events.back().cause, NavigationCause::Refresh);
+
+    // A frameset that holds itself stops at a bounded depth.
+    std::string self = dir.write("self.html", "<frameset cols=*,*><frame src=self.html><frame src=self.html></frameset>");
+    ASSERT_TRUE(view.navigate(self));
+    EXPECT_TRUE(view.isFrameset());
+    EXPECT_LT(events.size(), 400u);
+
+    // Nesting too deep to lay out, and a picture that claims 60,000 x 60,000.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<div>";
+    ASSERT_TRUE(view.navigate(dir.write("deep.html", deep)));
+    EXPECT_TRUE(view.showsError());
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xEA\x60\0\0\xEA\x60\x08\x06\0\0\0", 29);
+    dir.write("huge.png", png + std::string(64, '\0'));
+    ASSERT_TRUE(view.navigate(dir.write("huge.html", "<p>a<img src=huge.png>b</p>")));
+    ui.paintPending();
+    EXPECT_FALSE(view.showsError());
+    EXPECT_LT(view.page()->height(), 100); // the picture has no size
 }
 
 } // namespace
