@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(HtmlViewTest, FramesetLoadsEachFrameThroughTheEvent) {
-    ASSERT_TRUE(view.navigate(kDir + "frames.html"));
+    // Backslashes and another case, as the title builds the glossary's path.
+    ASSERT_TRUE(view.navigate(std::string(RELIGION_FIXTURES) + "/html\\FRAMES.html"));
     ASSERT_TRUE(view.isFrameset());
     HtmlView* letters = view.findFrame("letters");
     HtmlView* header = view.findFrame("header");
