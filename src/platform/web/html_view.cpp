@@ -139,14 +139,14 @@ void HtmlView::clear() {
 
 void HtmlView::load(const std::string& address) {
     PageAddress a = parsePageAddress(address);
-    // Only a new fragment of the page shown: scroll, as browsers do.
-    if (page_ && !showsError_ && (a.path.empty() || normalizePath(a.path) == normalizePath(pagePath_) ||
-                                  a.path == location_.substr(0, location_.find('#')))) {
+    // A fragment of the page shown only scrolls, as browsers do; the same
+    // page without one is read again.
+    bool samePage = a.path.empty() || normalizePath(a.path) == normalizePath(pagePath_) ||
+                    a.path == location_.substr(0, location_.find('#'));
+    if (page_ && !showsError_ && samePage && (a.path.empty() || !a.fragment.empty())) {
         location_ = pagePath_ + (a.fragment.empty() ? "" : "#" + a.fragment);
         if (auto top = page_->fragmentTop(a.fragment))
             scrollTo({scroll_.x, *top});
-        else if (a.fragment.empty())
-            scrollTo({});
         return;
     }
     if (!a.isFile) {
