@@ -187,6 +187,10 @@ TEST_F(HtmlViewTest, RefreshAndHostilePagesGoThroughTheSamePaths) {
     ui.runFor(600);
     EXPECT_EQ(view.location(), next);
     EXPECT_EQ(events.back().cause, NavigationCause::Refresh);
+    // The same page again is read again.
+    dir.write("next.html", "<p>changed</p>");
+    ASSERT_TRUE(view.navigate(next));
+    EXPECT_NE(view.page()->text().find("changed"), std::string::npos);
 
     // A frameset that holds itself stops at a bounded depth.
     std::string self = dir.write("self.html", "<frameset cols=*,*><frame src=self.html><frame src=self.html></frameset>");
