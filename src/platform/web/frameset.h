@@ -1,0 +1,48 @@
+#pragma once
+// What a page is before litehtml sees it: a frameset (split into frames, each
+// shown by a view of its own) or a document, and whether its markup is too
+// deeply nested to lay out safely. Read with gumbo, the parser litehtml uses.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct FrameSpec {
+    bool isFrameset = false;
+    // A frameset: its rows and cols lists and its frames and framesets.
+    std::string rows;
+    std::string cols;
+    std::vector<FrameSpec> children;
+    // A frame: its page and its name for links' targets.
+    std::string src;
+    std::string name;
+};
+
+struct PageOutline {
+    std::optional<FrameSpec> frameset; // the outermost <frameset>, when there is one
+    bool tooDeep = false;              // elements nested beyond what layout can take
+    int refreshSeconds = -1;           // a <meta http-equiv=refresh>, -1 without
+    std::string refreshUrl;            // its url (empty: the page itself)
+    std::string linkColor;             // <body link>, for a:link
+    std::string visitedColor;          // <body vlink>
+};
+
+// Nesting beyond this is refused: layout recurses once per level.
+inline constexpr int kMaxElementDepth = 512;
+// Framesets beyond these are cut: no page of the time needs more.
+inline constexpr int kMaxFrameDepth = 8;
+inline constexpr int kMaxFrames = 64;
+
+PageOutline outlinePage(std::string_view utf8);
+
+// The pixel lengths of a rows or cols list ("100,*", "20%,80%", "1*,2*")
+// over `total` pixels: fixed pixels first, then percentages, then the rest
+// shared by the '*' weights. What remains, or what is lacking, goes to the
+// relative entries, else spreads over the others in proportion. An empty list
+// is one entry of the whole length.
+std::vector<int> splitFrameLengths(std::string_view list, int total);
+
+} // namespace platform

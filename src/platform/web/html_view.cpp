@@ -1,0 +1,483 @@
+#include "platform/web/html_view.h"
+
+#include "platform/backend/keys.h"
+#include "platform/base/files.h"
+#include "platform/ui/window_system.h"
+#include "platform/web/html_address.h"
+#include "platform/web/html_charset.h"
+#include "platform/web/presentational.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kRefreshTimer = 1;
+constexpr int kLineStep = 20;
+constexpr uint64_t kMaxPageBytes = uint64_t(16) << 20;
+
+std::string escaped(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string linkColorCss(const PageOutline& outline) {
+    std::string css;
+    if (std::string c = cssColor(outline.linkColor); !c.empty())
+        css += "a:link, a[href] { color: " + c + "; }\n";
+    if (std::string c = cssColor(outline.visitedColor); !c.empty())
+        css += "a:visited { color: " + c + "; }\n";
+    return css;
+}
+
+} // namespace
+
+HtmlView::HtmlView() = default;
+
+HtmlView::~HtmlView() {
+    destroy();
+}
+
+size_t HtmlView::viewCount() const {
+    size_t n = 1;
+    for (const auto& f : frames_)
+        n += f->viewCount();
+    return n;
+}
+
+HtmlView* HtmlView::topView() {
+    HtmlView* v = this;
+    while (v->parentView_)
+        v = v->parentView_;
+    return v;
+}
+
+HtmlView* HtmlView::findFrame(std::string_view name) {
+    for (auto& f : frames_) {
+        if (!f->frameName_.empty() && f->frameName_ == name)
+            return f.get();
+        if (HtmlView* inner = f->findFrame(name))
+            return inner;
+    }
+    return nullptr;
+}
+
+bool HtmlView::onCreate() {
+    setBackground(rgb(255, 255, 255));
+    return true;
+}
+
+bool HtmlView::navigate(std::string_view address) {
+    return request(std::string(address), "_self", NavigationCause::Program);
+}
+
+HtmlView* HtmlView::targetView(const std::string& target) {
+    if (target.empty() || target == "_self")
+        return this;
+    if (target == "_top" || target == "_blank")
+        return topView();
+    if (target == "_parent") {
+        // The frameset page this frame belongs to, past anonymous nested framesets.
+        HtmlView* v = parentView_;
+        while (v && v->parentView_ && v->location_.empty())
+            v = v->parentView_;
+        return v ? v : this;
+    }
+    if (HtmlView* named = topView()->findFrame(target))
+        return named;
+    // A window of its own is not something this view opens: the page replaces the top.
+    return topView();
+}
+
+bool HtmlView::request(const std::string& address, const std::string& target,
+                       NavigationCause cause) {
+    HtmlView* view = targetView(target);
+    NavigationRequest req{address, view->frameName_, cause};
+    HtmlView* top = topView();
+    if (top->beforeNavigate_) {
+        WindowHandle self = handle();
+        WindowSystem* sys = system();
+        bool cancel = top->beforeNavigate_(req);
+        // The handler may have closed the view.
+        if (sys && !sys->find(self))
+            return false;
+        if (cancel)
+            return false;
+    }
+    view->load(address);
+    return true;
+}
+
+void HtmlView::clear() {
+    killTimer(kRefreshTimer);
+    page_.reset();
+    frames_.clear();
+    frameset_.reset();
+    showsError_ = false;
+    scroll_ = {};
+    pendingFragment_.clear();
+    refreshAddress_.clear();
+}
+
+void HtmlView::load(const std::string& address) {
+    PageAddress a = parsePageAddress(address);
+    // A fragment of the page shown only scrolls, as browsers do; the same
+    // page without one is read again.
+    bool samePage = a.path.empty() || normalizePath(a.path) == normalizePath(pagePath_) ||
+                    a.path == location_.substr(0, location_.find('#'));
+    if (page_ && !showsError_ && samePage && (a.path.empty() || !a.fragment.empty())) {
+        location_ = pagePath_ + (a.fragment.empty() ? "" : "#" + a.fragment);
+        if (auto top = page_->fragmentTop(a.fragment))
+            scrollTo({scroll_.x, *top});
+        return;
+    }
+    if (!a.isFile) {
+        showError(address, "This view shows files only.");
+        return;
+    }
+    std::optional<std::string> path = resolvePath(a.path);
+    if (!path || isDirectory(*path)) {
+        showError(a.path, "The file was not found.");
+        return;
+    }
+    std::optional<std::string> bytes = readFile(*path, kMaxPageBytes);
+    if (!bytes) {
+        showError(a.path, "The file could not be read.");
+        return;
+    }
+    std::string text = htmlToUtf8(*bytes);
+    PageOutline outline = outlinePage(text);
+    if (outline.tooDeep) {
+        showError(a.path, "The page is nested too deeply to be laid out.");
+        return;
+    }
+    std::unique_ptr<HtmlPage> page;
+    if (!outline.frameset) {
+        page = HtmlPage::create(text, *path, linkColorCss(outline));
+        if (!page) {
+            showError(a.path, "The page could not be read.");
+            return;
+        }
+    }
+    clear();
+    location_ = *path + (a.fragment.empty() ? "" : "#" + a.fragment);
+    pagePath_ = *path;
+    if (outline.frameset) {
+        buildFrames(*outline.frameset, *path);
+        return;
+    }
+    page_ = std::move(page);
+    // Followed once litehtml's mouse call has returned: loading replaces the page.
+    page_->container().onLinkClick = [this](const std::string& href, const std::string& target) {
+        pendingLink_ = PendingLink{href, target};
+    };
+    pendingFragment_ = a.fragment;
+    if (outline.refreshSeconds >= 0) {
+        refreshAddress_ = outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
+        if (exists())
+            setTimer(kRefreshTimer, std::max(outline.refreshSeconds * 1000, 1));
+    }
+    layout();
+}
+
+void HtmlView::showError(const std::string& file, const std::string& reason) {
+    clear();
+    std::string html =
+        "<html><head><title>This page cannot be shown</title></head>"
+        "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
+        "<h3>This page cannot be shown</h3>"
+        "<p>" + escaped(file) + "</p><p>" + escaped(reason) + "</p></body></html>";
+    page_ = HtmlPage::create(html, "");
+    location_ = file;
+    pagePath_.clear();
+    showsError_ = true;
+    layout();
+}
+
+void HtmlView::buildFrames(const FrameSpec& spec, const std::string& pagePath) {
+    frameset_ = spec;
+    for (const FrameSpec& child : spec.children) {
+        auto view = std::make_unique<HtmlView>();
+        view->parentView_ = this;
+        view->frameName_ = child.name;
+        if (exists())
+            view->create(*this, {0, 0, 0, 0}, kStyleChild | kStyleVisible | kStyleClipSiblings);
+        HtmlView* raw = view.get();
+        frames_.push_back(std::move(view));
+        if (child.isFrameset)
+            raw->buildFrames(child, pagePath);
+    }
+    layoutFrames();
+    // Frames load once the whole set is in place, in document order, each
+    // through the event.
+    if (!parentView_ || !parentView_->frameset_ || !location_.empty())
+        loadFrames(pagePath);
+}
+
+void HtmlView::loadFrames(const std::string& pagePath) {
+    // A frameset that holds itself, directly or not, would load for ever.
+    int depth = 0;
+    for (HtmlView* v = parentView_; v; v = v->parentView_)
+        ++depth;
+    if (depth >= kMaxFrameDepth || topView()->viewCount() > size_t(kMaxFrames) * 4) {
+        for (auto& f : frames_)
+            if (f->frames_.empty())
+                f->showError(pagePath, "Frames are nested too deeply to be shown.");
+        return;
+    }
+    for (size_t i = 0; i < frames_.size() && i < frameset_->children.size(); ++i) {
+        const FrameSpec& child = frameset_->children[i];
+        HtmlView* frame = frames_[i].get();
+        if (child.isFrameset) {
+            frame->loadFrames(pagePath);
+            continue;
+        }
+        if (child.src.empty())
+            continue;
+        NavigationRequest req{resolveLink(child.src, pagePath), frame->frameName_,
+                              NavigationCause::Frame};
+        HtmlView* top = topView();
+        if (top->beforeNavigate_ && top->beforeNavigate_(req))
+            continue;
+        frame->load(req.address);
+    }
+}
+
+void HtmlView::layout() {
+    if (frameset_)
+        layoutFrames();
+    else
+        layoutPage();
+}
+
+void HtmlView::layoutPage() {
+    if (!page_ || !exists() || layingOut_)
+        return;
+    layingOut_ = true;
+    // Lay out without bars, then with the vertical bar when the page is
+    // taller, then the horizontal one when it is wider.
+    showScrollBar(kScrollBarVertical, false);
+    showScrollBar(kScrollBarHorizontal, false);
+    Rect full = clientRect();
+    page_->layout(full.size());
+    if (page_->height() > full.height()) {
+        showScrollBar(kScrollBarVertical, true);
+        page_->layout(clientRect().size());
+    }
+    if (page_->width() > clientRect().width()) {
+        showScrollBar(kScrollBarHorizontal, true);
+        if (!hasScrollBar(kScrollBarVertical) && page_->height() > clientRect().height()) {
+            showScrollBar(kScrollBarVertical, true);
+            page_->layout(clientRect().size());
+        }
+    }
+    Rect c = clientRect();
+    if (hasScrollBar(kScrollBarVertical))
+        setScrollInfo(kScrollBarVertical, {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
+    if (hasScrollBar(kScrollBarHorizontal))
+        setScrollInfo(kScrollBarHorizontal, {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
+    layingOut_ = false;
+    if (!pendingFragment_.empty()) {
+        if (auto top = page_->fragmentTop(pendingFragment_))
+            scroll_.y = *top;
+        pendingFragment_.clear();
+    }
+    scrollTo(scroll_);
+    invalidate();
+}
+
+void HtmlView::layoutFrames() {
+    if (!frameset_ || !exists())
+        return;
+    Rect c = clientRect();
+    std::vector<int> rows = splitFrameLengths(frameset_->rows, c.height());
+    std::vector<int> cols = splitFrameLengths(frameset_->cols, c.width());
+    size_t i = 0;
+    int y = 0;
+    for (int h : rows) {
+        int x = 0;
+        for (int w : cols) {
+            if (i < frames_.size()) {
+                HtmlView& f = *frames_[i++];
+                if (!f.exists())
+                    f.create(*this, {x, y, x + w, y + h}, kStyleChild | kStyleVisible | kStyleClipSiblings);
+                else
+                    f.move({x, y, x + w, y + h});
+            }
+            x += w;
+        }
+        y += h;
+    }
+    // Frames beyond the grid are not shown.
+    for (; i < frames_.size(); ++i)
+        if (frames_[i]->exists())
+            frames_[i]->move({0, 0, 0, 0});
+}
+
+void HtmlView::scrollTo(Point p) {
+    if (!page_)
+        return;
+    Rect c = clientRect();
+    int maxX = std::max(page_->width() - c.width(), 0);
+    int maxY = std::max(page_->height() - c.height(), 0);
+    Point next{std::clamp(p.x, 0, maxX), std::clamp(p.y, 0, maxY)};
+    bool moved = !(next == scroll_);
+    scroll_ = next;
+    if (!exists())
+        return;
+    if (hasScrollBar(kScrollBarVertical)) {
+        ScrollInfo v = scrollInfo(kScrollBarVertical);
+        v.pos = scroll_.y;
+        setScrollInfo(kScrollBarVertical, v);
+    }
+    if (hasScrollBar(kScrollBarHorizontal)) {
+        ScrollInfo h = scrollInfo(kScrollBarHorizontal);
+        h.pos = scroll_.x;
+        setScrollInfo(kScrollBarHorizontal, h);
+    }
+    if (moved)
+        invalidate();
+}
+
+void HtmlView::onSize(Size) {
+    if (!layingOut_)
+        layout();
+}
+
+void HtmlView::onPaint(DeviceContext& dc, const Rect& area) {
+    if (!page_)
+        return;
+    page_->draw(dc, scroll_, area);
+}
+
+void HtmlView::onMouseMove(Point p, uint32_t) {
+    if (page_ && page_->mouseMove(p + scroll_, p))
+        invalidate();
+}
+
+void HtmlView::onLeftDown(Point p, uint32_t) {
+    setFocus();
+    if (page_ && page_->mouseDown(p + scroll_, p))
+        invalidate();
+}
+
+void HtmlView::onLeftUp(Point p, uint32_t) {
+    if (page_ && page_->mouseUp(p + scroll_, p))
+        invalidate();
+    followPendingLink();
+}
+
+void HtmlView::followPendingLink() {
+    if (!pendingLink_)
+        return;
+    PendingLink link = std::move(*pendingLink_);
+    pendingLink_.reset();
+    std::string base = page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl()
+                                                                      : pagePath_;
+    request(resolveLink(link.href, base), link.target, NavigationCause::Link);
+}
+
+void HtmlView::onMouseWheel(Point, int delta, uint32_t) {
+    scrollBy(0, -delta / 120 * 3 * kLineStep);
+}
+
+bool HtmlView::onKeyDown(int key) {
+    if (!page_)
+        return false;
+    int pageStep = std::max(clientRect().height() - kLineStep, kLineStep);
+    switch (key) {
+    case kKeyUp:
+        scrollBy(0, -kLineStep);
+        return true;
+    case kKeyDown:
+        scrollBy(0, kLineStep);
+        return true;
+    case kKeyLeft:
+        scrollBy(-kLineStep, 0);
+        return true;
+    case kKeyRight:
+        scrollBy(kLineStep, 0);
+        return true;
+    case kKeyPageUp:
+        scrollBy(0, -pageStep);
+        return true;
+    case kKeyPageDown:
+    case kKeySpace:
+        scrollBy(0, pageStep);
+        return true;
+    case kKeyHome:
+        scrollTo({scroll_.x, 0});
+        return true;
+    case kKeyEnd:
+        scrollTo({scroll_.x, page_->height()});
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+int scrolled(int code, int pos, int current, int line, int page, int end) {
+    switch (code) {
+    case kScrollLineUp:
+        return current - line;
+    case kScrollLineDown:
+        return current + line;
+    case kScrollPageUp:
+        return current - page;
+    case kScrollPageDown:
+        return current + page;
+    case kScrollThumbPosition:
+    case kScrollThumbTrack:
+        return pos;
+    case kScrollTop:
+        return 0;
+    case kScrollBottom:
+        return end;
+    default:
+        return current;
+    }
+}
+
+} // namespace
+
+void HtmlView::onVScroll(int code, int pos, Window*) {
+    if (page_)
+        scrollTo({scroll_.x, scrolled(code, pos, scroll_.y, kLineStep, clientRect().height(),
+                                      page_->height())});
+}
+
+void HtmlView::onHScroll(int code, int pos, Window*) {
+    if (page_)
+        scrollTo({scrolled(code, pos, scroll_.x, kLineStep, clientRect().width(), page_->width()),
+                  scroll_.y});
+}
+
+void HtmlView::onTimer(uint32_t id) {
+    if (id != kRefreshTimer)
+        return;
+    killTimer(kRefreshTimer);
+    if (!refreshAddress_.empty())
+        request(refreshAddress_, "_self", NavigationCause::Refresh);
+}
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+// The HTML view: a child window that shows a page from a file, with its
+// links, its frames (each frame a view of its own, inside this one), scroll
+// bars, the wheel and the keyboard. Every navigation, whether the program
+// asked for it or the page started it (a followed link, a frame's page, a
+// meta refresh), first raises the before-navigate event of the outermost
+// view, whose owner may cancel it; a cancelled navigation leaves everything
+// as it was. A page that cannot be shown is replaced by a plain page that
+// says so and names the file.
+
+#include "platform/ui/window.h"
+#include "platform/web/frameset.h"
+#include "platform/web/html_page.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class NavigationCause { Program, Link, Frame, Refresh };
+
+struct NavigationRequest {
+    std::string address;   // as resolved against the page it came from
+    std::string frameName; // the frame it loads into; empty for the outermost view
+    NavigationCause cause = NavigationCause::Program;
+};
+
+// True cancels the navigation.
+using BeforeNavigateHandler = std::function<bool(const NavigationRequest&)>;
+
+class HtmlView : public Window {
+public:
+    HtmlView();
+    ~HtmlView() override;
+
+    // Only the outermost view's handler is asked, for its frames too.
+    void setBeforeNavigate(BeforeNavigateHandler handler) { beforeNavigate_ = std::move(handler); }
+
+    // The program's own navigation to a file path or file: address, with an
+    // optional #fragment; false when the handler cancelled it.
+    bool navigate(std::string_view address);
+
+    // The address of what is shown (empty before the first page).
+    const std::string& location() const { return location_; }
+    // The page shown, or null (a frameset, nothing yet).
+    HtmlPage* page() const { return page_.get(); }
+    bool isFrameset() const { return frameset_.has_value(); }
+    // True while the cannot-be-shown page is up.
+    bool showsError() const { return showsError_; }
+    const std::string& frameName() const { return frameName_; }
+    // Frames of a frameset view, in document order (framesets nested in it
+    // are views too, without a page).
+    const std::vector<std::unique_ptr<HtmlView>>& frames() const { return frames_; }
+    // The frame of that name anywhere inside this view, or null.
+    HtmlView* findFrame(std::string_view name);
+    HtmlView* parentView() const { return parentView_; }
+    HtmlView* topView();
+    Point scrollPosition() const { return scroll_; }
+    void scrollTo(Point p);
+
+protected:
+    bool onCreate() override;
+    void onSize(Size) override;
+    void onPaint(DeviceContext& dc, const Rect& area) override;
+    void onMouseMove(Point, uint32_t keys) override;
+    void onLeftDown(Point, uint32_t keys) override;
+    void onLeftUp(Point, uint32_t keys) override;
+    void onMouseWheel(Point, int delta, uint32_t keys) override;
+    bool onKeyDown(int key) override;
+    void onVScroll(int code, int pos, Window* bar) override;
+    void onHScroll(int code, int pos, Window* bar) override;
+    void onTimer(uint32_t id) override;
+
+private:
+    // Raises the event and, unless it is cancelled, loads `address` into the
+    // view `target` names as seen from this one.
+    bool request(const std::string& address, const std::string& target, NavigationCause cause);
+    HtmlView* targetView(const std::string& target);
+    void load(const std::string& address);
+    void showError(const std::string& file, const std::string& reason);
+    void clear();
+    void buildFrames(const FrameSpec& spec, const std::string& pagePath);
+    void loadFrames(const std::string& pagePath);
+    size_t viewCount() const;
+    void layout();
+    void layoutPage();
+    void layoutFrames();
+    void scrollBy(int dx, int dy) { scrollTo({scroll_.x + dx, scroll_.y + dy}); }
+    void followPendingLink();
+
+    BeforeNavigateHandler beforeNavigate_;
+    HtmlView* parentView_ = nullptr;
+    std::string frameName_;
+    std::string location_;
+    std::string pagePath_; // the file shown, resolved
+    std::unique_ptr<HtmlPage> page_;
+    std::optional<FrameSpec> frameset_;
+    std::vector<std::unique_ptr<HtmlView>> frames_;
+    bool showsError_ = false;
+    Point scroll_;
+    bool layingOut_ = false;
+    std::string pendingFragment_;
+    std::string refreshAddress_;
+    struct PendingLink {
+        std::string href;
+        std::string target;
+    };
+    std::optional<PendingLink> pendingLink_;
+};
+
+} // namespace platform

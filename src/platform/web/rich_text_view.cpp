@@ -1,0 +1,174 @@
+#include "platform/web/rich_text_view.h"
+
+#include "platform/backend/keys.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int kMargin = 1; // between the border and the text
+constexpr int kLineStep = 16;
+
+} // namespace
+
+RichTextView::RichTextView() = default;
+
+RichTextView::~RichTextView() {
+    destroy();
+}
+
+bool RichTextView::onCreate() {
+    modifyStyle(0, kStyleBorder | kStyleVScroll);
+    setBackground(rgb(255, 255, 255));
+    return true;
+}
+
+void RichTextView::streamIn(const StreamReader& read, size_t chunkSize) {
+    RtfReader reader;
+    std::vector<char> buffer(std::clamp<size_t>(chunkSize, 1, size_t(1) << 20));
+    size_t total = 0;
+    while (total < kMaxStreamBytes) {
+        size_t n = read(buffer.data(), std::min(buffer.size(), kMaxStreamBytes - total));
+        if (n == 0)
+            break;
+        n = std::min(n, buffer.size());
+        reader.feed(std::string_view(buffer.data(), n));
+        total += n;
+    }
+    setDocument(reader.finish());
+}
+
+void RichTextView::setDocument(RichTextDocument doc) {
+    document_ = std::move(doc);
+    layout_ = RichTextLayout();
+    scroll_ = 0;
+    relayout();
+    invalidate();
+}
+
+const RichTextLayout& RichTextView::layout() {
+    int width = std::max(clientRect().width() - 2 * kMargin, 1);
+    if (layout_.width != width)
+        layout_ = layoutRichText(document_, width, fonts_);
+    return layout_;
+}
+
+void RichTextView::relayout() {
+    if (!exists())
+        return;
+    layout();
+    updateBar();
+}
+
+void RichTextView::updateBar() {
+    int page = std::max(clientRect().height() - 2 * kMargin, 0);
+    scroll_ = std::clamp(scroll_, 0, std::max(layout_.height - page, 0));
+    setScrollInfo(kScrollBarVertical, {0, std::max(layout_.height - 1, 0), page, scroll_});
+    // Always shown, as the control was made: disabled while all fits.
+    enableScrollBar(kScrollBarVertical, layout_.height > page);
+}
+
+void RichTextView::scrollTo(int y) {
+    int before = scroll_;
+    scroll_ = y;
+    updateBar();
+    if (scroll_ != before)
+        invalidate();
+}
+
+void RichTextView::onSize(Size) {
+    relayout();
+    invalidate();
+}
+
+void RichTextView::onPaint(DeviceContext& dc, const Rect& area) {
+    const RichTextLayout& l = layout();
+    Rect inner = clientRect().inflate(-kMargin, -kMargin);
+    std::optional<Rect> old = dc.clipRect();
+    dc.selectClipRect(old ? old->intersect(inner) : inner);
+    BackgroundMode mode = dc.setBkMode(BackgroundMode::Transparent);
+    ColorRef color = dc.textColor();
+    FontPtr oldFont;
+    bool selected = false;
+    for (const RichTextLine& line : l.lines) {
+        int top = inner.top + line.y - scroll_;
+        if (top >= area.bottom || top + line.height <= area.top)
+            continue;
+        for (const RichTextPiece& piece : line.pieces) {
+            FontPtr previous = dc.selectFont(piece.font);
+            if (!selected)
+                oldFont = previous, selected = true;
+            dc.setTextColor(piece.color.value_or(rgb(0, 0, 0)));
+            int baseline = top + line.ascent;
+            dc.textOut({inner.left + piece.x, baseline - piece.font->metrics().ascent}, piece.text);
+        }
+    }
+    if (selected)
+        dc.selectFont(oldFont);
+    dc.setTextColor(color);
+    dc.setBkMode(mode);
+    dc.selectClipRect(old);
+}
+
+void RichTextView::onVScroll(int code, int pos, Window*) {
+    int page = std::max(clientRect().height() - 2 * kMargin, kLineStep);
+    switch (code) {
+    case kScrollLineUp:
+        scrollTo(scroll_ - kLineStep);
+        break;
+    case kScrollLineDown:
+        scrollTo(scroll_ + kLineStep);
+        break;
+    case kScrollPageUp:
+        scrollTo(scroll_ - page);
+        break;
+    case kScrollPageDown:
+        scrollTo(scroll_ + page);
+        break;
+    case kScrollThumbPosition:
+    case kScrollThumbTrack:
+        scrollTo(pos);
+        break;
+    case kScrollTop:
+        scrollTo(0);
+        break;
+    case kScrollBottom:
+        scrollTo(layout_.height);
+        break;
+    default:
+        break;
+    }
+}
+
+void RichTextView::onMouseWheel(Point, int delta, uint32_t) {
+    scrollTo(scroll_ - delta / 120 * 3 * kLineStep);
+}
+
+bool RichTextView::onKeyDown(int key) {
+    switch (key) {
+    case kKeyUp:
+        onVScroll(kScrollLineUp, 0, nullptr);
+        return true;
+    case kKeyDown:
+        onVScroll(kScrollLineDown, 0, nullptr);
+        return true;
+    case kKeyPageUp:
+        onVScroll(kScrollPageUp, 0, nullptr);
+        return true;
+    case kKeyPageDown:
+        onVScroll(kScrollPageDown, 0, nullptr);
+        return true;
+    case kKeyHome:
+        scrollTo(0);
+        return true;
+    case kKeyEnd:
+        scrollTo(layout_.height);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,215 @@
+// The HTML view in a window over the headless backend: frames, targeted
+// links, cancelled navigation, the cannot-be-shown page, Greek pages,
+// fragments and scrolling.
+
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/keys.h"
+#include "platform/ui/window_system.h"
+#include "platform/web/html_view.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+const std::string kDir = std::string(RELIGION_FIXTURES) + "/html/";
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class HtmlViewTest : public ::testing::Test {
+protected:
+    HeadlessBackend backend{{640, 480}};
+    WindowSystem ui{backend};
+    Window host;
+    HtmlView view;
+    std::vector<NavigationRequest> events;
+    bool cancelAll = false;
+
+    void SetUp() override {
+        ASSERT_TRUE(host.createTopLevel(ui, {0, 0, 640, 480}, kStylePopup | kStyleVisible));
+        ASSERT_TRUE(view.create(host, {10, 10, 535, 300}, kStyleChild | kStyleVisible));
+        view.setBeforeNavigate([this](const NavigationRequest& r) {
+            events.push_back(r);
+            return cancelAll;
+        });
+    }
+
+    // Clicks the first element matching `selector` in `frame`.
+    void clickOn(HtmlView& frame, const std::string& selector) {
+        ASSERT_NE(frame.page(), nullptr);
+        std::optional<Rect> r = frame.page()->elementRect(selector);
+        ASSERT_TRUE(r) << selector;
+        Point p = frame.clientToScreen(r->center() - frame.scrollPosition());
+        backend.queueEvent(InputEvent::pointer(InputEvent::Kind::MouseDown, p));
+        backend.queueEvent(InputEvent::pointer(InputEvent::Kind::MouseUp, p));
+        ui.runFor(0);
+    }
+};
+
+TEST_F(HtmlViewTest, FramesetLoadsEachFrameThroughTheEvent) {
+    // Backslashes and another case, as the title builds the glossary's path.
+    ASSERT_TRUE(view.navigate(std::string(RELIGION_FIXTURES) + "/html\\FRAMES.html"));
+    ASSERT_TRUE(view.isFrameset());
+    HtmlView* letters = view.findFrame("letters");
+    HtmlView* header = view.findFrame("header");
+    HtmlView* definitions = view.findFrame("definitions");
+    ASSERT_TRUE(letters && header && definitions);
+    EXPECT_TRUE(endsWith(letters->location(), "letters.html"));
+    EXPECT_TRUE(endsWith(definitions->location(), "alpha.html"));
+    // cols="120,*" then rows="40,*" inside the second column.
+    EXPECT_EQ(letters->rect(), (Rect{0, 0, 120, 290}));
+    EXPECT_EQ(header->screenRect(), (Rect{130, 10, 535, 50}));
+    EXPECT_EQ(definitions->screenRect(), (Rect{130, 50, 535, 300}));
+
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].cause, NavigationCause::Program);
+    EXPECT_EQ(events[1].cause, NavigationCause::Frame);
+    EXPECT_EQ(events[1].frameName, "letters");
+    EXPECT_EQ(events[3].frameName, "definitions");
+    EXPECT_TRUE(endsWith(events[3].address, "alpha.html"));
+}
+
+TEST_F(HtmlViewTest, TargetedLinkLoadsIntoTheNamedFrame) {
+    ASSERT_TRUE(view.navigate(kDir + "frames.html"));
+    HtmlView* letters = view.findFrame("letters");
+    HtmlView* definitions = view.findFrame("definitions");
+    ASSERT_TRUE(letters && definitions);
+    events.clear();
+    clickOn(*letters, "a[href=\"beta.html\"]");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].cause, NavigationCause::Link);
+    EXPECT_EQ(events[0].frameName, "definitions");
+    EXPECT_TRUE(endsWith(definitions->location(), "beta.html"));
+    EXPECT_TRUE(endsWith(letters->location(), "letters.html"));
+    EXPECT_EQ(view.findFrame("definitions"), definitions);
+
+    // A fragment in another frame scrolls that frame to it.
+    clickOn(*letters, "a[href=\"beta.html#end\"]");
+    EXPECT_GT(definitions->scrollPosition().y, 0);
+
+    // _top replaces the whole frameset.
+    clickOn(*letters, "a[target=\"_top\"]");
+    EXPECT_FALSE(view.isFrameset());
+    EXPECT_TRUE(endsWith(view.location(), "alpha.html"));
+}
+
+TEST_F(HtmlViewTest, CancelledNavigationLeavesThePageAsItWas) {
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
+    HtmlPage* page = view.page();
+    std::string location = view.location();
+    cancelAll = true;
+    EXPECT_FALSE(view.navigate(kDir + "beta.html"));
+    EXPECT_EQ(view.page(), page);
+    EXPECT_EQ(view.location(), location);
+    // A link the learner follows is cancelled the same way.
+    size_t before = events.size();
+    clickOn(view, "a[href=\"beta.html\"]");
+    ASSERT_EQ(events.size(), before + 1);
+    EXPECT_EQ(events.back().cause, NavigationCause::Link);
+    EXPECT_TRUE(endsWith(events.back().address, "beta.html"));
+    EXPECT_EQ(view.page(), page);
+    EXPECT_EQ(view.location(), location);
+    // Frame loads the owner cancels leave those frames empty, the set in place.
+    cancelAll = false;
+    view.setBeforeNavigate([](const NavigationRequest& r) { return r.cause == NavigationCause::Frame; });
+    ASSERT_TRUE(view.navigate(kDir + "frames.html"));
+    ASSERT_NE(view.findFrame("definitions"), nullptr);
+    EXPECT_EQ(view.findFrame("definitions")->page(), nullptr);
+    EXPECT_TRUE(view.findFrame("definitions")->location().empty());
+}
+
+TEST_F(HtmlViewTest, MissingPageShowsThePageThatSaysSo) {
+    ASSERT_TRUE(view.navigate(kDir + "no-such-page.html"));
+    EXPECT_TRUE(view.showsError());
+    ASSERT_NE(view.page(), nullptr);
+    std::string text = view.page()->text();
+    EXPECT_NE(text.find("This page cannot be shown"), std::string::npos) << text;
+    EXPECT_NE(text.find("no-such-page.html"), std::string::npos) << text;
+
+    // In a frame, the frame alone shows it.
+    ASSERT_TRUE(view.navigate(kDir + "frames.html"));
+    clickOn(*view.findFrame("letters"), "a[href=\"missing.html\"]");
+    EXPECT_TRUE(view.findFrame("definitions")->showsError());
+    EXPECT_FALSE(view.findFrame("letters")->showsError());
+}
+
+TEST_F(HtmlViewTest, GreekPagesReadInTheirCodePage) {
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html")); // Windows-1253, nothing declared
+    EXPECT_NE(view.page()->text().find("Άγιο Πνεύμα"), std::string::npos);
+    ASSERT_TRUE(view.navigate("file://" + kDir + "utf8.html")); // declares UTF-8
+    EXPECT_NE(view.page()->text().find("Καλημέρα"), std::string::npos);
+}
+
+TEST_F(HtmlViewTest, DrawsTheBodyColourAndTheText) {
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
+    ui.paintPending();
+    // <body bgcolor="#e0f0ff">, in the view's top-left corner.
+    EXPECT_EQ(ui.screen().pixel(12, 12), makePixel(0xE0, 0xF0, 0xFF));
+    // The heading's glyphs are dark on it.
+    std::optional<Rect> h = view.page()->elementRect("h2");
+    ASSERT_TRUE(h);
+    int dark = 0;
+    for (int y = h->top; y < h->bottom; ++y)
+        for (int x = h->left; x < h->right; ++x)
+            dark += ui.screen().pixel(x + 10, y + 10) == makePixel(0, 0, 0);
+    EXPECT_GT(dark, 50);
+}
+
+TEST_F(HtmlViewTest, ScrollsByKeysWheelAndFragmentAndRelaysOutOnResize) {
+    ASSERT_TRUE(view.navigate(kDir + "beta.html#end"));
+    ASSERT_TRUE(view.hasScrollBar(kScrollBarVertical));
+    int bottom = view.scrollPosition().y;
+    EXPECT_GT(bottom, 0);
+    view.send({kMsgKeyDown, uint64_t(kKeyHome), 0});
+    EXPECT_EQ(view.scrollPosition().y, 0);
+    view.send({kMsgKeyDown, uint64_t(kKeyPageDown), 0});
+    EXPECT_EQ(view.scrollPosition().y, view.clientRect().height() - 20);
+    view.send({kMsgMouseWheel, makeParam(0, uint16_t(int16_t(120))), 0});
+    EXPECT_EQ(view.scrollPosition().y, view.clientRect().height() - 80);
+    int tall = view.page()->height();
+    view.move({10, 10, 210, 300});
+    EXPECT_GT(view.page()->height(), tall); // narrower, so longer
+    view.send({kMsgKeyDown, uint64_t(kKeyEnd), 0});
+    EXPECT_EQ(view.scrollPosition().y, view.page()->height() - view.clientRect().height());
+}
+
+TEST_F(HtmlViewTest, RefreshAndHostilePagesGoThroughTheSamePaths) {
+    testsupport::TempDir dir;
+    std::string next = dir.write("next.html", "<p>next</p>");
+    std::string first = dir.write("first.html", "<meta http-equiv=refresh content=\"1; url=next.html\"><p>first</p>");
+    ASSERT_TRUE(view.navigate(first));
+    ui.runFor(500);
+    EXPECT_EQ(view.location(), first);
+    ui.runFor(600);
+    EXPECT_EQ(view.location(), next);
+    EXPECT_EQ(events.back().cause, NavigationCause::Refresh);
+    // The same page again is read again.
+    dir.write("next.html", "<p>changed</p>");
+    ASSERT_TRUE(view.navigate(next));
+    EXPECT_NE(view.page()->text().find("changed"), std::string::npos);
+
+    // A frameset that holds itself stops at a bounded depth.
+    std::string self = dir.write("self.html", "<frameset cols=*,*><frame src=self.html><frame src=self.html></frameset>");
+    ASSERT_TRUE(view.navigate(self));
+    EXPECT_TRUE(view.isFrameset());
+    EXPECT_LT(events.size(), 400u);
+
+    // Nesting too deep to lay out, and a picture that claims 60,000 x 60,000.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<div>";
+    ASSERT_TRUE(view.navigate(dir.write("deep.html", deep)));
+    EXPECT_TRUE(view.showsError());
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xEA\x60\0\0\xEA\x60\x08\x06\0\0\0", 29);
+    dir.write("huge.png", png + std::string(64, '\0'));
+    ASSERT_TRUE(view.navigate(dir.write("huge.html", "<p>a<img src=huge.png>b</p>")));
+    ui.paintPending();
+    EXPECT_FALSE(view.showsError());
+    EXPECT_LT(view.page()->height(), 100); // the picture has no size
+}
+
+} // namespace
