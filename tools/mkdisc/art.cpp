@@ -150,7 +150,16 @@ struct Quantizer {
         for (int i = 240; i >= 0; --i) // the first of equal entries wins
             exact[makePixel(entries[i].red, entries[i].green, entries[i].blue)] = uint8_t(i);
     }
+    Pixel lastPixel = 0xFFFFFFFF;
+    uint8_t lastIndex = 0;
     uint8_t index(Pixel p) {
+        if (p == lastPixel) // pictures are mostly runs of one colour
+            return lastIndex;
+        lastPixel = p;
+        lastIndex = lookup(p);
+        return lastIndex;
+    }
+    uint8_t lookup(Pixel p) {
         if (auto it = exact.find(p); it != exact.end())
             return it->second;
         int key = (pixelRed(p) >> 3) << 10 | (pixelGreen(p) >> 3) << 5 | (pixelBlue(p) >> 3);
@@ -159,7 +168,7 @@ struct Quantizer {
             int best = 0, bestD = 1 << 30;
             for (int i = 0; i < 240; ++i) { // magenta (240) only when asked for exactly
                 int dr = entries[i].red - r, dg = entries[i].green - g, db = entries[i].blue - b;
-                int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                int d = dr * dr + dg * dg + db * db;
                 if (d < bestD) {
                     bestD = d;
                     best = i;
@@ -229,7 +238,8 @@ std::string Rle8(const Dib& dib) {
 
 } // namespace
 
-Dib ToPaletted(const Surface& s) {
+Dib ToPaletted(const Surface& s, bool dither) {
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     Quantizer& q = TheQuantizer();
     std::vector<RgbQuad> colours(256);
     for (int i = 0; i < 256; ++i)
@@ -239,7 +249,15 @@ Dib ToPaletted(const Surface& s) {
         const Pixel* in = s.row(y);
         uint8_t* out = dib->row(y);
         for (int x = 0; x < s.width(); ++x)
-            out[x] = q.index(in[x] & 0xFFFFFF);
+        {
+            Pixel p = in[x] & 0xFFFFFF;
+            if (dither && p != 0xFF00FF) {
+                int d = (bayer[y & 3][x & 3] * 2 - 15) * 51 / 32;
+                auto ch = [&](int v) { return uint8_t(std::clamp(v + d, 0, 255)); };
+                p = makePixel(ch(pixelRed(p)), ch(pixelGreen(p)), ch(pixelBlue(p)));
+            }
+            out[x] = q.index(p);
+        }
     }
     return std::move(*dib);
 }

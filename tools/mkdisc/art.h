@@ -16,6 +16,7 @@ namespace mkdisc {
 using platform::Pixel;
 using platform::Rect;
 using platform::Surface;
+using platform::Dib;
 
 Pixel Mix(Pixel a, Pixel b, int t256); // t256 = 0 gives a, 256 gives b
 Pixel Shade(Pixel p, int percent);     // 100 keeps, below darkens, above lightens
@@ -42,7 +43,9 @@ struct TextStyle {
 void Text(Surface& s, const Rect& r, std::string_view utf8, const TextStyle& style);
 
 // The program's palette and the nearest-colour reduction to it.
-platform::Dib ToPaletted(const Surface& s);
+// With `dither`, colours between the palette's are mixed by an ordered
+// 4 x 4 pattern, as 256-colour artwork was.
+platform::Dib ToPaletted(const Surface& s, bool dither = false);
 // A .bmp file of an 8-bit picture, RLE8 compressed when `rle`.
 std::string BmpFile(const platform::Dib& dib, bool rle);
 

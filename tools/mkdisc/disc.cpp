@@ -40,6 +40,17 @@ bool Disc::Put(std::string_view name, std::string_view bytes, bool upperCase) {
     return PutAt(rel, bytes);
 }
 
+std::string Disc::Prepare(std::string_view name) {
+    std::string path = root_ + PlaceOf(name);
+    platform::makeFolders(path.substr(0, path.rfind('/')));
+    return path;
+}
+
+void Disc::Count(const std::string& path) {
+    bytes_ += platform::fileSize(path).value_or(0);
+    ++files_;
+}
+
 bool Disc::PutAt(std::string_view relative, std::string_view bytes) {
     std::string rel(relative);
     std::replace(rel.begin(), rel.end(), '\\', '/');

@@ -20,6 +20,10 @@ public:
     bool Put(std::string_view name, std::string_view bytes, bool upperCase = false);
     // A file at a fixed place under the root (backslashes allowed).
     bool PutAt(std::string_view relative, std::string_view bytes);
+    // The full path where a content file goes, its folder made, for writers
+    // that write files themselves; Count adds the written file to the totals.
+    std::string Prepare(std::string_view name);
+    void Count(const std::string& path);
     // Where Put places a name, relative to the root, with forward slashes.
     std::string PlaceOf(std::string_view name) const;
     const std::string& Root() const { return root_; }

@@ -141,7 +141,7 @@ bool Sheet::Save(Disc& disc, std::string_view fileName, std::string* error) {
     for (int y = 0; y < height; ++y)
         std::copy(art_.row(y), art_.row(y) + art_.width(), cropped.row(y));
     CuiFileContents c;
-    c.picture = ToPaletted(cropped);
+    c.picture = ToPaletted(cropped, true);
     c.rects = rects_;
     for (const auto& item : items_)
         c.items.push_back(item.get());
