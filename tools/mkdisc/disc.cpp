@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace mkdisc {
 
@@ -60,9 +61,14 @@ bool Disc::PutAt(std::string_view relative, std::string_view bytes) {
         error_ = "cannot make the folder of " + path;
         return false;
     }
-    std::string why;
-    if (!platform::writeFileAtomically(path, bytes, &why)) {
-        error_ = "cannot write " + path + ": " + why;
+    // A build product written afresh: a plain write, no flush to the disk
+    // for each of the many small files.
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0)
+        ok = false;
+    if (!ok) {
+        error_ = "cannot write " + path;
         return false;
     }
     bytes_ += bytes.size();

@@ -18,8 +18,17 @@ struct Canvas {
     void Tri(double x0, double y0, double x1, double y1, double x2, double y2, Pixel p) const {
         FillTriangle(s, X(x0), Y(y0), X(x1), Y(y1), X(x2), Y(y2), p);
     }
+    // The upper half of an ellipse standing on `base`.
     void Dome(double cx, double base, double rx, double ry, Pixel p) const {
-        FillEllipse(s, R(cx - rx, base - ry, cx + rx, base + ry), p);
+        int x0 = X(cx), yb = Y(base);
+        double a = rx * w, b = ry * h;
+        for (int y = Y(base - ry); y < yb; ++y) {
+            double dy = (yb - y - 0.5) / b;
+            if (dy > 1)
+                continue;
+            int half = int(std::lround(a * std::sqrt(1 - dy * dy)));
+            s.fill({x0 - half, y, x0 + half, y + 1}, p);
+        }
     }
     void Disc(double cx, double cy, double r, Pixel p) const {
         FillEllipse(s, {X(cx - r * h / double(w)), Y(cy - r), X(cx + r * h / double(w)), Y(cy + r)}, p);
