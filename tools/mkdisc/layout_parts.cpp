@@ -16,7 +16,7 @@ void DrawArrow(Surface& s, const Rect& r, bool left, Pixel colour) {
 } // namespace
 
 void ArrowButton(Sheet& sheet, const std::string& name, const Rect& at, bool left,
-                 const std::string& normalName) {
+                 const std::string& normalName, bool midIsNormal) {
     ButtonLook look{0x336699, 12};
     Surface& s = sheet.Art();
     DrawButton(s, at, "", look, State::Normal);
@@ -27,8 +27,8 @@ void ArrowButton(Sheet& sheet, const std::string& name, const Rect& at, bool lef
     DrawArrow(s, hi.offset(1, 1), left, 0xCCCCCC);
     sheet.AddRect(name + "_HI", hi);
     Rect mid = sheet.Alloc(at.width(), at.height());
-    DrawButton(s, mid, "", look, State::Hover);
-    DrawArrow(s, mid, left, 0xFFFF99);
+    DrawButton(s, mid, "", look, midIsNormal ? State::Normal : State::Hover);
+    DrawArrow(s, mid, left, midIsNormal ? 0xFFFFFF : 0xFFFF99);
     sheet.AddRect(name + "_MID", mid);
 }
 

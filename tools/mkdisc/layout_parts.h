@@ -10,8 +10,10 @@
 namespace mkdisc {
 
 // An arrow button (left or right) with its pressed and hover images.
+// With `midIsNormal` NAME_MID gets the normal look (screens that use it as
+// the normal image) and the hover look is left to NAME_HI.
 void ArrowButton(Sheet& sheet, const std::string& name, const Rect& at, bool left,
-                 const std::string& normalName = {});
+                 const std::string& normalName = {}, bool midIsNormal = false);
 // The position bar's groove at `bar` and the play and pause thumbs.
 void PositionBar(Sheet& sheet, const Rect& bar);
 

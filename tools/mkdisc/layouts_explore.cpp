@@ -136,8 +136,8 @@ bool TrailView(Disc& disc, std::string* error) {
     sheet.Panel(text);
     sheet.AddRect("TEXT", text);
     sheet.AddRect("SLIDEINFO", {20, 300, 330, 326});
-    ArrowButton(sheet, "LEFT", {40, 340, 110, 376}, true, "LEFT_POS");
-    ArrowButton(sheet, "RIGHT", {240, 340, 310, 376}, false, "RIGHT_POS");
+    ArrowButton(sheet, "LEFT", {40, 340, 110, 376}, true, "LEFT_POS", true);
+    ArrowButton(sheet, "RIGHT", {240, 340, 310, 376}, false, "RIGHT_POS", true);
     sheet.Button("SELECT", {118, 340, 232, 376}, Label("SELECT"), {0x663399, 15});
     return sheet.Save(disc, "trailview.cui", error);
 }
