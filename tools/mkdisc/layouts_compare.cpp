@@ -104,7 +104,7 @@ bool IssuesMatrix(Disc& disc, std::string* error) {
     for (int i = 0; i < kTopLevelIssueCount; ++i) {
         int row = i / 4, col = i % 4;
         sheet.Button(IssueName(i), {140 + col * 123, 48 + row * 30, 260 + col * 123, 74 + row * 30},
-                     Label(IssueName(i)), {0x993333, 12}, false, true);
+                     Label("SHORT_" + std::string(IssueName(i))), {0x993333, 14}, false, true);
     }
     SlideArea(sheet);
     sheet.Button("COMPARE", {10, 318, 130, 346}, Label("COMPARE"), {0x663399, 14});
