@@ -6,12 +6,14 @@
 #include "media.h"
 #include "pages.h"
 #include "sheet.h"
+#include "speech.h"
 
 #include "screens/compare/content_names.h"
 #include "screens/compare/vocabulary.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace mkdisc {
 
@@ -90,15 +92,36 @@ bool Tutorial(Disc& disc, int shows) {
         lines.push_back("[show_" + n + "]");
         lines.push_back("count=3");
         lines.push_back("audio=tuts" + n);
+        // the narration speaks one sentence for each picture; each picture
+        // comes up when its sentence begins
+        int times[3] = {0, 2500, 5000};
+        std::string narration;
+        std::optional<Speech> spoken = Speak(Txt("TU_" + n + "_1"));
+        for (int p = 2; spoken && p <= 3; ++p) {
+            auto next = Speak(Txt("TU_" + n + "_" + std::to_string(p)));
+            if (!next) {
+                spoken.reset();
+                break;
+            }
+            AppendSpeech(*spoken, {spoken->rate, {}}, 400);
+            times[p - 1] = int(int64_t(spoken->samples.size()) * 1000 / spoken->rate);
+            AppendSpeech(*spoken, *next, 0);
+        }
+        if (spoken) {
+            AppendSpeech(*spoken, {spoken->rate, {}}, 800);
+            narration = WavFile16(*spoken);
+        } else {
+            narration = WavFile(Chimes(7000, unsigned(100 + s)));
+        }
         for (int p = 1; p <= 3; ++p) {
             std::string pic = "tu" + n + "p" + std::to_string(p);
             int blink = (s + p) % 2; // some pictures come up with the blink
-            lines.push_back("pic" + std::to_string(p) + "=" + std::to_string((p - 1) * 2500) + "," + pic +
+            lines.push_back("pic" + std::to_string(p) + "=" + std::to_string(times[p - 1]) + "," + pic +
                             "," + std::to_string(p == 1 ? 0 : blink) + ",0");
             if (!disc.Put(pic + ".bmp", BmpFile(ToPaletted(TutorialPicture(s, p)), true)))
                 return false;
         }
-        if (!disc.Put("tuts" + n + ".wav", WavFile(Chimes(7000, unsigned(100 + s)))))
+        if (!disc.Put("tuts" + n + ".wav", narration))
             return false;
     }
     return disc.Put("tutorial.dat", KeyedText(lines));

@@ -3,6 +3,7 @@
 #include "pages.h"
 #include "media.h"
 #include "scenes.h"
+#include "speech.h"
 #include "szdd.h"
 
 #include "screens/compare/content_names.h"
@@ -105,13 +106,16 @@ bool WritePersonalView(Disc& disc, int religion, int issue, const std::string& v
                                 BmpFile(ToPaletted(DrawPortrait(religion, 200, 250)), true)))
         return false;
     std::string topic = Label(IssueName(issue));
+    const std::string says = "Για μένα η πίστη μου σημαίνει να φέρομαι με σεβασμό σε όλους, "
+                             "να ακούω τους άλλους και να βοηθώ όσο μπορώ.";
     std::string body = "<h2>" + HtmlEscape(topic) + "</h2>\r\n<p><i>(Δείγμα κειμένου: φανταστικός "
                        "πιστός, όχι πραγματικό πρόσωπο.)</i></p>\r\n<p>" +
-                       HtmlEscape(ForReligion("I_" + IssueCode(issue), religion)) +
-                       "</p>\r\n<p>Για μένα η πίστη μου σημαίνει να φέρομαι με σεβασμό σε όλους, "
-                       "να ακούω τους άλλους και να βοηθώ όσο μπορώ.</p>\r\n";
+                       HtmlEscape(ForReligion("I_" + IssueCode(issue), religion)) + "</p>\r\n<p>" +
+                       HtmlEscape(says) + "</p>\r\n";
+    auto spoken = Speak(says);
+    std::string sound = spoken ? WavFile16(*spoken) : WavFile(Chimes(4000, unsigned(religion * 31 + issue)));
     return disc.PutAt(folder + view + ".html", HtmlPage(topic, body, "#F0FFF0")) &&
-           disc.PutAt(folder + view + ".wav", WavFile(Chimes(4000, unsigned(religion * 31 + issue))));
+           disc.PutAt(folder + view + ".wav", sound);
 }
 
 } // namespace
