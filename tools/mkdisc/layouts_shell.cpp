@@ -185,9 +185,6 @@ bool QuizQuest(Disc& disc, std::string* error) {
 
 } // namespace
 
-bool WriteExploreLayouts(Disc& disc, std::string* error);
-bool WriteTrailLayouts(Disc& disc, std::string* error);
-
 bool WriteShellLayouts(Disc& disc, std::string* error) {
     return MainMenu(disc, error) && ToolBox(disc, error) && Dialog(disc, error) &&
            VisitMenu(disc, error) && Visit(disc, error) && QuizMenu(disc, error) &&
