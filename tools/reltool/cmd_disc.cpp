@@ -1,0 +1,47 @@
+// reltool disc check: whether a disc holds every file the title may open.
+
+#include "command.h"
+#include "disc_inventory.h"
+
+#include "platform/base/files.h"
+
+#include <iostream>
+
+namespace reltool {
+namespace {
+
+int run(const Args& a);
+
+Registration reg({"disc", "check DIR | list DIR",
+                  "content files the title may open on the disc in DIR (through its path.inf): "
+                  "check prints the missing ones (exit 0 when none is missing), list prints all",
+                  run});
+
+int run(const Args& a) {
+    if (a.size() != 2 || (a[0] != "check" && a[0] != "list"))
+        return usage(reg.command);
+    std::string dir = a[1];
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    CContentLocation disc;
+    if (!disc.LoadPathMap(dir + "path.inf", dir, dir))
+        return fail("disc", dir + "path.inf: " +
+                                (disc.PathMapError().empty() ? "cannot be read" : disc.PathMapError()));
+    auto files = DiscInventory(disc);
+    int missing = 0;
+    for (const auto& f : files) {
+        bool present = platform::fileExists(f.path) && !platform::isDirectory(f.path);
+        if (a[0] == "list")
+            std::cout << (present ? "" : "missing\t") << f.name << "\t" << f.path << "\n";
+        else if (!present) {
+            std::cout << "missing\t" << f.name << "\t" << f.path << "\t(" << f.why << ")\n";
+            ++missing;
+        }
+    }
+    if (a[0] == "check")
+        std::cout << files.size() << " files, " << missing << " missing\n";
+    return missing ? 1 : 0;
+}
+
+} // namespace
+} // namespace reltool
