@@ -27,7 +27,7 @@ protected:
 // A step that looks at the progress window while it runs.
 class LookingStep : public CShellInitItem {
 public:
-    LookingStep(CInitWindow& window, platform::WindowSystem& ui) : window_(window), ui_(ui) {}
+    explicit LookingStep(platform::WindowSystem& ui) : ui_(ui) {}
     int GetStepCount() const override { return 2; }
     std::string GetStepText(int step) const override { return "step " + std::to_string(step); }
     bool DoStep(int step) override {
@@ -47,13 +47,12 @@ public:
     platform::Rect rect;
 
 private:
-    CInitWindow& window_;
     platform::WindowSystem& ui_;
 };
 
 TEST_F(ShellUi, ProgressWindowShowsEachStepCentredAndGoesAway) {
     CInitWindow window(ui, nullptr);
-    auto& step = static_cast<LookingStep&>(window.Add(std::make_unique<LookingStep>(window, ui)));
+    auto& step = static_cast<LookingStep&>(window.Add(std::make_unique<LookingStep>(ui)));
     EXPECT_TRUE(window.Run());
     EXPECT_EQ(step.seen, (std::vector<std::string>{"step 0", "step 1"}));
     EXPECT_EQ(step.caption, "Αρχικοποιώντας...");
