@@ -3,7 +3,6 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
-#include "platform/backend/backend_options.h"
 #include "platform/backend/drive_table.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/mount_table.h"
@@ -34,23 +33,12 @@ public:
     bool CreateMainFrame() override { return true; }
 };
 
-platform::BackendOptions backendOptions(const app::Options& o) {
-    platform::BackendOptions b;
-    b.headless = o.headless;
-    b.script = o.script;
-    b.desktop = {o.desktopWidth, o.desktopHeight};
-    b.drives = o.drives;
-    b.scale = o.scale.value_or(0);
-    b.linearFilter = o.filter == app::Filter::Linear;
-    return b;
-}
-
 // The headless backend, with the script loaded; none after a message.
 std::unique_ptr<platform::HeadlessBackend> makeHeadless(const app::Options& o) {
     using platform::HeadlessBackend;
-    auto backend = std::make_unique<HeadlessBackend>(
-        platform::Size{o.desktopWidth, o.desktopHeight},
-        o.script ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
+    auto backend = std::make_unique<HeadlessBackend>(app::backendOptions(o).desktop,
+                                                     o.script ? HeadlessBackend::Mode::Virtual
+                                                              : HeadlessBackend::Mode::RealTime);
     if (!o.script) {
         backend->watchMounts(std::make_unique<platform::MountTable>());
         return backend;
@@ -103,7 +91,7 @@ int main(int argc, char** argv) {
         backend = std::move(h);
     } else {
         std::string error;
-        auto sdl = platform::SdlBackend::open(backendOptions(options), "Religion", error);
+        auto sdl = platform::SdlBackend::open(app::backendOptions(options), "Religion", error);
         if (!sdl) {
             std::cerr << "religion: " << error << " (try --headless)\n";
             return 1;

@@ -2,9 +2,8 @@
 // The title's folder dialog: the platform's folder dialog with the hooks
 // handed to it, and the chooser that start-up asks for a folder.
 
-#include "shell/folder_chooser.h"
-
 #include "platform/ui/folder_dialog.h"
+#include "shell/folder_chooser.h"
 
 namespace platform {
 class WindowSystem;
@@ -30,7 +29,9 @@ public:
 
 protected:
     void onInitialized() override { hooks_.OnInitialized(*this); }
-    void onFolderChange(const std::string& folder) override { hooks_.OnFolderChange(*this, folder); }
+    void onFolderChange(const std::string& folder) override {
+        hooks_.OnFolderChange(*this, folder);
+    }
     void onDeviceArrival(const std::string& root) override { hooks_.OnDeviceArrival(*this, root); }
 
 private:

@@ -3,11 +3,10 @@
 // centred, with the step's text and a progress bar. It exists only while the
 // steps run.
 
-#include "shell/shell_init.h"
-
 #include "platform/ui/form.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/static_text.h"
+#include "shell/shell_init.h"
 
 #include <string>
 

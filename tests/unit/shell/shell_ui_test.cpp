@@ -108,8 +108,10 @@ TEST_F(ShellUi, CancelledLocationDialogChoosesNothing) {
     CContentLocation location;
     CCDROMLocator locator(location);
     CPlatformFolderChooser chooser(ui);
-    backend.queueCall([&] { backend.queueEvent(platform::InputEvent::keyEvent(
-                                platform::InputEvent::Kind::KeyDown, 0x1B)); });
+    backend.queueCall([&] {
+        backend.queueEvent(
+            platform::InputEvent::keyEvent(platform::InputEvent::Kind::KeyDown, 0x1B));
+    });
     EXPECT_EQ(chooser.ChooseFolder(CCDROMLocator::Request(dir.str()), locator), std::nullopt);
 }
 
