@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "platform/backend/backend_options.h"
+
 #include <charconv>
 
 #ifndef RELIGION_VERSION
@@ -9,7 +11,11 @@
 namespace app {
 namespace {
 
-constexpr int kMaxDesktop = 16384;
+// The backend's bounds: room for the title's 640 x 480 screens, small
+// enough to allocate.
+constexpr int kMinDesktopWidth = 320;
+constexpr int kMinDesktopHeight = 200;
+constexpr int kMaxDesktop = 8192;
 constexpr int kMaxScale = 16;
 
 std::optional<int> positive(std::string_view text, int max) {
@@ -98,8 +104,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             auto h = x == std::string::npos
                          ? std::nullopt
                          : positive(std::string_view(v).substr(x + 1), kMaxDesktop);
-            if (!w || !h)
-                return bad("a size WxH");
+            if (!w || !h || *w < kMinDesktopWidth || *h < kMinDesktopHeight)
+                return bad("a size WxH from 320x200 to 8192x8192");
             o.desktopWidth = *w;
             o.desktopHeight = *h;
         } else if (name == "--drive") {
@@ -145,6 +151,17 @@ std::string helpText() {
 
 std::string versionText() {
     return std::string("religion ") + RELIGION_VERSION + "\n";
+}
+
+platform::BackendOptions backendOptions(const Options& o) {
+    platform::BackendOptions b;
+    b.headless = o.headless;
+    b.script = o.script;
+    b.desktop = {o.desktopWidth, o.desktopHeight};
+    b.drives = o.drives;
+    b.scale = o.scale.value_or(0);
+    b.linearFilter = o.filter == Filter::Linear;
+    return b;
 }
 
 } // namespace app

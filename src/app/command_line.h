@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct BackendOptions;
+}
+
 namespace app {
 
 enum class Filter { Nearest, Linear };
@@ -34,6 +38,10 @@ struct CommandLine {
 // Parses the arguments after the program's name. Options take their value as
 // the next argument or after '=' ("--scale=2").
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The options that choose and shape the backend, as the backend takes them:
+// the command line is parsed once, here.
+platform::BackendOptions backendOptions(const Options& options);
 
 std::string helpText();
 std::string versionText();

@@ -1,9 +1,11 @@
 #include "app/command_line.h"
+#include "platform/backend/backend_options.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using app::backendOptions;
 using app::CommandLine;
 using app::parseCommandLine;
 
@@ -54,8 +56,14 @@ TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
         {{"stray"}, "unexpected argument stray"},
         {{"--content"}, "option --content needs a value"},
         {{"--headless=yes"}, "option --headless takes no value"},
-        {{"--desktop", "800"}, "option --desktop: '800' is not a size WxH"},
-        {{"--desktop", "0x600"}, "option --desktop: '0x600' is not a size WxH"},
+        {{"--desktop", "800"},
+         "option --desktop: '800' is not a size WxH from 320x200 to 8192x8192"},
+        {{"--desktop", "0x600"},
+         "option --desktop: '0x600' is not a size WxH from 320x200 to 8192x8192"},
+        {{"--desktop", "300x600"},
+         "option --desktop: '300x600' is not a size WxH from 320x200 to 8192x8192"},
+        {{"--desktop", "640x9000"},
+         "option --desktop: '640x9000' is not a size WxH from 320x200 to 8192x8192"},
         {{"--scale", "0"}, "option --scale: '0' is not a scale from 1 to 16"},
         {{"--scale", "2x"}, "option --scale: '2x' is not a scale from 1 to 16"},
         {{"--filter", "cubic"}, "option --filter: 'cubic' is not nearest or linear"},
@@ -73,3 +81,22 @@ TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
 }
 
 } // namespace
+
+TEST(CommandLine, BackendTakesTheParsedOptions) {
+    CommandLine line = parseCommandLine({"--script=run.txt", "--desktop", "800x600", "--drive",
+                                         "e=/media/disc", "--scale", "2", "--filter", "linear"});
+    ASSERT_EQ(line.action, CommandLine::Action::Run);
+    platform::BackendOptions b = backendOptions(line.options);
+    EXPECT_TRUE(b.headless) << "a script runs headless";
+    EXPECT_EQ(b.script, "run.txt");
+    EXPECT_EQ(b.desktop.cx, 800);
+    EXPECT_EQ(b.desktop.cy, 600);
+    EXPECT_EQ(b.drives, std::vector<std::string>{"e=/media/disc"});
+    EXPECT_EQ(b.scale, 2);
+    EXPECT_TRUE(b.linearFilter);
+
+    platform::BackendOptions plain = backendOptions(parseCommandLine({}).options);
+    EXPECT_FALSE(plain.headless);
+    EXPECT_EQ(plain.scale, 0) << "the largest scale that fits";
+    EXPECT_FALSE(plain.linearFilter);
+}

@@ -1,0 +1,55 @@
+#include "app/app_state.h"
+
+#include "shell/init_window.h"
+#include "shell/religion_app.h"
+
+namespace app {
+
+namespace {
+
+// The sequence's last status text and progress; null when there is none.
+std::string initJson(const CReligionApp& app) {
+    CShellInit* sequence = app.InitSequence() ? app.InitSequence() : CShellInit::Current();
+    platform::JsonObject init;
+    if (auto* window = dynamic_cast<CInitWindow*>(sequence)) {
+        init.set("status", window->Status());
+        init.set("done", window->Done());
+        init.set("total", window->Total());
+        init.set("shown", window->IsShown());
+    } else if (auto* plain = dynamic_cast<CPlainInit*>(sequence)) {
+        init.set("status", plain->Status());
+        init.set("done", plain->Done());
+        init.set("total", plain->Total());
+        init.set("shown", false);
+    } else {
+        return "null";
+    }
+    return init.str();
+}
+
+} // namespace
+
+void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
+    using platform::JsonObject;
+    // The screen stack comes with the main frame.
+    state.setRaw("stack", "[]");
+    JsonObject selection;
+    selection.set("religion", int64_t{app.religion});
+    selection.set("religion2", int64_t{app.religion2});
+    selection.set("theme", int64_t{app.theme});
+    selection.set("issue", int64_t{app.issue});
+    selection.set("slide", int64_t{app.slide});
+    selection.set("slide2", int64_t{app.slide2});
+    state.setRaw("selection", selection.str());
+    JsonObject published;
+    published.set("currentSlideName", app.currentSlideName);
+    published.set("currentSlideNumber", int64_t{app.currentSlideNumber});
+    published.set("currentPageName", app.currentPageName);
+    published.set("slideAvailable", int64_t{app.slideAvailable});
+    published.set("quoteSlideName", app.quoteSlideName);
+    state.setRaw("published", published.str());
+    state.setRaw("trail", "[]");
+    state.setRaw("init", initJson(app));
+}
+
+} // namespace app

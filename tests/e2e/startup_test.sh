@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Start-up of the religion program, headless: a content folder that holds the
+# content reaches the end of the initialisation sequence; one that lacks it
+# opens the location dialog, and cancelling it ends the run with the failure.
+set -u
+religion=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+mkdir -p "$work/disc/pics" "$work/empty"
+printf '[Info]\r\nTest File=Lotus.BMP\r\n[root]\r\n.bmp=pics\r\n' >"$work/disc/path.inf"
+printf 'BM' >"$work/disc/pics/lotus.bmp"
+cp "$work/disc/path.inf" "$work/empty/path.inf"
+
+# Present content: the sequence ends, the setting is left alone.
+printf 'state\nscreenshot %s\n' "$work/shot.png" >"$work/ok.script"
+out=$("$religion" --headless --content "$work/disc" --profile "$work/ok.ini" \
+    --script "$work/ok.script" 2>"$work/ok.err")
+status=$?
+[ $status -eq 0 ] || fail "present content: exit status $status"
+echo "$out" | grep -q '"init":{"status":"Initialisation Complete.","done":3,"total":3' ||
+    fail "present content: state line $out"
+echo "$out" | grep -q '"selection":{"religion":0,"religion2":0,"theme":0,"issue":0,"slide":1,"slide2":1}' ||
+    fail "present content: selection in $out"
+echo "$out" | grep -q '"modal":null' || fail "present content: a modal is open: $out"
+grep -q 'main frame of the title is not built yet' "$work/ok.err" ||
+    fail "present content: standard error $(cat "$work/ok.err")"
+[ ! -e "$work/ok.ini" ] || ! grep -q Base "$work/ok.ini" || fail "present content: Base was written"
+
+# Missing content: the dialog asks, the learner cancels, the failure shows.
+cat >"$work/cancel.script" <<'SCRIPT'
+state
+press Cancel
+state
+press OK
+SCRIPT
+out=$("$religion" --headless --content "$work/empty" --profile "$work/cancel.ini" \
+    --script "$work/cancel.script" 2>"$work/cancel.err")
+status=$?
+[ $status -eq 1 ] || fail "cancelled: exit status $status"
+first=$(echo "$out" | sed -n 1p)
+second=$(echo "$out" | sed -n 2p)
+echo "$first" | grep -q '"kind":"folder"' || fail "cancelled: no folder dialog in $first"
+echo "$first" | grep -q '"status":"Αρχικοποιώντας : Βάση Δεδομένων","done":1,"total":3' ||
+    fail "cancelled: progress while asking in $first"
+expected='"text":"Initialisation failed for the following reason:\n\nΑποτυχία στον εντοπισμό του CD-ROM.\n\nPlease contact technical support for assistance."'
+echo "$second" | grep -qF "$expected" || fail "cancelled: failure message in $second"
+if grep -q 'not built yet' "$work/cancel.err"; then fail "cancelled: start-up said it was complete"; fi
+
+exit $((failures > 0))
