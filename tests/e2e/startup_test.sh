@@ -3,9 +3,13 @@
 # content reaches the end of the initialisation sequence; one that lacks it
 # opens the location dialog, and cancelling it ends the run with the failure.
 set -u
-religion=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program reads the path.inf of its own folder before the content's; the
+# build puts the sample disc's there, so run a copy from a folder that has none.
+mkdir -p "$work/bin"
+cp "$1" "$work/bin/religion"
+religion=$work/bin/religion
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
