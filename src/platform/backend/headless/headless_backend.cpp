@@ -1,5 +1,7 @@
 #include "platform/backend/headless/headless_backend.h"
 
+#include "platform/backend/volume_events.h"
+
 #include "platform/backend/drive_table.h"
 #include "platform/base/text.h"
 
@@ -146,20 +148,8 @@ void HeadlessBackend::pollMounts(bool block, std::optional<milliseconds> timeout
     auto ready = waiter_.wait(block ? timeout : std::optional<milliseconds>(0));
     if (!mounts_)
         return;
-    for (int fd : ready) {
-        if (fd != mounts_->fd())
-            continue;
-        auto entries = mounts_->read();
-        if (!entries)
-            continue;
-        DriveTable::Change c = driveTable().update(*entries);
-        if (!c.empty()) {
-            InputEvent e = InputEvent::of(InputEvent::Kind::VolumeChange);
-            e.arrived = c.arrived;
-            e.removed = c.removed;
-            events_.push_back(e);
-        }
-    }
+    if (auto e = readVolumeChange(*mounts_, ready))
+        events_.push_back(*e);
 }
 
 void HeadlessBackend::sleepFor(int ms) {

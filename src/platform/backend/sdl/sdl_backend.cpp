@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
+#include "platform/backend/volume_events.h"
+
 #include "platform/backend/drive_table.h"
 #include "platform/backend/keys.h"
 #include "platform/base/text.h"
@@ -133,20 +135,8 @@ void SdlBackend::watchMounts(std::unique_ptr<MountTable> table) {
 void SdlBackend::pollMounts() {
     if (!mounts_)
         return;
-    for (int fd : waiter_.wait(std::chrono::milliseconds(0))) {
-        if (fd != mounts_->fd())
-            continue;
-        auto entries = mounts_->read();
-        if (!entries)
-            continue;
-        DriveTable::Change c = driveTable().update(*entries);
-        if (!c.empty()) {
-            InputEvent e = InputEvent::of(InputEvent::Kind::VolumeChange);
-            e.arrived = c.arrived;
-            e.removed = c.removed;
-            events_.push_back(e);
-        }
-    }
+    if (auto e = readVolumeChange(*mounts_, waiter_.wait(std::chrono::milliseconds(0))))
+        events_.push_back(*e);
 }
 
 void SdlBackend::refit() {
