@@ -51,6 +51,8 @@ public:
     // Whether the volume that holds the base folder may go.
     virtual bool QueryMediaRemove() { return true; }
     virtual void OnMediaRemoved() {}
+    // The about command of the frame's system menu; the main menu shows the box.
+    virtual void OnAppAbout() {}
 
     // path.inf of the program's folder, with both folders at the program's;
     // when it is not there and a content folder was given for this run, the

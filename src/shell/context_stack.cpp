@@ -1,0 +1,76 @@
+// The main frame's stack of screens: pushing a screen by class or as an
+// object, and going back down the stack.
+
+#include "platform/ui/window_system.h"
+#include "shell/context_registry.h"
+#include "shell/context_window.h"
+#include "shell/shell_main_frame.h"
+
+bool CShellMainFrame::CreateContext(std::string_view className, int64_t param,
+                                    bool keepPreviousVisible) {
+    std::unique_ptr<CContextWindow> screen = CContextRegistry::Global().Create(className);
+    if (!screen) {
+        ShowLowResources();
+        return false;
+    }
+    return AddContext(std::move(screen), param, keepPreviousVisible);
+}
+
+bool CShellMainFrame::AddContext(std::unique_ptr<CContextWindow> screen, int64_t param,
+                                 bool keepPreviousVisible) {
+    if (!screen)
+        return false;
+    CContextWindow* previous = GetCurrentContext();
+    {
+        CPaletteMaster::UpdateLock lock(paletteMaster_);
+        if (!screen->CreateContext(param)) {
+            screen.reset();
+            ShowLowResources();
+            return false;
+        }
+        CContextWindow* added = screen.get();
+        contexts_.push_back(std::move(screen));
+        if (previous && !keepPreviousVisible)
+            previous->Deactivate();
+        RecalcLayout(true);
+        added->show();
+    }
+    return true;
+}
+
+bool CShellMainFrame::GoBackTo(std::string_view className) {
+    if (contexts_.size() < 2)
+        return false;
+    size_t target = contexts_.size();
+    for (size_t i = contexts_.size() - 1; i-- > 0;) {
+        if (className.empty() || contexts_[i]->IsKindOf(className)) {
+            target = i;
+            break;
+        }
+    }
+    if (target == contexts_.size())
+        return false;
+    // Each screen's window goes before its object, from the one above the
+    // target up to the one on view.
+    while (contexts_.size() > target + 1) {
+        auto it = contexts_.begin() + static_cast<std::ptrdiff_t>(target) + 1;
+        std::unique_ptr<CContextWindow> gone = std::move(*it);
+        contexts_.erase(it);
+        gone->destroy();
+        gone.reset();
+    }
+    bool result = contexts_[target]->Reactivate();
+    RecalcLayout(true);
+    return result;
+}
+
+CContextWindow* CShellMainFrame::GetCurrentContext() const {
+    return contexts_.empty() ? nullptr : contexts_.back().get();
+}
+
+std::vector<CContextWindow*> CShellMainFrame::Contexts() const {
+    std::vector<CContextWindow*> out;
+    for (const auto& c : contexts_)
+        out.push_back(c.get());
+    return out;
+}

@@ -1,0 +1,52 @@
+#include "shell/context_window.h"
+
+#include "shell/context_registry.h"
+#include "shell/shell_main_frame.h"
+
+CContextWindow::~CContextWindow() {
+    destroy();
+}
+
+bool CContextWindow::CreateContext(int64_t /*param*/) {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    if (!frame)
+        return false;
+    return CreateChild({}, 0, frame->clientRect(), 0);
+}
+
+void CContextWindow::Deactivate() {
+    hide();
+}
+
+bool CContextWindow::Reactivate() {
+    show();
+    return true;
+}
+
+bool CContextWindow::CreateChild(std::string_view name, uint32_t style, const platform::Rect& rect,
+                                 int id) {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    if (!frame || !frame->exists())
+        return false;
+    return create(*frame, rect, style | platform::kStyleChild | platform::kStyleClipSiblings, id,
+                  name);
+}
+
+bool CContextWindow::SwitchTo(std::string_view className, int64_t param) {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    return frame && frame->CreateContext(className, param, false);
+}
+
+void CContextWindow::GoBack() {
+    if (CShellMainFrame* frame = CShellMainFrame::Instance())
+        frame->GoBackTo({});
+}
+
+bool CContextWindow::IsCurrent() const {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    return frame && frame->GetCurrentContext() == this;
+}
+
+bool CContextWindow::IsKindOf(std::string_view className) const {
+    return CContextRegistry::Global().IsDerivedFrom(class_, className);
+}

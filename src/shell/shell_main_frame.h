@@ -1,0 +1,123 @@
+#pragma once
+// The program's only top-level window: it holds the stack of screens as
+// children of its client area, owns the shared palette master, runs full
+// screen or as a window, remembers its window state in section "Main",
+// centres and scrolls the screen on view, and passes removable-media reports
+// to the application object.
+
+#include "platform/ui/window.h"
+#include "shell/frame_layout.h"
+#include "shell/persistence.h"
+#include "toolkit/palette_master.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class WindowSystem;
+}
+class CContextWindow;
+class CShellWinApp;
+
+class CShellMainFrame : public platform::Window, public CPersistence, public CPlacementWindow {
+public:
+    static constexpr int kCommandFullScreen = 32773; // F4
+    static constexpr int kCommandAbout = 57664;
+    static constexpr uint32_t kExStyleClientEdge = 0x200;
+    static constexpr const char* kLowResources =
+        "The program has failed to create or allocate memory for a required resource.\n"
+        "This may be due to low system resources.\n"
+        "Try closing all open applications and restarting this program.";
+
+    struct SystemMenuItem {
+        int id = 0; // 0: a separator
+        std::string text;
+    };
+
+    CShellMainFrame(platform::WindowSystem& ui, CShellWinApp& app);
+    ~CShellMainFrame() override;
+
+    // The frame that made itself the application's main window, or none.
+    static CShellMainFrame* Instance();
+
+    // Creates the window with the program's title, the style given and the
+    // default placement, with the F4 accelerator.
+    virtual bool CreateFrameWindow(int resourceId, uint32_t style);
+    // Called once at creation with the frame's system menu.
+    virtual void CustomizeSystemMenu(std::vector<SystemMenuItem>& menu) { (void)menu; }
+    virtual bool OnDeviceArrival(const platform::DeviceReport& report);
+    virtual bool OnDeviceQueryRemove(const platform::DeviceReport& report);
+    virtual bool OnDeviceRemoveComplete(const platform::DeviceReport& report);
+
+    // False only when the frame is minimised (nothing is done then).
+    bool SetFullScreen(bool on);
+    bool IsFullScreen() const { return fullScreen_; }
+    bool IsMinimized() const { return minimized_; }
+    bool IsMaximized() const { return maximized_; }
+    // Shows the frame for the first time, maximised when the stored
+    // placement asked for it.
+    void ShowFrame();
+
+    // The screen stack.
+    bool CreateContext(std::string_view className, int64_t param, bool keepPreviousVisible);
+    bool AddContext(std::unique_ptr<CContextWindow> screen, int64_t param,
+                    bool keepPreviousVisible);
+    // Pops to the nearest screen below of the class (or derived from it), or
+    // to the one directly below with no class; the result of its Reactivate,
+    // or false when nothing was popped.
+    bool GoBackTo(std::string_view className);
+    CContextWindow* GetCurrentContext() const;
+    // Bottom first.
+    std::vector<CContextWindow*> Contexts() const;
+
+    // Places the screen on view; the frame's layout.
+    void RecalcLayout(bool notify = true);
+
+    CPaletteMaster& PaletteMaster() { return paletteMaster_; }
+    const std::vector<SystemMenuItem>& SystemMenu() const { return systemMenu_; }
+    CShellWinApp& App() const { return app_; }
+    platform::WindowSystem& Ui() const { return ui_; }
+
+    // CPlacementWindow
+    bool PlacementWindowExists() const override { return exists(); }
+    CWindowPlacement GetWindowPlacement() const override;
+    void ApplyWindowPlacement(const CWindowPlacement& placement, bool longForm) override;
+
+    // The message every failed push shows.
+    void ShowLowResources();
+
+protected:
+    bool onCreate() override;
+    void onDestroy() override;
+    void onSize(platform::Size) override;
+    bool onEraseBackground(platform::DeviceContext& dc) override;
+    bool onCommand(const platform::Command& c) override;
+    void onHScroll(int code, int pos, platform::Window* bar) override;
+    void onVScroll(int code, int pos, platform::Window* bar) override;
+    bool onDeviceChange(uint32_t event, const platform::DeviceReport* report) override;
+    int64_t onMessage(const platform::Message& m) override;
+
+    // The frame's rectangle whose client area is `client` (screen coordinates).
+    platform::Rect frameRectFor(const platform::Rect& client) const;
+
+private:
+    void scroll(int bar, int code, int pos);
+    void minimize();
+    void deleteContexts();
+
+    platform::WindowSystem& ui_;
+    CShellWinApp& app_;
+    std::vector<std::unique_ptr<CContextWindow>> contexts_;
+    CPaletteMaster paletteMaster_;
+    std::optional<platform::DeviceContext> mainDc_;
+    std::vector<SystemMenuItem> systemMenu_;
+    bool fullScreen_ = false;
+    bool placing_ = false;
+    bool minimized_ = false;
+    bool maximized_ = false;
+    bool startMaximized_ = false;
+    platform::Rect normal_; // the restored rectangle while maximised or minimised
+};
