@@ -1,6 +1,8 @@
 #include "app/app_state.h"
 
+#include "shell/context_window.h"
 #include "shell/init_window.h"
+#include "shell/shell_main_frame.h"
 #include "shell/religion_app.h"
 
 namespace app {
@@ -31,8 +33,15 @@ std::string initJson(const CReligionApp& app) {
 
 void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     using platform::JsonObject;
-    // The screen stack comes with the main frame.
-    state.setRaw("stack", "[]");
+    std::string stack = "[";
+    if (CShellMainFrame* frame = CShellMainFrame::Instance()) {
+        for (CContextWindow* screen : frame->Contexts()) {
+            if (stack.size() > 1)
+                stack += ',';
+            stack += platform::jsonString(screen->ContextClass());
+        }
+    }
+    state.setRaw("stack", stack + "]");
     JsonObject selection;
     selection.set("religion", int64_t{app.religion});
     selection.set("religion2", int64_t{app.religion2});

@@ -9,4 +9,9 @@ public:
     virtual ~CMessageBoxes() = default;
     // Shows the text with an OK button and returns when the learner closes it.
     virtual void ShowMessage(std::string_view text) = 0;
+    // The same with a caption, where the box shows one.
+    virtual void ShowCaptioned(std::string_view text, std::string_view caption) {
+        (void)caption;
+        ShowMessage(text);
+    }
 };

@@ -17,6 +17,10 @@ void CPlatformMessageBoxes::ShowMessage(std::string_view text) {
     platform::messageBox(system_, system_.mainWindow(), text);
 }
 
+void CPlatformMessageBoxes::ShowCaptioned(std::string_view text, std::string_view caption) {
+    platform::messageBox(system_, system_.mainWindow(), text, caption);
+}
+
 int CMediaVideoLibrary::StartVideoLibrary() {
     return platform::mediaLibraryStart();
 }

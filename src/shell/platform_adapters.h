@@ -27,6 +27,7 @@ class CPlatformMessageBoxes : public CMessageBoxes {
 public:
     explicit CPlatformMessageBoxes(platform::WindowSystem& system) : system_(system) {}
     void ShowMessage(std::string_view text) override;
+    void ShowCaptioned(std::string_view text, std::string_view caption) override;
 
 private:
     platform::WindowSystem& system_;

@@ -330,7 +330,7 @@ int64_t CShellMainFrame::onMessage(const platform::Message& m) {
 
 void CShellMainFrame::ShowLowResources() {
     if (CMessageBoxes* boxes = app_.Services().messageBoxes)
-        boxes->ShowMessage(kLowResources);
+        boxes->ShowCaptioned(kLowResources, kProgramTitle);
     else
         platform::messageBox(ui_, this, kLowResources, kProgramTitle);
 }

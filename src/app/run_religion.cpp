@@ -1,0 +1,181 @@
+// Parses the command line, makes the backend and the application object,
+// runs start-up (which makes the main frame) and then the message loop.
+
+#include "app/run_religion.h"
+
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "platform/backend/drive_table.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/mount_table.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/base/files.h"
+#include "platform/base/profile.h"
+#include "platform/media/media_state.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/window_system.h"
+#include "shell/context_window.h"
+#include "shell/folder_dialog.h"
+#include "shell/init_window.h"
+#include "shell/main_frame.h"
+#include "shell/platform_adapters.h"
+#include "shell/religion_app.h"
+
+#include <iostream>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+class CProgramApp : public CReligionApp {
+public:
+    CProgramApp(CShellServices services, CVideoLibrary* video, InitWindowFactory makeInitWindow,
+                platform::WindowSystem& ui, std::string firstScreen, bool windowed)
+        : CReligionApp(services, video, std::move(makeInitWindow)), ui_(ui),
+          firstScreen_(std::move(firstScreen)), windowed_(windowed) {}
+
+    bool CreateMainFrame() override {
+        frame_ = std::make_unique<CMainFrame>(ui_, *this, firstScreen_);
+        if (!frame_->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption)) {
+            frame_.reset();
+            return false;
+        }
+        // --windowed starts the program as if F4 had been pressed.
+        if (windowed_)
+            frame_->SetFullScreen(false);
+        frame_->ShowFrame();
+        return true;
+    }
+
+private:
+    platform::WindowSystem& ui_;
+    std::string firstScreen_;
+    bool windowed_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+// The headless backend, with the script loaded; none after a message.
+std::unique_ptr<platform::HeadlessBackend> makeHeadless(const Options& o) {
+    using platform::HeadlessBackend;
+    auto backend = std::make_unique<HeadlessBackend>(backendOptions(o).desktop,
+                                                     o.script ? HeadlessBackend::Mode::Virtual
+                                                              : HeadlessBackend::Mode::RealTime);
+    if (!o.script) {
+        backend->watchMounts(std::make_unique<platform::MountTable>());
+        return backend;
+    }
+    auto text = platform::readFile(*o.script, 1 << 24);
+    if (!text) {
+        std::cerr << "religion: cannot read the script " << *o.script << "\n";
+        return nullptr;
+    }
+    std::string error;
+    if (!backend->loadScript(*text, *o.script, error)) {
+        std::cerr << error << "\n";
+        return nullptr;
+    }
+    return backend;
+}
+
+// The scripted run's view of the screen stack and the program's exit.
+void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui) {
+    hooks.screenClass = [] {
+        CShellMainFrame* frame = CShellMainFrame::Instance();
+        CContextWindow* on = frame ? frame->GetCurrentContext() : nullptr;
+        return on ? on->ContextClass() : std::string();
+    };
+    // As the main menu's exit: the frame closes, writing its settings.
+    hooks.quit = [&ui] {
+        if (CShellMainFrame* frame = CShellMainFrame::Instance(); frame && frame->exists())
+            frame->post({platform::kMsgClose});
+        else
+            ui.postQuit(0);
+    };
+}
+
+} // namespace
+
+int runReligion(const std::vector<std::string>& args, const ProgramExtras& extras) {
+    CommandLine line = parseCommandLine(args);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::cout << helpText();
+        return 0;
+    case CommandLine::Action::Version:
+        std::cout << versionText();
+        return 0;
+    case CommandLine::Action::Error:
+        std::cerr << "religion: " << line.error << "\n";
+        return line.exitStatus();
+    case CommandLine::Action::Run:
+        break;
+    }
+    const Options& options = line.options;
+    for (const std::string& drive : options.drives) {
+        if (!platform::driveTable().pinFromArgument(drive)) {
+            std::cerr << "religion: --drive " << drive << " names no folder\n";
+            return 2;
+        }
+    }
+
+    std::unique_ptr<platform::Backend> backend;
+    platform::HeadlessBackend* headless = nullptr;
+    if (options.headless) {
+        auto h = makeHeadless(options);
+        if (!h)
+            return 1;
+        headless = h.get();
+        backend = std::move(h);
+    } else {
+        std::string error;
+        auto sdl = platform::SdlBackend::open(backendOptions(options), "Religion", error);
+        if (!sdl) {
+            std::cerr << "religion: " << error << " (try --headless)\n";
+            return 1;
+        }
+        sdl->watchMounts(std::make_unique<platform::MountTable>());
+        sdl->setFullScreen(!options.windowed);
+        backend = std::move(sdl);
+    }
+
+    if (extras.registerScreens)
+        extras.registerScreens();
+
+    platform::WindowSystem ui(*backend);
+    platform::Profile profile(options.profile ? *options.profile
+                                              : platform::Profile::defaultPath());
+    CDriveTableVolumes volumes(platform::driveTable());
+    CPlatformMessageBoxes messageBoxes(ui);
+    CPlatformFolderChooser folderChooser(ui);
+    CMediaVideoLibrary video;
+    CShellServices services;
+    services.profile = &profile;
+    services.volumes = &volumes;
+    services.folderChooser = &folderChooser;
+    services.messageBoxes = &messageBoxes;
+    CProgramApp theApp(
+        services, &video,
+        [&ui](CMessageBoxes* messages) { return std::make_unique<CInitWindow>(ui, messages); }, ui,
+        extras.firstScreen.value_or(CMainFrame::kFirstScreen), options.windowed);
+    theApp.SetContentOverride(options.content);
+
+    platform::Automation automation(ui);
+    automation.hooks().fillState = [&theApp](platform::JsonObject& state) {
+        fillAppState(state, theApp);
+    };
+    addFrameHooks(automation.hooks(), ui);
+    platform::addMediaState(automation.hooks());
+    backend->setAutomationHost(&automation);
+
+    bool started = theApp.InitInstance();
+    if (started)
+        ui.run();
+    theApp.ExitInstance();
+    backend->setAutomationHost(nullptr);
+    if (headless && headless->exitStatus() != 0)
+        return headless->exitStatus();
+    return started ? 0 : 1;
+}
+
+} // namespace app
