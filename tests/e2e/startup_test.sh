@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the religion program, headless: a content folder that holds the
-# content reaches the end of the initialisation sequence; one that lacks it
-# opens the location dialog, and cancelling it ends the run with the failure.
+# content reaches the end of the initialisation sequence and makes the main
+# frame, whose first screen (the intro) is not built yet, so the program says
+# it lacks resources and ends; a folder that lacks the content opens the
+# location dialog, and cancelling it ends the run with the failure.
 set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,20 +20,24 @@ printf '[Info]\r\nTest File=Lotus.BMP\r\n[root]\r\n.bmp=pics\r\n' >"$work/disc/p
 printf 'BM' >"$work/disc/pics/lotus.bmp"
 cp "$work/disc/path.inf" "$work/empty/path.inf"
 
-# Present content: the sequence ends, the setting is left alone.
-printf 'state\nscreenshot %s\n' "$work/shot.png" >"$work/ok.script"
+# Present content: the sequence ends, the setting is left alone, the frame
+# fails to make its first screen and says so once.
+printf 'state\nscreenshot %s\npress OK\nstate\n' "$work/shot.png" >"$work/ok.script"
 out=$("$religion" --headless --content "$work/disc" --profile "$work/ok.ini" \
     --script "$work/ok.script" 2>"$work/ok.err")
 status=$?
-[ $status -eq 0 ] || fail "present content: exit status $status"
+[ $status -eq 1 ] || fail "present content: exit status $status"
+[ "$(echo "$out" | wc -l)" -eq 1 ] || fail "present content: the run went on after the message: $out"
 echo "$out" | grep -q '"init":{"status":"Initialisation Complete.","done":3,"total":3' ||
     fail "present content: state line $out"
 echo "$out" | grep -q '"selection":{"religion":0,"religion2":0,"theme":0,"issue":0,"slide":1,"slide2":1}' ||
     fail "present content: selection in $out"
-echo "$out" | grep -q '"modal":null' || fail "present content: a modal is open: $out"
-grep -q 'main frame of the title is not built yet' "$work/ok.err" ||
-    fail "present content: standard error $(cat "$work/ok.err")"
-[ ! -e "$work/ok.ini" ] || ! grep -q Base "$work/ok.ini" || fail "present content: Base was written"
+low='"modal":{"kind":"message","title":"Religion","text":"The program has failed to create or allocate memory for a required resource.\nThis may be due to low system resources.\nTry closing all open applications and restarting this program."}'
+echo "$out" | grep -qF "$low" || fail "present content: no low-resources message in $out"
+echo "$out" | grep -q '"stack":\[\]' || fail "present content: a screen is on the stack: $out"
+[ -s "$work/shot.png" ] || fail "present content: no screenshot"
+! grep -q Base "$work/ok.ini" || fail "present content: Base was written"
+grep -q '^Full Screen=1' "$work/ok.ini" || fail "present content: the frame's state was not written"
 
 # Missing content: the dialog asks, the learner cancels, the failure shows.
 cat >"$work/cancel.script" <<'SCRIPT'

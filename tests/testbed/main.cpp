@@ -3,7 +3,7 @@
 // instead of the intro.
 
 #include "app/run_religion.h"
-#include "shell/context_template.h"
+#include "testbed_screens.h"
 
 #include <iostream>
 #include <string>
@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     app::ProgramExtras extras;
-    extras.registerScreens = [] { RegisterContextTemplate(); };
+    extras.registerScreens = [] { RegisterTestbedScreens(); };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--first-screen" || a.rfind("--first-screen=", 0) == 0) {
