@@ -2,8 +2,8 @@
 
 #include "shell/context_window.h"
 #include "shell/init_window.h"
-#include "shell/shell_main_frame.h"
 #include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
 
 namespace app {
 

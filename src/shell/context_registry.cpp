@@ -8,7 +8,8 @@ CContextRegistry& CContextRegistry::Global() {
 }
 
 CContextRegistry::CContextRegistry() {
-    classes_.emplace("CContextWindow", Entry{{}, [] { return std::make_unique<CContextWindow>(); }});
+    classes_.emplace("CContextWindow",
+                     Entry{{}, [] { return std::make_unique<CContextWindow>(); }});
 }
 
 bool CContextRegistry::Register(std::string name, std::string base, Factory factory) {

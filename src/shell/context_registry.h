@@ -39,8 +39,7 @@ private:
 };
 
 // Registers screen class T, made with no arguments.
-template <class T>
-bool RegisterContext(std::string name, std::string base = "CContextWindow") {
+template <class T> bool RegisterContext(std::string name, std::string base = "CContextWindow") {
     return CContextRegistry::Global().Register(std::move(name), std::move(base),
                                                [] { return std::make_unique<T>(); });
 }

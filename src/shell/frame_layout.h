@@ -14,7 +14,7 @@ struct CScreenSizing {
 };
 
 struct CBarRange {
-    int max = 0;  // the range is 0 .. max
+    int max = 0; // the range is 0 .. max
     int page = 0;
     int pos = 0;
 };

@@ -52,7 +52,8 @@ platform::Rect CShellMainFrame::frameRectFor(const platform::Rect& client) const
     const platform::ScreenMetrics& m = ui_.metrics();
     uint32_t s = style();
     if ((s & platform::kStyleCaption) == platform::kStyleCaption)
-        return {client.left - m.dialogFrameWidth, client.top - m.dialogFrameHeight - m.captionHeight,
+        return {client.left - m.dialogFrameWidth,
+                client.top - m.dialogFrameHeight - m.captionHeight,
                 client.right + m.dialogFrameWidth, client.bottom + m.dialogFrameHeight};
     if (s & platform::kStyleBorder)
         return client.inflate(m.borderWidth, m.borderHeight);
@@ -75,7 +76,7 @@ bool CShellMainFrame::onCreate() {
     ui_.setMainWindow(this);
     mainDc_ = deviceContext();
     paletteMaster_.SetMainContext(mainDc_ ? &*mainDc_ : nullptr);
-    systemMenu_ = {{0xF120, "&Restore"}, {0xF010, "&Move"},     {0xF000, "&Size"},
+    systemMenu_ = {{0xF120, "&Restore"},  {0xF010, "&Move"},     {0xF000, "&Size"},
                    {0xF020, "Mi&nimize"}, {0xF030, "Ma&ximize"}, {0, {}},
                    {0xF060, "&Close"}};
     CustomizeSystemMenu(systemMenu_);

@@ -75,7 +75,9 @@ void registerTestScreens() {
 class RecordingApp : public CShellWinApp {
 public:
     using CShellWinApp::CShellWinApp;
-    void OnMediaArrived(std::string_view root) override { calls.push_back("arrived " + std::string(root)); }
+    void OnMediaArrived(std::string_view root) override {
+        calls.push_back("arrived " + std::string(root));
+    }
     bool QueryMediaRemove() override {
         calls.push_back("query");
         return allowRemove;
@@ -145,6 +147,9 @@ TEST(MainFrame, OpensFullScreenWithTheScreenCentred) {
     // Going full screen from the default placement wrote that placement.
     EXPECT_EQ(rig.setting("Position"), "125,75,899,675,0,0");
     EXPECT_TRUE(rig.messages.shown.empty());
+    // The frame's palette master is the program's, with the program palette.
+    EXPECT_EQ(CPaletteMaster::Instance(), &rig.frame->PaletteMaster());
+    EXPECT_EQ(rig.frame->PaletteMaster().GetMode(), CPaletteMaster::kFixed);
     const auto& menu = rig.frame->SystemMenu();
     ASSERT_FALSE(menu.empty());
     EXPECT_EQ(menu.back().id, 57664);
@@ -274,7 +279,7 @@ TEST(MainFrame, FailedFirstScreenFailsCreation) {
 
 TEST(MainFrame, GoingBackPopsToTheNearestOfTheClass) {
     Rig rig({1024, 768});
-    ASSERT_TRUE(rig.open("TestMainMenu")); // 0
+    ASSERT_TRUE(rig.open("TestMainMenu"));                                    // 0
     for (const char* c : {"TestPage", "TestSubMenu", "TestPage", "TestPage"}) // 1 .. 4
         ASSERT_TRUE(CContextWindow::SwitchTo(c, 0));
     EXPECT_EQ(events(), (std::vector<std::string>{"deactivate 0", "deactivate 1", "deactivate 2",
@@ -330,7 +335,8 @@ TEST(MainFrame, DeletingTheFrameDeletesEveryScreenAfterItsWindow) {
     ASSERT_TRUE(CContextWindow::SwitchTo("TestPage", 0));
     events().clear();
     rig.frame.reset();
-    EXPECT_EQ(events(), (std::vector<std::string>{"destroy 1", "destroy 0", "delete 1", "delete 0"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"destroy 1", "destroy 0", "delete 1", "delete 0"}));
     EXPECT_EQ(CShellMainFrame::Instance(), nullptr);
     EXPECT_FALSE(CContextWindow::SwitchTo("TestPage", 0));
 }
@@ -345,7 +351,8 @@ TEST(MainFrame, DeviceReportsReachTheApplication) {
         return mask;
     };
     // Through the event loop, as the platform reports volumes.
-    platform::InputEvent volume = platform::InputEvent::of(platform::InputEvent::Kind::VolumeChange);
+    platform::InputEvent volume =
+        platform::InputEvent::of(platform::InputEvent::Kind::VolumeChange);
     volume.arrived = letters("g");
     volume.removed = letters("f");
     rig.backend.queueEvent(volume);

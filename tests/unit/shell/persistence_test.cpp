@@ -64,9 +64,9 @@ TEST_F(Persistence, FlagsReadEveryWordAndWriteDigits) {
         bool fallback;
         bool expected;
     };
-    const Case cases[] = {{"yes", false, true}, {"ON", false, true},  {"1", false, true},
-                          {"No", true, false},  {"off", true, false}, {"0", true, false},
-                          {"2", true, true},    {"2", false, false},  {"", true, true},
+    const Case cases[] = {{"yes", false, true},  {"ON", false, true},  {"1", false, true},
+                          {"No", true, false},   {"off", true, false}, {"0", true, false},
+                          {"2", true, true},     {"2", false, false},  {"", true, true},
                           {"true", false, false}};
     for (const Case& c : cases) {
         ASSERT_TRUE(profile.write("Main", "Full Screen", c.stored));
