@@ -213,6 +213,12 @@ CSharedPalette* CCUITracker::GetSerfPalette() const {
     return layout_ && layout_->IsLoaded() ? layout_->Picture().GetPalette() : nullptr;
 }
 
+bool CCUITracker::onCreate() {
+    // Windows made at their size get no size message here.
+    onSize(clientRect().size());
+    return true;
+}
+
 void CCUITracker::onSize(platform::Size size) {
     if (size.cx <= 0 || size.cy <= 0)
         return;

@@ -70,6 +70,7 @@ public:
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext&) override { return true; }
+    bool onCreate() override;
     void onSize(platform::Size size) override;
     void onLeftDown(platform::Point p, uint32_t keys) override;
     void onMouseMove(platform::Point p, uint32_t keys) override;
