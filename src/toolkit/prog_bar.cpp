@@ -56,9 +56,10 @@ void CProgBar::SetPlaying(bool on) {
 void CProgBar::onTimer(uint32_t id) {
     if (id != kTimerId || IsDragging() || !media_)
         return;
-    int64_t pos = media_->GetPosition();
+    int64_t pos = media_->GetPosition(), end = media_->GetEnd();
+    // The parent hears of the new position and may unbind the bar meanwhile.
     SetPos(int(pos));
-    if (pos == media_->GetEnd())
+    if (media_ && pos == end)
         SetPlaying(false);
 }
 

@@ -1,27 +1,34 @@
 #include "toolkit/prog_bar_media.h"
 
+#include "platform/ui/window_system.h"
+
 using namespace platform;
 
+int64_t CMediaWindowProgBarMedia::Send(const Message& m) {
+    Window* w = system_ ? system_->find(window_) : nullptr;
+    return w ? w->send(m) : 0;
+}
+
 int64_t CMediaWindowProgBarMedia::GetStart() {
-    return window_.send({kMwGetStart});
+    return Send({kMwGetStart});
 }
 
 int64_t CMediaWindowProgBarMedia::GetEnd() {
-    return window_.send({kMwGetEnd});
+    return Send({kMwGetEnd});
 }
 
 int64_t CMediaWindowProgBarMedia::GetPosition() {
-    return window_.send({kMwGetPosition});
+    return Send({kMwGetPosition});
 }
 
 void CMediaWindowProgBarMedia::Play() {
-    window_.send({kMciPlay});
+    Send({kMciPlay});
 }
 
 void CMediaWindowProgBarMedia::Stop() {
-    window_.send({kMciStop});
+    Send({kMciStop});
 }
 
 void CMediaWindowProgBarMedia::Seek(int64_t position) {
-    window_.send({kMciSeek, 0, position});
+    Send({kMciSeek, 0, position});
 }

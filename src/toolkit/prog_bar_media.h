@@ -20,10 +20,12 @@ public:
     virtual void Seek(int64_t position) = 0;
 };
 
-// The bar's media spoken through the media window's messages.
+// The bar's media spoken through the media window's messages. It holds the
+// window's handle, so a window destroyed first answers 0 and plays nothing.
 class CMediaWindowProgBarMedia final : public CProgBarMedia {
 public:
-    explicit CMediaWindowProgBarMedia(platform::MediaWindow& window) : window_(window) {}
+    explicit CMediaWindowProgBarMedia(platform::MediaWindow& window)
+        : system_(window.system()), window_(window.handle()) {}
 
     int64_t GetStart() override;
     int64_t GetEnd() override;
@@ -33,5 +35,8 @@ public:
     void Seek(int64_t position) override;
 
 private:
-    platform::MediaWindow& window_;
+    int64_t Send(const platform::Message& m);
+
+    platform::WindowSystem* system_;
+    platform::WindowHandle window_;
 };

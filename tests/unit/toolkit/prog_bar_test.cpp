@@ -133,6 +133,19 @@ TEST_F(ProgBar, MovesOfAtMostThreeAreClicks) {
     EXPECT_EQ(mediaPosition(), 4);
 }
 
+TEST_F(ProgBar, MediaWindowDestroyedFirstStopsTheBar) {
+    useMilliseconds();
+    bar.Bind(*media);
+    click({5, 105});
+    run(100);
+    ASSERT_TRUE(bar.IsPlaying());
+    media->destroy(); // the library deletes it
+    media = nullptr;
+    run(100);
+    EXPECT_FALSE(bar.IsPlaying());
+    EXPECT_FALSE(bar.IsTimerRunning());
+}
+
 TEST_F(ProgBar, UnboundBarIsAPlainSlider) {
     ASSERT_TRUE(bar.SetRange(0, 100));
     click({105, 105});
