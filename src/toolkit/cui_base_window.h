@@ -33,8 +33,7 @@ public:
 
 protected:
     // Creates the child window, visible, with an empty title.
-    bool CreateChild(platform::Window& parent, int id, const platform::Rect& r,
-                     uint32_t style = 0);
+    bool CreateChild(platform::Window& parent, int id, const platform::Rect& r, uint32_t style = 0);
     bool HasLoadedLayout() const { return layout_ && layout_->IsLoaded(); }
     // The layout picture's palette as a background palette.
     void SelectLayoutPalette(platform::DeviceContext& dc) const;

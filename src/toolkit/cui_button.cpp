@@ -10,8 +10,8 @@ CCUIButton::~CCUIButton() {
     destroy();
 }
 
-bool CCUIButton::NamedRects(std::string_view normal, std::string_view pressed,
-                            const char* disabled, const char* hover, CCUIRect out[4]) const {
+bool CCUIButton::NamedRects(std::string_view normal, std::string_view pressed, const char* disabled,
+                            const char* hover, CCUIRect out[4]) const {
     const CCUILayout* layout = GetLayout();
     if (exists() || !layout || !layout->IsLoaded())
         return false;
@@ -100,9 +100,8 @@ Rect CCUIButton::GetSourceRect(int state) const {
     }
 }
 
-bool CCUIButton::SetCaption(std::string_view text, const Rect& captionRect,
-                            const Rect& secondRect, platform::ColorRef textColour,
-                            platform::ColorRef disabledColour) {
+bool CCUIButton::SetCaption(std::string_view text, const Rect& captionRect, const Rect& secondRect,
+                            platform::ColorRef textColour, platform::ColorRef disabledColour) {
     hasCaption_ = false;
     if (!exists())
         return false;
@@ -255,10 +254,10 @@ void CCUIButton::DrawCaption(DeviceContext& dc) {
     const unsigned flags = platform::kTextWordBreak | platform::kTextCenter;
     Rect measured = captionRect_;
     dc.drawText(text(), measured, flags | platform::kTextCalcRect);
-    int dx = (captionRect_.left + captionRect_.width() / 2) -
-             (measured.left + measured.width() / 2);
-    int dy = (captionRect_.top + captionRect_.height() / 2) -
-             (measured.top + measured.height() / 2);
+    int dx =
+        (captionRect_.left + captionRect_.width() / 2) - (measured.left + measured.width() / 2);
+    int dy =
+        (captionRect_.top + captionRect_.height() / 2) - (measured.top + measured.height() / 2);
     measured = measured.offset(dx, dy);
     dc.drawText(text(), measured, flags);
     dc.selectFont(old);

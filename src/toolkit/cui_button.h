@@ -45,8 +45,8 @@ public:
                              const platform::Rect* hover = nullptr);
     virtual bool CreateToggleNamed(platform::Window& parent, int id, std::string_view normal,
                                    std::string_view pressed, const char* disabled = nullptr);
-    virtual bool CreateToggleRects(platform::Window& parent, int id,
-                                   const platform::Rect& normal, const platform::Rect& pressed,
+    virtual bool CreateToggleRects(platform::Window& parent, int id, const platform::Rect& normal,
+                                   const platform::Rect& pressed,
                                    const platform::Rect* disabled = nullptr);
     virtual bool CreatePressNamed(platform::Window& parent, int id, std::string_view normal,
                                   std::string_view pressed, const char* disabled = nullptr);

@@ -13,8 +13,7 @@ CCUIButton* FindCUIButton(platform::Window& root, std::string_view name) {
     return button && button->GetLayoutName() == name ? button : nullptr;
 }
 
-std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root,
-                                                   std::string_view name) {
+std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::string_view name) {
     CCUIButton* button = FindCUIButton(root, name);
     if (!button)
         return std::nullopt;

@@ -41,8 +41,8 @@ public:
     int OffsetToValue(int offset) const;
 
 protected:
-    bool Create(platform::Window& parent, int id, platform::ColorRef transparent,
-                const char* back, const char* thumb, bool vertical);
+    bool Create(platform::Window& parent, int id, platform::ColorRef transparent, const char* back,
+                const char* thumb, bool vertical);
     // The thumb's image (a position bar changes it with its mode).
     void SetThumbSource(const platform::Rect& r);
 

@@ -65,10 +65,9 @@ bool CCUITracker::Layout(int minimum, int maximum, int pos) {
     remainder_ = snap_ ? length % range_ : 0;
     pos_ = std::clamp(pos, min_, max_);
     offset_ = ValueToOffset(pos_);
-    thumbRect_ = vertical_ ? Rect::fromSize({track_.left, track_.top + offset_ - half_},
-                                            {thumbW_, thumbH_})
-                           : Rect::fromSize({track_.left + offset_ - half_, track_.top},
-                                            {thumbW_, thumbH_});
+    thumbRect_ =
+        vertical_ ? Rect::fromSize({track_.left, track_.top + offset_ - half_}, {thumbW_, thumbH_})
+                  : Rect::fromSize({track_.left + offset_ - half_, track_.top}, {thumbW_, thumbH_});
     return true;
 }
 
@@ -138,10 +137,9 @@ int CCUITracker::PointerToOffset(int along) const {
 void CCUITracker::PlaceThumb(int offset) {
     Rect old = thumbRect_;
     offset_ = offset;
-    thumbRect_ = vertical_ ? Rect::fromSize({track_.left, track_.top + offset - half_},
-                                            {thumbW_, thumbH_})
-                           : Rect::fromSize({track_.left + offset - half_, track_.top},
-                                            {thumbW_, thumbH_});
+    thumbRect_ =
+        vertical_ ? Rect::fromSize({track_.left, track_.top + offset - half_}, {thumbW_, thumbH_})
+                  : Rect::fromSize({track_.left + offset - half_, track_.top}, {thumbW_, thumbH_});
     if (exists()) {
         invalidate(old, false);
         invalidate(thumbRect_, false);

@@ -41,7 +41,7 @@ struct Look {
     const char* label;
 };
 const Look kButtons[] = {
-    {"HOVER", {40, 60, 180, 100}, "Κίνηση"},     {"PLAIN", {40, 120, 180, 160}, "Απλό"},
+    {"HOVER", {40, 60, 180, 100}, "Κίνηση"},      {"PLAIN", {40, 120, 180, 160}, "Απλό"},
     {"TOGGLE", {40, 180, 180, 220}, "Διακόπτης"}, {"PRESS", {40, 240, 180, 280}, "Πάτημα"},
     {"OFF", {40, 300, 180, 340}, "Ανενεργό"},     {"CAPTION", {40, 360, 180, 400}, ""},
 };
@@ -145,32 +145,30 @@ public:
     ~DemoScreen() override { destroy(); }
 
     bool makeControls(const std::string& videoFile) {
-        bool ok = buttons[0].CreateNamed(*this, 1, "HOVER", "HOVER_HI", nullptr, "HOVER_MID") &&
-                  buttons[1].CreateNamed(*this, 2, "PLAIN", "PLAIN_HI") &&
-                  buttons[2].CreateToggleNamed(*this, 3, "TOGGLE", "TOGGLE_HI") &&
-                  buttons[3].CreatePressNamed(*this, 4, "PRESS", "PRESS_HI") &&
-                  buttons[4].CreateNamed(*this, 5, "OFF", "OFF_HI") &&
-                  buttons[5].CreateNamed(*this, 6, "CAPTION", "CAPTION_HI", nullptr,
-                                         "CAPTION_MID") &&
-                  slider.CreateHorizontal(*this, 10, kMagenta) && slider.SetRange(0, 100) &&
-                  bar.Create(*this, 11, &layout, kMagenta, "BAR_BACK", "SLIDE_PLAY",
-                             "SLIDE_PAUSE") &&
-                  tracker.Create(kStyleChild | kStyleVisible | CCUITracker::kVertical |
-                                     CCUITracker::kTransparentThumb,
-                                 &layout, *this, 12, "TRK_TRACK", "TRK_BACK", "TRK_THUMB",
-                                 "TRK_THUMB_HI") &&
-                  tracker.SetRange(0, 20);
+        bool ok =
+            buttons[0].CreateNamed(*this, 1, "HOVER", "HOVER_HI", nullptr, "HOVER_MID") &&
+            buttons[1].CreateNamed(*this, 2, "PLAIN", "PLAIN_HI") &&
+            buttons[2].CreateToggleNamed(*this, 3, "TOGGLE", "TOGGLE_HI") &&
+            buttons[3].CreatePressNamed(*this, 4, "PRESS", "PRESS_HI") &&
+            buttons[4].CreateNamed(*this, 5, "OFF", "OFF_HI") &&
+            buttons[5].CreateNamed(*this, 6, "CAPTION", "CAPTION_HI", nullptr, "CAPTION_MID") &&
+            slider.CreateHorizontal(*this, 10, kMagenta) && slider.SetRange(0, 100) &&
+            bar.Create(*this, 11, &layout, kMagenta, "BAR_BACK", "SLIDE_PLAY", "SLIDE_PAUSE") &&
+            tracker.Create(kStyleChild | kStyleVisible | CCUITracker::kVertical |
+                               CCUITracker::kTransparentThumb,
+                           &layout, *this, 12, "TRK_TRACK", "TRK_BACK", "TRK_THUMB",
+                           "TRK_THUMB_HI") &&
+            tracker.SetRange(0, 20);
         if (!ok)
             return false;
         buttons[4].enable(false);
         buttons[5].SetCaption("Λεζάντα", {0, 0, kButtonW, kButtonH}, {0, 0, kButtonW, kButtonH},
                               rgb(255, 255, 255), rgb(128, 128, 128));
         if (!videoFile.empty()) {
-            WindowHandle h =
-                mediaWindowCreate(handle(), nullptr,
-                                  kStyleChild | kStyleVisible | kMwNoPlayBar | kMwNoMenu |
-                                      kMwNoAutoSizeWindow,
-                                  videoFile.c_str());
+            WindowHandle h = mediaWindowCreate(handle(), nullptr,
+                                               kStyleChild | kStyleVisible | kMwNoPlayBar |
+                                                   kMwNoMenu | kMwNoAutoSizeWindow,
+                                               videoFile.c_str());
             video = findMediaWindow(h);
             if (!video || video->send({kMwGetDeviceId}) == 0)
                 return false;

@@ -25,8 +25,8 @@ struct DemoRun {
 DemoRun runDemo(const testsupport::TempDir& dir, const std::string& script,
                 const std::string& files) {
     std::string path = dir.write("run.script", script);
-    std::string cmd = "cd '" + dir.str() + "' && '" CONTROLS_DEMO "' --headless --script '" +
-                      path + "' " + files + " 2>stderr.txt";
+    std::string cmd = "cd '" + dir.str() + "' && '" CONTROLS_DEMO "' --headless --script '" + path +
+                      "' " + files + " 2>stderr.txt";
     DemoRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p)
@@ -99,8 +99,7 @@ TEST(ControlsDemo, EveryButtonStateAndControlUnderAScript) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("slider 5 50\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("tracker 101 at 8\ntracker 5 at 13\ntracker 4 at 13\n"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("tracker 101 at 8\ntracker 5 at 13\ntracker 4 at 13\n"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\"buttons\":{\"HOVER\":0,\"PLAIN\":0,\"TOGGLE\":1,\"PRESS\":0,"
                          "\"OFF\":3,\"CAPTION\":0}"),

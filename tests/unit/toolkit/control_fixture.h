@@ -66,7 +66,8 @@ protected:
 class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(screen.createTopLevel(ui, {0, 0, 640, 480}, kStyleVisible | kStyleClipChildren));
+        ASSERT_TRUE(
+            screen.createTopLevel(ui, {0, 0, 640, 480}, kStyleVisible | kStyleClipChildren));
         screen.setBackground(rgb(255, 255, 255));
         ui.setMainWindow(&screen);
     }

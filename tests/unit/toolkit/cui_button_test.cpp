@@ -74,10 +74,7 @@ TEST_F(CUIButton, StateMachineFollowsThePointer) {
           {UpOut, 0, 0, false}}},
         {"hover: over, pressed, released over, left",
          Kind::Hover,
-         {{MoveIn, 2, 0, true},
-          {DownIn, 1, 0, true},
-          {UpIn, 2, 1, true},
-          {MoveOut, 0, 1, false}}},
+         {{MoveIn, 2, 0, true}, {DownIn, 1, 0, true}, {UpIn, 2, 1, true}, {MoveOut, 0, 1, false}}},
         {"hover: released outside",
          Kind::Hover,
          {{MoveIn, 2, 0, true}, {DownIn, 1, 0, true}, {MoveOut, 0, 0, true}, {UpOut, 0, 0, false}}},
@@ -103,10 +100,18 @@ TEST_F(CUIButton, StateMachineFollowsThePointer) {
         CCUIButton b(&layout);
         bool made = false;
         switch (sc.kind) {
-        case Kind::Plain: made = b.CreateNamed(screen, kId, "B", "B_HI"); break;
-        case Kind::Hover: made = b.CreateNamed(screen, kId, "B", "B_HI", nullptr, "B_MID"); break;
-        case Kind::Toggle: made = b.CreateToggleNamed(screen, kId, "B", "B_HI"); break;
-        case Kind::Press: made = b.CreatePressNamed(screen, kId, "B", "B_HI"); break;
+        case Kind::Plain:
+            made = b.CreateNamed(screen, kId, "B", "B_HI");
+            break;
+        case Kind::Hover:
+            made = b.CreateNamed(screen, kId, "B", "B_HI", nullptr, "B_MID");
+            break;
+        case Kind::Toggle:
+            made = b.CreateToggleNamed(screen, kId, "B", "B_HI");
+            break;
+        case Kind::Press:
+            made = b.CreatePressNamed(screen, kId, "B", "B_HI");
+            break;
         }
         ASSERT_TRUE(made);
         move(kOutside);
@@ -116,11 +121,21 @@ TEST_F(CUIButton, StateMachineFollowsThePointer) {
             const Step& s = sc.steps[i];
             SCOPED_TRACE("step " + std::to_string(i));
             switch (s.ev) {
-            case MoveIn: move(kInside); break;
-            case MoveOut: move(kOutside); break;
-            case DownIn: down(kInside); break;
-            case UpIn: up(kInside); break;
-            case UpOut: up(kOutside); break;
+            case MoveIn:
+                move(kInside);
+                break;
+            case MoveOut:
+                move(kOutside);
+                break;
+            case DownIn:
+                down(kInside);
+                break;
+            case UpIn:
+                up(kInside);
+                break;
+            case UpOut:
+                up(kOutside);
+                break;
             }
             run();
             EXPECT_EQ(b.GetState(), s.state);
@@ -257,8 +272,8 @@ TEST_F(CUIButton, CaptionIsCentredAndTakesTheDisabledColour) {
         for (int y = 100; y < 120; ++y)
             for (int x = 100; x < 140; ++x)
                 if (shown(x, y) == colour)
-                    box = {std::min(box.left, x), std::min(box.top, y),
-                           std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1)};
         return box;
     };
     Rect ink = inkBox(0x0000FF);

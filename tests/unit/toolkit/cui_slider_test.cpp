@@ -62,7 +62,8 @@ TEST_F(CUISlider, ValuesAndOffsets) {
     EXPECT_EQ(s.SetPos(1000), 50);
     EXPECT_EQ(s.GetPos(), 100);
     EXPECT_EQ(s.GetThumbOffset(), 200);
-    EXPECT_EQ(take(), (std::vector<Heard>{{kMsgHScroll, 5, 50, 0, &s}, {kMsgHScroll, 5, 100, 0, &s}}))
+    EXPECT_EQ(take(),
+              (std::vector<Heard>{{kMsgHScroll, 5, 50, 0, &s}, {kMsgHScroll, 5, 100, 0, &s}}))
         << "one notification per change";
     s.SetRange(-50, 50);
     EXPECT_EQ(s.GetPos(), -50);
@@ -92,7 +93,8 @@ TEST_F(CUISlider, DraggingMovesTheThumbAndNotifies) {
     EXPECT_FALSE(s.IsDragging());
     EXPECT_EQ(ui.capture(), nullptr);
     EXPECT_EQ(ui.pointerConfinement(), std::nullopt);
-    EXPECT_EQ(take(), (std::vector<Heard>{{kMsgHScroll, 5, 1, 0, &s}, {kMsgHScroll, 5, 100, 0, &s}}));
+    EXPECT_EQ(take(),
+              (std::vector<Heard>{{kMsgHScroll, 5, 1, 0, &s}, {kMsgHScroll, 5, 100, 0, &s}}));
     EXPECT_EQ(s.GetThumbOffset(), 200);
     EXPECT_EQ(shown(201, 101), from(1, 121)) << "the thumb drawn at its new place";
     EXPECT_EQ(shown(5, 105), from(5, 105)) << "and the strip where it was";

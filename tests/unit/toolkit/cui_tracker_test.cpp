@@ -19,19 +19,16 @@ class CUITracker : public ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        ASSERT_TRUE(loadLayout(layout, coordinatePicture(400, 140),
-                               {CCUIRect("BACK", kBackRect), CCUIRect("TRACK", kTrack),
-                                CCUIRect("THUMB", kThumb), CCUIRect("THUMB_HI", kPressedThumb),
-                                CCUIRect("SHORT", {300, 10, 320, 60}),
-                                CCUIRect("ODD", {330, 40, 350, 51}),
-                                CCUIRect("HBACK", {0, 0, 130, 20}),
-                                CCUIRect("HTRACK", {10, 0, 120, 20}),
-                                CCUIRect("HTHUMB", {0, 30, 10, 50})}));
+        ASSERT_TRUE(loadLayout(
+            layout, coordinatePicture(400, 140),
+            {CCUIRect("BACK", kBackRect), CCUIRect("TRACK", kTrack), CCUIRect("THUMB", kThumb),
+             CCUIRect("THUMB_HI", kPressedThumb), CCUIRect("SHORT", {300, 10, 320, 60}),
+             CCUIRect("ODD", {330, 40, 350, 51}), CCUIRect("HBACK", {0, 0, 130, 20}),
+             CCUIRect("HTRACK", {10, 0, 120, 20}), CCUIRect("HTHUMB", {0, 30, 10, 50})}));
     }
     bool create(CCUITracker& t, uint32_t flags, const char* track = "TRACK",
                 const char* thumb = "THUMB", const char* pressed = "THUMB_HI") {
-        return t.Create(kChildVisible | flags, &layout, screen, kId, track, "BACK", thumb,
-                        pressed);
+        return t.Create(kChildVisible | flags, &layout, screen, kId, track, "BACK", thumb, pressed);
     }
     // The codes posted so far, each checked for its form.
     std::vector<int> codes() {
@@ -118,13 +115,7 @@ TEST_F(CUITracker, ValuesAndOffsetsInPlainAndSnapMode) {
          {{0, 0}, {3, 0}, {4, 1}, {40, 10}, {41, 10}, {43, 11}, {100, 30}},
          // pointer - 15 + 1, then snapped to its step
          {{15, 0}, {17, 0}, {18, 4}, {57, 43}, {200, 100}}},
-        {"horizontal plain",
-         0,
-         0,
-         40,
-         {{3, 7}},
-         {{7, 3}},
-         {{22, 7}}},
+        {"horizontal plain", 0, 0, 40, {{3, 7}}, {{7, 3}}, {{22, 7}}},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);
@@ -162,8 +153,8 @@ TEST_F(CUITracker, MouseNotifiesTheOwnerAndDrawsThePressedThumb) {
     EXPECT_EQ(t.GetPos(), 20);
     EXPECT_EQ(shown(300, 60), from(330, 20)) << "the pressed thumb";
     EXPECT_EQ(shown(300, 10), from(300, 10)) << "the old place repainted";
-    move({310, 66}); // offset 51: still 20
-    move({310, 75}); // offset 60: 24
+    move({310, 66});  // offset 51: still 20
+    move({310, 75});  // offset 60: 24
     move({310, 500}); // clamped to the end: 40
     up({310, 500});
     run();

@@ -29,9 +29,9 @@ protected:
         fx.frames = 15;
         std::string clip = dir / "clip.avi", error;
         ASSERT_TRUE(testsupport::writeMediaFixture(clip, fx, &error)) << error;
-        WindowHandle h = mediaWindowCreate(screen.handle(), nullptr,
-                                           kStyleChild | kStyleVisible | kMwNoPlayBar | kMwNoMenu,
-                                           clip.c_str());
+        WindowHandle h =
+            mediaWindowCreate(screen.handle(), nullptr,
+                              kStyleChild | kStyleVisible | kMwNoPlayBar | kMwNoMenu, clip.c_str());
         media = findMediaWindow(h);
         ASSERT_NE(media, nullptr);
         ASSERT_TRUE(bar.Create(screen, kId, &layout, kMagenta, "SLIDEBACK_AREA", "SLIDE_PLAY",
