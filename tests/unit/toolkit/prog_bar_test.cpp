@@ -78,7 +78,9 @@ TEST_F(ProgBar, ClickTogglesPlayAndTheBarFollowsToTheEnd) {
     EXPECT_TRUE(bar.IsTimerRunning());
     EXPECT_TRUE(mediaPlaying());
     EXPECT_EQ(shown(1, 101), from(21, 121)) << "the playing thumb";
-    run(120); // the timer at 50 and 100 ms
+    run(60); // timer 100 every 50 ms
+    EXPECT_EQ(bar.GetPos(), 50);
+    run(60);
     EXPECT_EQ(bar.GetPos(), 100);
     EXPECT_EQ(bar.GetThumbOffset(), 20);
 
