@@ -1,0 +1,264 @@
+#include "toolkit/cui_button.h"
+
+#include "platform/gfx/text_layout.h"
+
+using platform::DeviceContext;
+using platform::Point;
+using platform::Rect;
+
+CCUIButton::~CCUIButton() {
+    destroy();
+}
+
+bool CCUIButton::NamedRects(std::string_view normal, std::string_view pressed, const char* disabled,
+                            const char* hover, CCUIRect out[4]) const {
+    const CCUILayout* layout = GetLayout();
+    if (exists() || !layout || !layout->IsLoaded())
+        return false;
+    if (!layout->FindRect(normal, out[0]) || !layout->FindRect(pressed, out[1]))
+        return false;
+    if (disabled && !layout->FindRect(disabled, out[2]))
+        return false;
+    return !hover || layout->FindRect(hover, out[3]);
+}
+
+bool CCUIButton::CreateNamed(platform::Window& parent, int id, std::string_view normal,
+                             std::string_view pressed, const char* disabled, const char* hover) {
+    CCUIRect r[4];
+    if (!NamedRects(normal, pressed, disabled, hover, r))
+        return false;
+    if (!CreateRects(parent, id, r[0], r[1], disabled ? &r[2].GetRect() : nullptr,
+                     hover ? &r[3].GetRect() : nullptr))
+        return false;
+    layoutName_ = std::string(normal);
+    return true;
+}
+
+bool CCUIButton::CreateRects(platform::Window& parent, int id, const Rect& normal,
+                             const Rect& pressed, const Rect* disabled, const Rect* hover) {
+    if (exists() || !HasLoadedLayout())
+        return false;
+    state_ = kNormal;
+    tracking_ = kIdle;
+    normal_ = normal;
+    pressed_ = pressed;
+    noDisabledImage_ = disabled == nullptr;
+    disabled_ = disabled ? *disabled : normal;
+    hasHover_ = hover != nullptr;
+    hover_ = hover ? *hover : Rect{};
+    layoutName_.clear();
+    hasCaption_ = false;
+    return CreateChild(parent, id, normal);
+}
+
+bool CCUIButton::CreateToggleNamed(platform::Window& parent, int id, std::string_view normal,
+                                   std::string_view pressed, const char* disabled) {
+    toggle_ = true;
+    toggle_ = CreateNamed(parent, id, normal, pressed, disabled, nullptr);
+    return toggle_;
+}
+
+bool CCUIButton::CreateToggleRects(platform::Window& parent, int id, const Rect& normal,
+                                   const Rect& pressed, const Rect* disabled) {
+    toggle_ = true;
+    toggle_ = CreateRects(parent, id, normal, pressed, disabled, nullptr);
+    return toggle_;
+}
+
+bool CCUIButton::CreatePressNamed(platform::Window& parent, int id, std::string_view normal,
+                                  std::string_view pressed, const char* disabled) {
+    actOnPress_ = true;
+    actOnPress_ = CreateNamed(parent, id, normal, pressed, disabled, nullptr);
+    return actOnPress_;
+}
+
+bool CCUIButton::CreatePressRects(platform::Window& parent, int id, const Rect& normal,
+                                  const Rect& pressed, const Rect* disabled) {
+    actOnPress_ = true;
+    actOnPress_ = CreateRects(parent, id, normal, pressed, disabled, nullptr);
+    return actOnPress_;
+}
+
+int CCUIButton::SetState(int state) {
+    if (!exists() || state < kNormal || state > kDisabled || (state == kHover && !hasHover_))
+        return -1;
+    int was = state_;
+    Show(state);
+    return was;
+}
+
+Rect CCUIButton::GetSourceRect(int state) const {
+    switch (state) {
+    case kPressed:
+        return pressed_;
+    case kHover:
+        return hover_;
+    case kDisabled:
+        return disabled_;
+    default:
+        return normal_;
+    }
+}
+
+bool CCUIButton::SetCaption(std::string_view text, const Rect& captionRect, const Rect& secondRect,
+                            platform::ColorRef textColour, platform::ColorRef disabledColour) {
+    hasCaption_ = false;
+    if (!exists())
+        return false;
+    Rect own = clientRect();
+    if (captionRect.intersect(own).isEmpty() || secondRect.intersect(own).isEmpty())
+        return false;
+    captionRect_ = captionRect.intersect(own);
+    secondRect_ = secondRect.intersect(own);
+    textColour_ = textColour;
+    disabledColour_ = disabledColour;
+    setText(text);
+    hasCaption_ = true;
+    invalidate(captionRect_);
+    return true;
+}
+
+bool CCUIButton::SetCaption(std::string_view text) {
+    Rect all = exists() ? clientRect() : Rect{};
+    return SetCaption(text, all, all, platform::rgb(0, 0, 0), platform::rgb(0, 0, 0));
+}
+
+void CCUIButton::Show(int state) {
+    state_ = state;
+    invalidate(std::nullopt, false);
+    update();
+}
+
+void CCUIButton::Notify() {
+    // The parent's handler may destroy this button: nothing after the send.
+    if (platform::Window* p = parent())
+        p->send({platform::kMsgCommand, platform::makeParam(uint16_t(id()), 0), 0, this});
+}
+
+void CCUIButton::onLeftDown(Point, uint32_t) {
+    if (actOnPress_) {
+        Notify();
+        return;
+    }
+    if (tracking_ == kIdle)
+        setCapture();
+    tracking_ = kPressTracking;
+    if (!toggle_)
+        Show(kPressed);
+}
+
+void CCUIButton::onMouseMove(Point p, uint32_t) {
+    bool inside = clientRect().contains(p);
+    if (tracking_ == kIdle && hasHover_ && inside) {
+        tracking_ = kHoverTracking;
+        setCapture();
+        Show(kHover);
+    } else if (tracking_ == kHoverTracking && !inside) {
+        tracking_ = kIdle;
+        releaseCapture();
+        Show(kNormal);
+    } else if (tracking_ == kPressTracking && !toggle_) {
+        Show(inside ? kPressed : kNormal);
+    } else {
+        Show(state_);
+    }
+}
+
+void CCUIButton::onLeftUp(Point p, uint32_t) {
+    if (tracking_ != kPressTracking)
+        return;
+    bool inside = clientRect().contains(p);
+    if (!hasHover_ || !inside) {
+        tracking_ = kIdle;
+        releaseCapture();
+        if (toggle_)
+            Show(state_ == kPressed ? kNormal : kPressed);
+        else
+            Show(kNormal);
+    } else {
+        tracking_ = kHoverTracking;
+        Show(kHover);
+    }
+    if (inside)
+        Notify();
+}
+
+void CCUIButton::onCaptureLost(platform::Window*) {
+    tracking_ = kIdle;
+    if (!toggle_)
+        Show(kNormal);
+}
+
+void CCUIButton::onEnable(bool on) {
+    Show(on ? kNormal : kDisabled);
+}
+
+void CCUIButton::onDestroy() {
+    toggle_ = false;
+    actOnPress_ = false;
+    if (tracking_ != kIdle && hasCapture())
+        releaseCapture();
+    tracking_ = kIdle;
+    CCUIBaseWindow::onDestroy();
+}
+
+void CCUIButton::onSetFont(platform::FontPtr font, bool redraw) {
+    Window::onSetFont(std::move(font), redraw);
+    if (redraw && hasCaption_)
+        invalidate(captionRect_);
+}
+
+void CCUIButton::onSetText(const std::string&) {
+    if (hasCaption_)
+        invalidate(captionRect_);
+}
+
+void CCUIButton::onPaint(DeviceContext& dc, const Rect& area) {
+    if (!IsDoubleBuffered()) {
+        Paint(dc, area);
+        return;
+    }
+    platform::Surface memory(clientRect().width(), clientRect().height());
+    DeviceContext mdc(memory);
+    // Start from what is on screen so that clipped drawing keeps the rest.
+    mdc.bitBlt(clientRect(), dc, {0, 0}, platform::kSrcCopy);
+    Paint(mdc, area);
+    dc.bitBlt(clientRect(), mdc, {0, 0}, platform::kSrcCopy);
+}
+
+void CCUIButton::Paint(DeviceContext& dc, const Rect& area) {
+    const CCUILayout* layout = GetLayout();
+    if (!layout)
+        return;
+    platform::PalettePtr oldPalette = dc.palette();
+    bool oldBackground = dc.paletteInBackground();
+    SelectLayoutPalette(dc);
+    Rect client = clientRect();
+    dc.setTextColor(state_ == kDisabled ? disabledColour_ : textColour_);
+    layout->Draw(dc, client, GetSourceRect(state_), area.isEmpty() ? nullptr : &area, 0);
+    if (hasCaption_)
+        DrawCaption(dc);
+    if (state_ == kDisabled && noDisabledImage_) {
+        platform::Brush old = dc.selectBrush(platform::Brush::monoPattern(kDisabledPattern));
+        dc.patBlt(client, platform::kPatAndDest);
+        dc.selectBrush(old);
+    }
+    dc.selectPalette(oldPalette, oldBackground);
+}
+
+void CCUIButton::DrawCaption(DeviceContext& dc) {
+    if (platform::Window* p = parent())
+        p->send({kMsgControlColourButton, reinterpret_cast<uint64_t>(&dc), 0, this});
+    platform::FontPtr old = dc.selectFont(font());
+    dc.setBkMode(platform::BackgroundMode::Transparent);
+    const unsigned flags = platform::kTextWordBreak | platform::kTextCenter;
+    Rect measured = captionRect_;
+    dc.drawText(text(), measured, flags | platform::kTextCalcRect);
+    int dx =
+        (captionRect_.left + captionRect_.width() / 2) - (measured.left + measured.width() / 2);
+    int dy =
+        (captionRect_.top + captionRect_.height() / 2) - (measured.top + measured.height() / 2);
+    measured = measured.offset(dx, dy);
+    dc.drawText(text(), measured, flags);
+    dc.selectFont(old);
+}

@@ -1,0 +1,21 @@
+#include "toolkit/cui_control_lookup.h"
+
+#include "toolkit/cui_button.h"
+
+CCUIButton* FindCUIButton(platform::Window& root, std::string_view name) {
+    if (!root.isShown() || name.empty())
+        return nullptr;
+    const auto& children = root.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (CCUIButton* found = FindCUIButton(**it, name))
+            return found;
+    auto* button = dynamic_cast<CCUIButton*>(&root);
+    return button && button->GetLayoutName() == name ? button : nullptr;
+}
+
+std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::string_view name) {
+    CCUIButton* button = FindCUIButton(root, name);
+    if (!button)
+        return std::nullopt;
+    return button->clientScreenRect().center();
+}

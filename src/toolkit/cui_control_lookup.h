@@ -1,0 +1,17 @@
+#pragma once
+// Finds layout-drawn buttons by the layout name they were created with (the
+// name of their normal image), for the automation's `press NAME`.
+
+#include "platform/base/geometry.h"
+#include "platform/ui/window.h"
+
+#include <optional>
+#include <string_view>
+
+class CCUIButton;
+
+// The topmost visible button named `name` inside `root` (root included),
+// searching the upper windows of the z-order first; none when there is none.
+CCUIButton* FindCUIButton(platform::Window& root, std::string_view name);
+// The screen point at its centre.
+std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::string_view name);

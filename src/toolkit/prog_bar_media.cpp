@@ -1,0 +1,34 @@
+#include "toolkit/prog_bar_media.h"
+
+#include "platform/ui/window_system.h"
+
+using namespace platform;
+
+int64_t CMediaWindowProgBarMedia::Send(const Message& m) {
+    Window* w = system_ ? system_->find(window_) : nullptr;
+    return w ? w->send(m) : 0;
+}
+
+int64_t CMediaWindowProgBarMedia::GetStart() {
+    return Send({kMwGetStart});
+}
+
+int64_t CMediaWindowProgBarMedia::GetEnd() {
+    return Send({kMwGetEnd});
+}
+
+int64_t CMediaWindowProgBarMedia::GetPosition() {
+    return Send({kMwGetPosition});
+}
+
+void CMediaWindowProgBarMedia::Play() {
+    Send({kMciPlay});
+}
+
+void CMediaWindowProgBarMedia::Stop() {
+    Send({kMciStop});
+}
+
+void CMediaWindowProgBarMedia::Seek(int64_t position) {
+    Send({kMciSeek, 0, position});
+}
