@@ -30,8 +30,7 @@ public:
     // A visible child of `parent` at (x, y, x + width, y + height) with the
     // control identifier `id`, the page view filling it. False when either
     // window cannot be made (nothing is left behind then).
-    bool Create(platform::Window& parent, int x, int y, int width, int height,
-                int id = kControlId);
+    bool Create(platform::Window& parent, int x, int y, int width, int height, int id = kControlId);
     // Shows the page at `address` (a path or file: address, #fragment allowed).
     bool Navigate(std::string_view address);
     // The page view first, then the pane.

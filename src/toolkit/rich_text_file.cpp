@@ -15,12 +15,11 @@ bool StreamInRtfFile(platform::RichTextView& view, int format, std::string_view 
     if (!real || !std::filesystem::is_regular_file(*real, ec))
         return false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(real->c_str(), "rb"),
-                                                        &std::fclose);
+                                                         &std::fclose);
     if (!file || !platform::fileSize(*real))
         return false;
     // The view asks for chunks until a read gives nothing; it bounds the total.
-    view.streamIn([&file](char* buffer, size_t size) {
-        return std::fread(buffer, 1, size, file.get());
-    });
+    view.streamIn(
+        [&file](char* buffer, size_t size) { return std::fread(buffer, 1, size, file.get()); });
     return true;
 }

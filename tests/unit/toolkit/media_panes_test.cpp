@@ -43,8 +43,8 @@ public:
     int64_t handle(const Message& m) override {
         if (isMediaMessage(m.id)) {
             bool text = carriesText(m.id) && m.lParam != 0 && m.lParam != kAskForFile;
-            sent.push_back({m.id, m.wParam, m.lParam,
-                            text ? reinterpret_cast<const char*>(m.lParam) : ""});
+            sent.push_back(
+                {m.id, m.wParam, m.lParam, text ? reinterpret_cast<const char*>(m.lParam) : ""});
         }
         return CMciWnd::handle(m);
     }
@@ -67,8 +67,8 @@ public:
         bool press = m.id == kMsgLeftDown || m.id == kMsgLeftUp;
         if (press || (m.id >= kMwNotifyMode && m.id <= kMwNotifyError)) {
             bool media = m.id == kMwNotifyMedia;
-            got.push_back({m.id, m.wParam, media ? 0 : m.lParam,
-                           media ? mediaNotifyValue(m.lParam) : ""});
+            got.push_back(
+                {m.id, m.wParam, media ? 0 : m.lParam, media ? mediaNotifyValue(m.lParam) : ""});
             return 0;
         }
         return Window::handle(m);
@@ -125,7 +125,12 @@ TEST_F(MediaPaneTest, EachOperationSendsItsMessage) {
         {"SaveDialog", [](CMciWnd& w) { w.SaveDialog(); }, {2067}, 0, -1},
         {"New", [](CMciWnd& w) { w.New("waveaudio"); }, {kMsgUser + 134}, 0, kPointer, "waveaudio"},
         {"Record", [](CMciWnd& w) { w.Record(); }, {2063}, 0, 0},
-        {"Open", [&](CMciWnd& w) { w.Open(video.c_str(), 0); }, {kMsgUser + 153}, 0, kPointer, video},
+        {"Open",
+         [&](CMciWnd& w) { w.Open(video.c_str(), 0); },
+         {kMsgUser + 153},
+         0,
+         kPointer,
+         video},
         {"OpenDialog", [](CMciWnd& w) { w.OpenDialog(); }, {kMsgUser + 153}, 0, -1},
         {"Play", [](CMciWnd& w) { w.Play(); }, {2054}, 0, 0},
         {"Stop", [](CMciWnd& w) { w.Stop(); }, {2056}, 0, 0},
@@ -147,15 +152,28 @@ TEST_F(MediaPaneTest, EachOperationSendsItsMessage) {
         {"GetAlias", [](CMciWnd& w) { w.GetAlias(); }, {kMsgUser + 137}, 0, 0},
         {"GetMode", [&](CMciWnd& w) { w.GetMode(buffer, 40); }, {kMsgUser + 106}, 40, kBuffer},
         {"GetPosition", [](CMciWnd& w) { w.GetPosition(); }, {kMsgUser + 102}, 0, 0},
-        {"GetPositionString", [&](CMciWnd& w) { w.GetPositionString(buffer, 40); }, {kMsgUser + 102}, 40, kBuffer},
+        {"GetPositionString",
+         [&](CMciWnd& w) { w.GetPositionString(buffer, 40); },
+         {kMsgUser + 102},
+         40,
+         kBuffer},
         {"GetStart", [](CMciWnd& w) { w.GetStart(); }, {kMsgUser + 103}, 0, 0},
         {"GetLength", [](CMciWnd& w) { w.GetLength(); }, {kMsgUser + 104}, 0, 0},
         {"GetEnd", [](CMciWnd& w) { w.GetEnd(); }, {kMsgUser + 105}, 0, 0},
         {"Step", [](CMciWnd& w) { w.Step(2); }, {2062}, 0, 2},
         {"UseFrames", [](CMciWnd& w) { w.UseFrames(); }, {kMsgUser + 119}, 0, kPointer, "frames"},
         {"UseTime", [](CMciWnd& w) { w.UseTime(); }, {kMsgUser + 119}, 0, kPointer, "ms"},
-        {"SetTimeFormat", [](CMciWnd& w) { w.SetTimeFormat("milliseconds"); }, {kMsgUser + 119}, 0, kPointer, "milliseconds"},
-        {"GetTimeFormat", [&](CMciWnd& w) { w.GetTimeFormat(buffer, 40); }, {kMsgUser + 120}, 40, kBuffer},
+        {"SetTimeFormat",
+         [](CMciWnd& w) { w.SetTimeFormat("milliseconds"); },
+         {kMsgUser + 119},
+         0,
+         kPointer,
+         "milliseconds"},
+        {"GetTimeFormat",
+         [&](CMciWnd& w) { w.GetTimeFormat(buffer, 40); },
+         {kMsgUser + 120},
+         40,
+         kBuffer},
         {"ValidateMedia", [](CMciWnd& w) { w.ValidateMedia(); }, {kMsgUser + 121}, 0, 0},
         {"GetVolume", [](CMciWnd& w) { w.GetVolume(); }, {kMsgUser + 111}, 0, 0},
         {"GetSpeed", [](CMciWnd& w) { w.GetSpeed(); }, {kMsgUser + 113}, 0, 0},
@@ -171,14 +189,31 @@ TEST_F(MediaPaneTest, EachOperationSendsItsMessage) {
         {"SetInactiveTimer", [](CMciWnd& w) { w.SetInactiveTimer(750); }, {kMsgUser + 131}, 750, 0},
         {"SetTimers", [](CMciWnd& w) { w.SetTimers(200, 800); }, {kMsgUser + 129}, 200, 800},
         {"Realize", [](CMciWnd& w) { w.Realize(true); }, {kMsgUser + 118}, 1, 0},
-        {"SendString", [](CMciWnd& w) { w.SendString("status mode"); }, {kMsgUser + 101}, 0, kPointer, "status mode"},
-        {"ReturnString", [&](CMciWnd& w) { w.ReturnString(buffer, 40); }, {kMsgUser + 138}, 40, kBuffer},
+        {"SendString",
+         [](CMciWnd& w) { w.SendString("status mode"); },
+         {kMsgUser + 101},
+         0,
+         kPointer,
+         "status mode"},
+        {"ReturnString",
+         [&](CMciWnd& w) { w.ReturnString(buffer, 40); },
+         {kMsgUser + 138},
+         40,
+         kBuffer},
         {"GetError", [&](CMciWnd& w) { w.GetError(buffer, 40); }, {kMsgUser + 128}, 40, kBuffer},
         {"GetPalette", [&](CMciWnd& w) { palette = w.GetPalette(); }, {kMsgUser + 126}, 0, 0},
-        {"GetFileName", [&](CMciWnd& w) { w.GetFileName(buffer, 40); }, {kMsgUser + 124}, 40, kBuffer},
+        {"GetFileName",
+         [&](CMciWnd& w) { w.GetFileName(buffer, 40); },
+         {kMsgUser + 124},
+         40,
+         kBuffer},
         {"GetDevice", [&](CMciWnd& w) { w.GetDevice(buffer, 40); }, {kMsgUser + 125}, 40, kBuffer},
         {"GetStyles", [](CMciWnd& w) { w.GetStyles(); }, {kMsgUser + 136}, 0, 0},
-        {"ChangeStyles", [](CMciWnd& w) { w.ChangeStyles(0x0200, 0x0200); }, {kMsgUser + 135}, 0x0200, 0x0200},
+        {"ChangeStyles",
+         [](CMciWnd& w) { w.ChangeStyles(0x0200, 0x0200); },
+         {kMsgUser + 135},
+         0x0200,
+         0x0200},
     };
     for (const Op& op : ops) {
         SCOPED_TRACE(op.name);
@@ -405,7 +440,11 @@ TEST_F(MediaPaneTest, NotificationsReachTheParentWithTheWindowsHandle) {
         {"media", [&] { mci.Open(video.c_str()); }, kMwNotifyMedia, 0, *resolvePath(video)},
         {"mode", [&] { mci.Play(); }, kMwNotifyMode, kModePlaying},
         {"position", [&] { mci.SetTimers(100, 100), run(300); }, kMwNotifyPos, std::nullopt},
-        {"size", [&] { mci.move({5, 5, 105, 80}); }, kMwNotifySize, 0},
+        {"size",
+         [&] {
+             mci.move({5, 5, 105, 80});
+         },
+         kMwNotifySize, 0},
         {"error", [&] { mci.Seek(99999); }, kMwNotifyError, kMediaOutOfRange},
     };
     for (const Case& c : cases) {

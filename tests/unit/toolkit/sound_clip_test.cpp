@@ -65,8 +65,7 @@ TEST_F(SoundClipTest, SelectingAnotherClipClosesTheCurrentOneFirst) {
 
     clipB.Select();
     EXPECT_EQ(take(), (std::vector<std::string>{"stop " + N, "seek " + N + " to start",
-                                                "close " + N,
-                                                "open " + quoted(b) + " alias " + N,
+                                                "close " + N, "open " + quoted(b) + " alias " + N,
                                                 "set " + N + " time format milliseconds"}));
     EXPECT_EQ(CSoundClip::GetCurrent(), &clipB);
     EXPECT_FALSE(clipA.IsOpen());

@@ -60,7 +60,8 @@ protected:
 
 TEST_F(PaneTest, RichTextFileStreamsIntoTheView) {
     RichTextView view;
-    ASSERT_TRUE(view.create(screen, {20, 20, 420, 300}, kStyleChild | kStyleVisible | kStyleBorder));
+    ASSERT_TRUE(
+        view.create(screen, {20, 20, 420, 300}, kStyleChild | kStyleVisible | kStyleBorder));
     // Another case and a backslash, as content names come.
     ASSERT_TRUE(StreamInRtfFile(view, kStreamFormatRtf, kFixtures + "/rtf\\PANDOC_GREEK.RTF"));
     std::string text = view.document().plainText();
@@ -169,7 +170,8 @@ TEST_F(PaneTest, TheRuleCanBeRelaxedForLinksBetweenFrames) {
     HtmlView* letters = pane.GetBrowser().findFrame("letters");
     HtmlView* definitions = pane.GetBrowser().findFrame("definitions");
     ASSERT_TRUE(letters && definitions && letters->page());
-    Point p = letters->clientToScreen(letters->page()->elementRect("a[href=\"beta.html\"]")->center());
+    Point p =
+        letters->clientToScreen(letters->page()->elementRect("a[href=\"beta.html\"]")->center());
     click(p);
     EXPECT_TRUE(endsWith(definitions->location(), "beta.html"));
     // Leaving the frameset is still the program's to do.
