@@ -173,6 +173,8 @@ unsigned MediaCommands::send(std::string_view command, std::string* answer, Noti
         err = kMediaParamOverflow;
     if (answer)
         *answer = err == kMediaOk ? call.answer : std::string();
+    if (observer_)
+        observer_(command, err);
     return err;
 }
 

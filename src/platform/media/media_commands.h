@@ -36,6 +36,9 @@ struct MediaNotification {
 // post, not run media commands itself.
 using MediaNotifySink = std::function<void(const MediaNotification&)>;
 
+// Sees every command run, as sent, with its result (tests and traces).
+using MediaCommandObserver = std::function<void(std::string_view command, unsigned result)>;
+
 class MediaCommands {
 public:
     static constexpr size_t kReturnLength = 128;
@@ -53,6 +56,9 @@ public:
     // The same with a caller's buffer, which receives a terminated text.
     unsigned send(std::string_view command, char* buffer, size_t length, NotifyWindow window);
 
+    // None to stop watching.
+    void setObserver(MediaCommandObserver observer) { observer_ = std::move(observer); }
+
 private:
     struct Call;
     unsigned run(Call& call);
@@ -63,6 +69,7 @@ private:
 
     MediaDevices& devices_;
     MediaNotifySink sink_;
+    MediaCommandObserver observer_;
     std::set<unsigned> opened_; // the devices opened by commands ("close all")
 };
 

@@ -78,6 +78,10 @@ MediaWindow::MediaWindow(MediaSystem& system) : system_(&system) {
     liveWindows().push_back(this);
 }
 
+MediaWindow::MediaWindow() : system_(nullptr) {
+    liveWindows().push_back(this);
+}
+
 MediaWindow::~MediaWindow() {
     destroy();
     closeDevice();
@@ -94,6 +98,13 @@ void MediaWindow::detach() {
     closeDevice();
     system_ = nullptr;
     invalidate();
+}
+
+void MediaWindow::attach(MediaSystem& system) {
+    if (system_ == &system)
+        return;
+    closeDevice();
+    system_ = &system;
 }
 
 bool MediaWindow::createMedia(Window& parent, uint32_t style, std::string_view file) {

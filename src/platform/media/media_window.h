@@ -24,6 +24,9 @@ class MediaWindow : public Window {
 public:
     // `system` must outlive the window or be taken away with detach().
     explicit MediaWindow(MediaSystem& system);
+    // Not yet bound to a system: attach() binds it before createMedia, for
+    // windows made before the media library runs.
+    MediaWindow();
     ~MediaWindow() override;
 
     // Creates the window as a child of `parent` with `style` (window style
@@ -44,6 +47,8 @@ public:
 
     // Closes the device and forgets the system (it is going away).
     void detach();
+    // Binds the window to `system`, closing what another one had open.
+    void attach(MediaSystem& system);
     // Every media window alive (the library detaches them when it stops).
     static void detachAll(const MediaSystem& system);
 
