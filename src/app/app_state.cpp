@@ -57,7 +57,15 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     published.set("slideAvailable", int64_t{app.slideAvailable});
     published.set("quoteSlideName", app.quoteSlideName);
     state.setRaw("published", published.str());
-    state.setRaw("trail", "[]");
+    std::string trail = "[";
+    for (size_t i = 0; i < app.trail.GetCount(); ++i) {
+        const CTrailSaveItem* item = app.trail.GetAt(ptrdiff_t(i));
+        JsonObject entry;
+        entry.set("slide", item->GetSlideName());
+        entry.set("title", item->GetTitle());
+        trail += (i ? "," : "") + entry.str();
+    }
+    state.setRaw("trail", trail + "]");
     state.setRaw("init", initJson(app));
 }
 

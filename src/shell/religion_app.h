@@ -1,9 +1,10 @@
 #pragma once
 // The title's application object: the learner's selection and what is on
-// view, shared by the screens, and the title's start-up steps. The trail
-// joins it with the trail model.
+// view, shared by the screens, the current trail, and the title's start-up
+// steps.
 
 #include "shell/shell_win_app.h"
+#include "trails/trail_save_list.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,9 @@ public:
     int32_t currentSlideNumber = 1;
     std::string currentPageName;
     uint8_t slideAvailable = 1;
+
+    // The current trail: empty at start, never saved on its own.
+    CTrailSaveList trail;
 
 private:
     CVideoLibrary* video_;

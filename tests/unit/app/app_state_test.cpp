@@ -38,6 +38,22 @@ TEST(AppState, ShowsTheSelectionAndWhatIsOnView) {
     EXPECT_NE(s.find(R"("init":null)"), std::string::npos) << "no sequence yet: " << s;
 }
 
+TEST(AppState, ShowsTheCurrentTrailInOrder) {
+    testsupport::TempDir dir;
+    platform::Profile profile(dir / "religion.ini");
+    CShellServices services;
+    services.profile = &profile;
+    CReligionApp app(services, nullptr);
+    EXPECT_NE(stateOf(app).find(R"("trail":[])"), std::string::npos) << "empty at start";
+    app.trail.Add("ASCHCO", "Ο \"ναός\"");
+    app.trail.Add("CICHCO", "Θ (Quote)");
+    std::string s = stateOf(app);
+    EXPECT_NE(s.find(R"j("trail":[{"slide":"ASCHCO","title":"Ο \"ναός\""},)j"
+                     R"j({"slide":"CICHCO","title":"Θ (Quote)"}])j"),
+              std::string::npos)
+        << s;
+}
+
 TEST(AppState, ShowsWhereTheSequenceStopped) {
     testsupport::TempDir dir;
     platform::Profile profile(dir / "religion.ini");
