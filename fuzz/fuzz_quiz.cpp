@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fclose(f);
     }
     OneFile paths(path);
-    CQuizSetup setup = pick & 1 ? QuizAllSetup(10 * (1 + (pick >> 1) % 3))
-                                : QuizTestSetup(1 + (pick >> 1) % 9);
+    CQuizSetup setup =
+        pick & 1 ? QuizAllSetup(10 * (1 + (pick >> 1) % 3)) : QuizTestSetup(1 + (pick >> 1) % 9);
     CQuizQuestState quiz(setup, paths, pick);
     int asked = 0;
     for (bool on = quiz.NextQuestion(); on; on = quiz.FeedbackClosed()) {

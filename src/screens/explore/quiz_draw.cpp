@@ -30,7 +30,9 @@ int DrawQuestionReligion(int q, CQuizRandom& random) {
     }
 }
 
-int DrawCorrectPosition(CQuizRandom& random) { return random.Below(3); }
+int DrawCorrectPosition(CQuizRandom& random) {
+    return random.Below(3);
+}
 
 std::array<std::string, 3> ArrangeAnswers(const std::array<std::string, 3>& answers, int k) {
     std::array<std::string, 3> captions = answers;

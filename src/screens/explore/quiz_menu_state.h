@@ -15,7 +15,9 @@ inline constexpr int kQuizCmd10 = 1046;
 inline constexpr int kQuizCmd20 = 1047;
 inline constexpr int kQuizCmd30 = 1048;
 // Religion i (1 to 9) is 1024 + i.
-inline constexpr int QuizReligionCommand(int religion) { return 1024 + religion; }
+inline constexpr int QuizReligionCommand(int religion) {
+    return 1024 + religion;
+}
 
 // Command ids of the question screen's answer buttons A, B and C.
 inline constexpr int kQuizCmdAnswerA = 1025;

@@ -77,10 +77,14 @@ bool CQuizQuestState::FeedbackClosed() {
     return NextQuestion();
 }
 
-std::string CQuizQuestState::NumberText() const { return QuizNumberText(current_, total_); }
+std::string CQuizQuestState::NumberText() const {
+    return QuizNumberText(current_, total_);
+}
 
 std::string CQuizQuestState::ScoreText() const {
     return QuizScoreText(score_, std::max(current_ - 1, 0));
 }
 
-std::string CQuizQuestState::ResultText() const { return QuizResultText(score_, total_); }
+std::string CQuizQuestState::ResultText() const {
+    return QuizResultText(score_, total_);
+}

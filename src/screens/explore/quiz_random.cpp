@@ -2,7 +2,9 @@
 
 #include <ctime>
 
-void CQuizRandom::SeedFromClock() { Seed(uint32_t(std::time(nullptr))); }
+void CQuizRandom::SeedFromClock() {
+    Seed(uint32_t(std::time(nullptr)));
+}
 
 void SeedQuizRandom(CQuizRandom& random, std::optional<uint32_t> fixedSeed) {
     if (fixedSeed)

@@ -2,9 +2,13 @@
 
 #include "content/quiz_questions.h"
 
-CQuizSetup QuizTestSetup(int religion) { return {kQuizTest, religion, kQuizTestCount}; }
+CQuizSetup QuizTestSetup(int religion) {
+    return {kQuizTest, religion, kQuizTestCount};
+}
 
-CQuizSetup QuizAllSetup(int count) { return {kQuizAll, 0, count}; }
+CQuizSetup QuizAllSetup(int count) {
+    return {kQuizAll, 0, count};
+}
 
 int QuizPoolSize(int mode, int religion) {
     if (mode == kQuizAll)

@@ -38,8 +38,8 @@ TEST(QuizDraw, QuestionListHasNoRepeatsAndStaysInThePool) {
     struct Case {
         int pool, n;
         size_t length;
-    } cases[] = {{40, 30, 30}, {40, 10, 10}, {25, 20, 20}, {50, 20, 20},
-                 {39, 39, 39}, {25, 30, 25}, {40, 0, 0},   {0, 20, 0}, {40, -3, 0}};
+    } cases[] = {{40, 30, 30}, {40, 10, 10}, {25, 20, 20}, {50, 20, 20}, {39, 39, 39},
+                 {25, 30, 25}, {40, 0, 0},   {0, 20, 0},   {40, -3, 0}};
     for (const Case& c : cases) {
         for (uint32_t seed = 0; seed < 50; ++seed) {
             CQuizRandom random(seed);

@@ -130,7 +130,8 @@ TEST_F(QuizQuest, WhatCannotBeReadKeepsThePreviousQuestion) {
             broken[q] = "";
             break;
         case 1: // no answers
-            broken[q] = "[question_" + n + "]\ninstructions=Question " + n + "\nfile_1=pic" + n + "\n";
+            broken[q] =
+                "[question_" + n + "]\ninstructions=Question " + n + "\nfile_1=pic" + n + "\n";
             break;
         case 2: // no text and no picture, two answers only
             broken[q] = "[question_" + n + "]\ntext_1=\"right " + n + "\", \"wrong " + n + "\"\n";
@@ -191,7 +192,8 @@ TEST_F(QuizQuest, UnreadableQuestionFiles) {
         {"unclosed section", "[question_1\ninstructions=x\n", CQuizQuestionLoad::FileUnreadable},
         {"a folder", std::nullopt, CQuizQuestionLoad::FileUnreadable},
         {"empty", "", CQuizQuestionLoad::NoSuchQuestion},
-        {"binary", std::string("\x00\xff\x01[\x80=\"\"\r\n", 11), CQuizQuestionLoad::NoSuchQuestion},
+        {"binary", std::string("\x00\xff\x01[\x80=\"\"\r\n", 11),
+         CQuizQuestionLoad::NoSuchQuestion},
     };
     for (const Case& c : cases) {
         testsupport::TempDir caseDir;
@@ -223,12 +225,8 @@ TEST_F(QuizQuest, SetupsTheMenuNeverGives) {
         int total;
     } cases[] = {
         {{kQuizTest, 9, 30}, 25}, // more than the pool: the whole pool
-        {{kQuizAll, 0, 45}, 40},
-        {{kQuizTest, 1, 0}, 0},
-        {{kQuizTest, 1, -5}, 0},
-        {{kQuizTest, 0, 20}, 0},
-        {{kQuizTest, 12, 20}, 0},
-        {{7, 1, 20}, 0},
+        {{kQuizAll, 0, 45}, 40},  {{kQuizTest, 1, 0}, 0},   {{kQuizTest, 1, -5}, 0},
+        {{kQuizTest, 0, 20}, 0},  {{kQuizTest, 12, 20}, 0}, {{7, 1, 20}, 0},
     };
     for (const Case& c : cases) {
         CQuizQuestState quiz(c.setup, paths, 2);

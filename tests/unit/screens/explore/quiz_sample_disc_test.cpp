@@ -42,7 +42,8 @@ TEST_F(QuizOnSampleDisc, AQuizOverAllReligionsAsksDifferentNumbers) {
                 EXPECT_NE(r, 9) << "seed " << seed << " question " << q;
             }
             EXPECT_EQ(quiz.QuestionFile(), "qu" + ReligionCode(r) + ".txt");
-            EXPECT_EQ(quiz.QuestionLoad(), CQuizQuestionLoad::Complete) << quiz.QuestionFile() << " " << q;
+            EXPECT_EQ(quiz.QuestionLoad(), CQuizQuestionLoad::Complete)
+                << quiz.QuestionFile() << " " << q;
             EXPECT_FALSE(quiz.QuestionText().empty());
             EXPECT_TRUE(platform::fileExists(quiz.PicturePath())) << quiz.PicturePath();
             EXPECT_NE(quiz.Answer(0), CQuizAnswer::Ignored);
