@@ -38,23 +38,38 @@ std::array<std::string, 3> SplitQuizAnswers(std::string_view text) {
 
 namespace {
 
-std::string readOnce(std::string_view path, const std::string& section, const char* key) {
+std::optional<std::string> readOnce(std::string_view path, const std::string& section,
+                                    const char* key, bool& fileRead) {
     CKeyedFile file;
-    if (!file.Load(path))
-        return {};
+    if (!file.Load(path)) {
+        fileRead = false;
+        return std::nullopt;
+    }
     const char* value = file.GetValue(section, key, nullptr);
-    std::string text = value ? value : "";
+    std::optional<std::string> text;
+    if (value)
+        text = value;
     file.Unload();
     return text;
 }
 
 } // namespace
 
-CQuizQuestion ReadQuizQuestion(std::string_view path, int n) {
+CQuizQuestionValues ReadQuizQuestionValues(std::string_view path, int n) {
     const std::string section = QuizQuestionSection(n);
+    CQuizQuestionValues v;
+    v.fileRead = true;
+    v.instructions = readOnce(path, section, "instructions", v.fileRead);
+    v.picture = readOnce(path, section, "file_1", v.fileRead);
+    v.answers = readOnce(path, section, "text_1", v.fileRead);
+    return v;
+}
+
+CQuizQuestion ReadQuizQuestion(std::string_view path, int n) {
+    CQuizQuestionValues v = ReadQuizQuestionValues(path, n);
     CQuizQuestion q;
-    q.instructions = readOnce(path, section, "instructions");
-    q.picture = readOnce(path, section, "file_1");
-    q.answers = SplitQuizAnswers(readOnce(path, section, "text_1"));
+    q.instructions = v.instructions.value_or("");
+    q.picture = v.picture.value_or("");
+    q.answers = SplitQuizAnswers(v.answers.value_or(""));
     return q;
 }

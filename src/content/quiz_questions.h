@@ -2,6 +2,7 @@
 // Quiz question files: one per religion, one section per question.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,18 @@ int QuizQuestionLimit(int religion, bool allReligions);
 // 4th, 5th and 6th double quotes; an answer without its quotes is empty.
 std::array<std::string, 3> SplitQuizAnswers(std::string_view text);
 
+// The three values of a question as read, each absent when its file, section
+// or key is: the quiz keeps what it showed before in place of a missing one.
+struct CQuizQuestionValues {
+    bool fileRead = false; // every open of the file succeeded
+    std::optional<std::string> instructions;
+    std::optional<std::string> picture;
+    std::optional<std::string> answers; // text_1, whole
+};
+
 // Reads question n of the file at `path`, opening the file for each of its
-// three keys as the quiz always has. Missing parts stay empty.
+// three keys as the quiz always has.
+CQuizQuestionValues ReadQuizQuestionValues(std::string_view path, int n);
+
+// The same with missing parts left empty.
 CQuizQuestion ReadQuizQuestion(std::string_view path, int n);

@@ -60,4 +60,30 @@ TEST(QuizQuestions, ReadingAQuestion) {
     EXPECT_EQ(q.instructions, "");
 }
 
+TEST(QuizQuestions, MissingValuesAreToldFromEmptyOnes) {
+    testsupport::TempDir dir;
+    std::string path = dir.write("quCH.txt", "[question_1]\n"
+                                             "instructions=\n"
+                                             "text_1=\"a\",\"b\",\"c\"\n"
+                                             "[question_2\n");
+    CQuizQuestionValues v = ReadQuizQuestionValues(path, 1);
+    EXPECT_FALSE(v.fileRead) << "a header without its bracket spoils the whole file";
+
+    path = dir.write("quCH.txt", "[question_1]\n"
+                                 "instructions=\n"
+                                 "text_1=\"a\",\"b\",\"c\"\n");
+    v = ReadQuizQuestionValues(path, 1);
+    EXPECT_TRUE(v.fileRead);
+    EXPECT_EQ(v.instructions, std::optional<std::string>(""));
+    EXPECT_EQ(v.picture, std::nullopt);
+    EXPECT_EQ(v.answers, std::optional<std::string>("\"a\",\"b\",\"c\""));
+
+    v = ReadQuizQuestionValues(path, 2);
+    EXPECT_TRUE(v.fileRead);
+    EXPECT_FALSE(v.instructions || v.picture || v.answers);
+    v = ReadQuizQuestionValues(dir / "quXX.txt", 1);
+    EXPECT_FALSE(v.fileRead);
+    EXPECT_FALSE(v.instructions || v.picture || v.answers);
+}
+
 } // namespace
