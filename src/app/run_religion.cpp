@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
+#include "app/title_screens.h"
 #include "platform/backend/drive_table.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/mount_table.h"
@@ -20,6 +21,7 @@
 #include "shell/main_frame.h"
 #include "shell/platform_adapters.h"
 #include "shell/religion_app.h"
+#include "toolkit/cui_control_lookup.h"
 
 #include <iostream>
 #include <memory>
@@ -85,6 +87,26 @@ void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui)
         CContextWindow* on = frame ? frame->GetCurrentContext() : nullptr;
         return on ? on->ContextClass() : std::string();
     };
+    // `press NAME`: a layout button of the modal on view, else of the topmost
+    // window (a panel above the frame, or the screen on view).
+    hooks.locate = [&ui](const std::string& name) -> std::optional<platform::Point> {
+        if (platform::Window* modal = ui.activeModal())
+            return FindCUIButtonCentre(*modal, name);
+        const auto& tops = ui.topLevels();
+        CShellMainFrame* frame = CShellMainFrame::Instance();
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+            platform::Window* w = *it;
+            if (!w->isShown())
+                continue;
+            if (w == frame) {
+                CContextWindow* on = frame->GetCurrentContext();
+                return on ? FindCUIButtonCentre(*on, name) : std::nullopt;
+            }
+            if (auto p = FindCUIButtonCentre(*w, name))
+                return p;
+        }
+        return std::nullopt;
+    };
     // As the main menu's exit: the frame closes, writing its settings.
     hooks.quit = [&ui] {
         if (CShellMainFrame* frame = CShellMainFrame::Instance(); frame && frame->exists())
@@ -139,6 +161,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
         backend = std::move(sdl);
     }
 
+    RegisterTitleScreens();
     if (extras.registerScreens)
         extras.registerScreens();
 
