@@ -17,6 +17,10 @@ void putLittleEndian(std::string& out, uint64_t value, size_t width) {
 
 } // namespace
 
+std::string TrailByteCount(size_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
 size_t TrailStringSize(size_t length) {
     if (length < kWideLength)
         return 1 + length;
@@ -58,9 +62,8 @@ bool CTrailArchive::Take(size_t n, std::string_view what, std::string_view& out)
     if (!loading_ || Failed())
         return false;
     if (n > Remaining()) {
-        Fail("the file ends inside " + std::string(what) + " (" + std::to_string(n) +
-             (n == 1 ? " byte" : " bytes") + " needed, " + std::to_string(Remaining()) +
-             " left at offset " + std::to_string(pos_) + ")");
+        Fail("the file ends inside " + std::string(what) + " (" + TrailByteCount(n) + " needed, " +
+             std::to_string(Remaining()) + " left at offset " + std::to_string(pos_) + ")");
         return false;
     }
     out = input_.substr(pos_, n);

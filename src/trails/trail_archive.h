@@ -56,3 +56,5 @@ private:
 
 // The encoded size of a string of `length` bytes: its length prefix plus the bytes.
 size_t TrailStringSize(size_t length);
+// "1 byte", "2 bytes": for reasons.
+std::string TrailByteCount(size_t n);

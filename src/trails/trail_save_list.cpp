@@ -83,7 +83,7 @@ bool CTrailSaveList::Read(CTrailArchive& ar) {
     // that is refused before any item is made.
     if (*count > ar.Remaining() / 2) {
         ar.Fail("the item count " + std::to_string(*count) + " is more than the " +
-                std::to_string(ar.Remaining()) + " bytes after it can hold");
+                TrailByteCount(ar.Remaining()) + " after it can hold");
         return false;
     }
     if (items_.size() + *count > kMaxCount) {

@@ -4,6 +4,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "trails/trail_archive.h"
 #include "trails/trail_file.h"
 
 #include <filesystem>
@@ -41,7 +42,7 @@ TEST(TrailFile, ATruncatedFileGivesTheItemsBeforeTheCutAndAReason) {
         // Each item takes two bytes at least, so a count of 3 needs 6 after it.
         if (cut >= 4 && cut < 4 + 6)
             EXPECT_EQ(read.error, "cut.tsi: the item count 3 is more than the " +
-                                      std::to_string(cut - 4) + " bytes after it can hold");
+                                      TrailByteCount(cut - 4) + " after it can hold");
         else
             EXPECT_EQ(read.error.rfind("cut.tsi: the file ends inside ", 0), 0u) << read.error;
         size_t complete = 0;
