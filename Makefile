@@ -19,14 +19,7 @@ build: setup
 	@cmake --build --preset default -j$(JOBS)
 
 run: build
-	@if [ -x $(RELIGION) ] && [ -d $(SAMPLE_DISC) ]; then \
-	  $(RELIGION) --content $(SAMPLE_DISC); \
-	else \
-	  echo "The title itself is not built yet: there is no program $(RELIGION)"; \
-	  echo "and no sample disc $(SAMPLE_DISC). What exists today is the file-format tool:"; \
-	  echo; \
-	  $(DEFAULT_DIR)/tools/reltool/reltool help; \
-	fi
+	@$(RELIGION) --content $(SAMPLE_DISC)
 
 test: build
 	@ctest --preset default
