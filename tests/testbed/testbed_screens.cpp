@@ -41,7 +41,8 @@ bool CTestbedSystemMenu::onKeyDown(int key) {
     if (key != 'A' && key != 'a')
         return false;
     if (CShellMainFrame* frame = CShellMainFrame::Instance())
-        frame->send({platform::kMsgCommand, platform::makeParam(CShellMainFrame::kCommandAbout, 0)});
+        frame->send(
+            {platform::kMsgCommand, platform::makeParam(CShellMainFrame::kCommandAbout, 0)});
     return true;
 }
 

@@ -134,9 +134,12 @@ TEST(MainMenu, OnlyAspectsAndContempResetTheSelection) {
         int command;
         bool resets;
     };
-    const Case cases[] = {{CMainMenu::kVisit, false},    {CMainMenu::kQuiz, false},
-                          {CMainMenu::kTutorial, false}, {CMainMenu::kIndex, false},
-                          {6, false},                    {CMainMenu::kAspects, true},
+    const Case cases[] = {{CMainMenu::kVisit, false},
+                          {CMainMenu::kQuiz, false},
+                          {CMainMenu::kTutorial, false},
+                          {CMainMenu::kIndex, false},
+                          {6, false},
+                          {CMainMenu::kAspects, true},
                           {CMainMenu::kContemp, true}};
     for (const Case& c : cases) {
         CReligionApp& a = rig.app;
