@@ -15,6 +15,7 @@
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/window_system.h"
+#include "shell/about_dlg.h"
 #include "shell/context_window.h"
 #include "shell/folder_dialog.h"
 #include "shell/init_window.h"
@@ -49,6 +50,8 @@ public:
         frame_->ShowFrame();
         return true;
     }
+    // The frame's about command: the box, modal, over the frame.
+    void OnAppAbout() override { ShowAboutBox(ui_); }
 
 private:
     platform::WindowSystem& ui_;

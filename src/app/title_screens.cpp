@@ -4,9 +4,14 @@
 
 #include "app/title_screens.h"
 
+#include "screens/compare/intro_video.h"
+#include "shell/main_menu.h"
+
 namespace app {
 
 void RegisterTitleScreens() {
+    RegisterIntroScreens();
+    RegisterMainMenuScreens();
 }
 
 } // namespace app

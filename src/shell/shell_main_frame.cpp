@@ -193,6 +193,10 @@ bool CShellMainFrame::onCommand(const platform::Command& c) {
         app_.OnAppAbout();
         return true;
     }
+    if (c.id == kCommandAppExit) {
+        post({platform::kMsgClose});
+        return true;
+    }
     return false;
 }
 

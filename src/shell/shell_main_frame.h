@@ -26,6 +26,8 @@ class CShellMainFrame : public platform::Window, public CPersistence, public CPl
 public:
     static constexpr int kCommandFullScreen = 32773; // F4
     static constexpr int kCommandAbout = 57664;
+    // Ends the program: the frame closes as on any other close.
+    static constexpr int kCommandAppExit = 57665;
     static constexpr uint32_t kExStyleClientEdge = 0x200;
     static constexpr const char* kLowResources =
         "The program has failed to create or allocate memory for a required resource.\n"
