@@ -3,6 +3,8 @@
 #include "platform/gfx/text_layout.h"
 #include "shell/context_registry.h"
 #include "shell/context_template.h"
+#include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
 
 bool CTestbedLauncher::CreateContext(int64_t) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0);
@@ -20,7 +22,47 @@ void CTestbedLauncher::onLeftDown(platform::Point, uint32_t) {
     SwitchTo("CContextTemplate", 0);
 }
 
+CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
+
+CToolBoxTestbed::~CToolBoxTestbed() {
+    toolBox_.reset();
+    destroy();
+}
+
+bool CToolBoxTestbed::CreateContext(int64_t) {
+    if (!CreateChild({}, 0, {0, 0, 640, 480}, 0) || !toolBox_->Create(*this))
+        return false;
+    publish();
+    return true;
+}
+
+bool CToolBoxTestbed::Reactivate() {
+    publish();
+    return CContextWindow::Reactivate();
+}
+
+void CToolBoxTestbed::publish() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    if (auto* app = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr) {
+        app->currentPageName = PageName();
+        app->slideAvailable = 1;
+    }
+}
+
+void CToolBoxTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect& area) {
+    dc.fillRect(area, platform::Brush::solid(platform::rgb(40, 90, 140)));
+    platform::Rect r = clientRect();
+    r.bottom = 400;
+    dc.setBkMode(platform::BackgroundMode::Transparent);
+    dc.setTextColor(platform::rgb(255, 255, 255));
+    dc.drawText("Testbed: a screen with a tool box. Page: " +
+                    (PageName().empty() ? std::string("(none)") : PageName()),
+                r, platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
+}
+
 void RegisterTestbedScreens() {
     RegisterContextTemplate();
     RegisterContext<CTestbedLauncher>("CTestbedLauncher");
+    RegisterContext<CToolBoxTestbed>("CToolBoxTestbed");
+    RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");
 }
