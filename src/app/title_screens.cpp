@@ -4,9 +4,12 @@
 
 #include "app/title_screens.h"
 
+#include "screens/explore/full_pic.h"
+
 namespace app {
 
 void RegisterTitleScreens() {
+    RegisterFullPicScreens();
 }
 
 } // namespace app

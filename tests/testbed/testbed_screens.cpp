@@ -2,6 +2,7 @@
 
 #include "platform/gfx/text_layout.h"
 #include "shell/context_registry.h"
+#include "screens/explore/full_pic.h"
 #include "shell/context_template.h"
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
@@ -55,9 +56,36 @@ void CToolBoxTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect&
     r.bottom = 400;
     dc.setBkMode(platform::BackgroundMode::Transparent);
     dc.setTextColor(platform::rgb(255, 255, 255));
+    for (int band = 1; band < 6; ++band)
+        dc.fillRect({0, band * kBand, 640, band * kBand + 1}, platform::Brush::solid(platform::rgb(255, 255, 255)));
     dc.drawText("Testbed: a screen with a tool box. Page: " +
                     (PageName().empty() ? std::string("(none)") : PageName()),
                 r, platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
+}
+
+void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
+    static const char* const kLong =
+        "Μια πολύ μεγάλη λεζάντα που δεν χωρά στο πλάτος της οθόνης και πρέπει να κοπεί στις άκρες "
+        "του παραθύρου χωρίς να σπάσει σε δεύτερη γραμμή";
+    CFullPicParams params;
+    switch (p.y / kBand) {
+    case 0:
+        params = {"ASHICO02", "Ινδουισμός: η λατρεία"};
+        break;
+    case 1:
+        params = {"ASHICO02", kLong};
+        break;
+    case 2:
+        params = {"ASHICO02", ""};
+        break;
+    case 3:
+        params = {"ASNOSUCH", "Χωρίς εικόνα"};
+        break;
+    default:
+        SwitchTo(ContextClass(), 0);
+        return;
+    }
+    SwitchTo("CFullPic", CFullPic::Param(params));
 }
 
 void RegisterTestbedScreens() {

@@ -29,10 +29,16 @@ public:
     bool CreateContext(int64_t param) override;
     bool Reactivate() override;
 
+    // A click pushes, by band from the top: the full picture of a slide
+    // with its caption, with a caption too wide for the screen, with an
+    // empty caption, of a slide without a picture; then another of these.
+    static constexpr int kBand = 80;
+
 protected:
     // The page this screen publishes.
     virtual std::string PageName() const { return kPage; }
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
+    void onLeftDown(platform::Point p, uint32_t keys) override;
     void publish();
 
 private:

@@ -24,6 +24,27 @@ int CPopGloss::DoModal(platform::WindowSystem& ui, platform::Window* owner) {
     return result;
 }
 
+namespace {
+
+void describe(const platform::HtmlView& view, std::string& out) {
+    if (!out.empty())
+        out += ' ';
+    if (!view.frameName().empty())
+        out += view.frameName() + '=';
+    out += platform::fileNameOf(view.location());
+    for (const auto& frame : view.frames())
+        describe(*frame, out);
+}
+
+} // namespace
+
+std::string CPopGloss::automationText() const {
+    std::string out;
+    if (browser_.exists())
+        describe(browser_, out);
+    return out;
+}
+
 void CPopGloss::onInitDialog() {
     using namespace platform;
     ok_.createButton(*this, kResultOk, "OK", dialogRect(299, 189, 50, 14),

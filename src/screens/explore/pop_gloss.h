@@ -35,6 +35,9 @@ public:
     platform::HtmlView& Browser() { return browser_; }
 
     std::string automationKind() const override { return "glossary"; }
+    // What the pane shows: the page's file name, then each frame's as
+    // "name=file", so that scripts can follow the learner's links.
+    std::string automationText() const override;
 
 protected:
     void onInitDialog() override;
