@@ -93,4 +93,5 @@ void RegisterTestbedScreens() {
     RegisterContext<CTestbedLauncher>("CTestbedLauncher");
     RegisterContext<CToolBoxTestbed>("CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");
+    RegisterContext<CToolBoxTestbedMissing>("CToolBoxTestbedMissing", "CToolBoxTestbed");
 }

@@ -51,5 +51,11 @@ protected:
     std::string PageName() const override { return {}; }
 };
 
+// The same with a page that is not on the disc.
+class CToolBoxTestbedMissing : public CToolBoxTestbed {
+protected:
+    std::string PageName() const override { return "NOSUCH.html"; }
+};
+
 // Every test-only screen, and the template.
 void RegisterTestbedScreens();
