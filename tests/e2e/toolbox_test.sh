@@ -241,4 +241,30 @@ done
 cmp -s "$out/fullpic.png" "$out/fullpic_nocaption.png" && fail "fullpic: the caption drew nothing"
 cmp -s "$out/fullpic.png" "$out/fullpic_missing.png" && fail "fullpic: the missing picture drew one"
 
+# Without its layout the strip still exists and toggles, empty: a disc of
+# links to the sample disc, without toolbox.cui.
+shadow="$out/shadow"
+mkdir -p "$shadow"
+for entry in "$disc"/*; do
+    [ "$(basename "$entry")" = layouts ] || ln -s "$entry" "$shadow/"
+done
+mkdir -p "$shadow/layouts"
+for entry in "$disc"/layouts/*; do
+    [ "$(basename "$entry")" = toolbox.cui ] || ln -s "$entry" "$shadow/layouts/"
+done
+cat >"$out/nolayout.script" <<SCRIPT
+click 50 460
+wait 1200
+state
+click 50 460
+state
+quit
+SCRIPT
+real_disc=$disc
+disc=$shadow
+run nolayout CToolBoxTestbed
+disc=$real_disc
+expect nolayout 1 '"toolbox":{"open":true,"step":[0-6],"shown":\[\]}' "empty strip did not open"
+expect nolayout 2 "$closed" "empty strip did not close"
+
 exit $((failures > 0))

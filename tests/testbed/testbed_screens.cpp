@@ -1,8 +1,8 @@
 #include "testbed_screens.h"
 
 #include "platform/gfx/text_layout.h"
-#include "shell/context_registry.h"
 #include "screens/explore/full_pic.h"
+#include "shell/context_registry.h"
 #include "shell/context_template.h"
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
@@ -57,7 +57,8 @@ void CToolBoxTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect&
     dc.setBkMode(platform::BackgroundMode::Transparent);
     dc.setTextColor(platform::rgb(255, 255, 255));
     for (int band = 1; band < 6; ++band)
-        dc.fillRect({0, band * kBand, 640, band * kBand + 1}, platform::Brush::solid(platform::rgb(255, 255, 255)));
+        dc.fillRect({0, band * kBand, 640, band * kBand + 1},
+                    platform::Brush::solid(platform::rgb(255, 255, 255)));
     dc.drawText("Testbed: a screen with a tool box. Page: " +
                     (PageName().empty() ? std::string("(none)") : PageName()),
                 r, platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);

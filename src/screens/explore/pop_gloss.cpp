@@ -12,7 +12,8 @@ CPopGloss::~CPopGloss() {
 std::string CPopGloss::PagePath() {
     // The base folder ends with a separator; the page is looked for there
     // even when path.inf maps other content elsewhere.
-    return platform::toNativeSeparators(ContentLocation().BasePath() + "data\\glossary\\frames.html");
+    return platform::toNativeSeparators(ContentLocation().BasePath() +
+                                        "data\\glossary\\frames.html");
 }
 
 int CPopGloss::DoModal(platform::WindowSystem& ui, platform::Window* owner) {

@@ -6,10 +6,9 @@
 #include "platform/gfx/surface.h"
 #include "screens/explore/full_pic.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
