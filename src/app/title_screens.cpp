@@ -6,12 +6,14 @@
 
 #include "screens/compare/intro_video.h"
 #include "shell/main_menu.h"
+#include "screens/explore/full_pic.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
     RegisterIntroScreens();
     RegisterMainMenuScreens();
+    RegisterFullPicScreens();
 }
 
 } // namespace app
