@@ -46,6 +46,8 @@ bool CTestbedSystemMenu::onKeyDown(int key) {
         frame->send(
             {platform::kMsgCommand, platform::makeParam(CShellMainFrame::kCommandAbout, 0)});
     return true;
+}
+
 CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
 
 CToolBoxTestbed::~CToolBoxTestbed() {
