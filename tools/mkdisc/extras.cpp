@@ -64,27 +64,30 @@ bool Overviews(Disc& disc, std::string* error) {
 
 bool Logo(Disc& disc, std::string* error) {
     Clip clip;
+    clip.width = 620;
+    clip.height = 440;
     clip.fps = 10;
     clip.frames = 40;
+    // The size of the intro screen's own window, so the video fills it.
     clip.draw = [](int n) {
-        Surface s(320, 240);
-        Gradient(s, {0, 0, 320, 240}, 0x000033, 0x003366, 12);
+        Surface s(620, 440);
+        Gradient(s, {0, 0, 620, 440}, 0x000033, 0x003366, 16);
         for (int i = 0; i < 10; ++i) {
             double a = (i * 36 + n * 6) * M_PI / 180.0;
-            int cx = 160 + int(std::lround(90 * std::cos(a))), cy = 110 + int(std::lround(70 * std::sin(a)));
-            FillCircle(s, cx, cy, std::min(12, 2 + n / 2), ReligionColour(i));
+            int cx = 310 + int(std::lround(180 * std::cos(a))), cy = 200 + int(std::lround(130 * std::sin(a)));
+            FillCircle(s, cx, cy, std::min(22, 2 + n), ReligionColour(i));
         }
         TextStyle st;
-        st.size = 22;
+        st.size = 40;
         st.colour = n > 10 ? kGold : Mix(0x000033, kGold, n * 25);
         st.hasShadow = true;
-        Text(s, {0, 96, 320, 126}, Label("TITLE_MAIN"), st);
+        Text(s, {0, 175, 620, 230}, Label("TITLE_MAIN"), st);
         TextStyle sub;
-        sub.size = 13;
+        sub.size = 22;
         sub.bold = false;
         sub.colour = 0xFFFFCC;
         if (n > 20)
-            Text(s, {0, 200, 320, 224}, Label("SUBTITLE"), sub);
+            Text(s, {0, 380, 620, 415}, Label("SUBTITLE"), sub);
         return s;
     };
     clip.sound = Chimes(4000, 1);
