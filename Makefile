@@ -6,8 +6,9 @@ FUZZ_SECONDS  ?= 20
 DEFAULT_DIR   := build/default
 RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
+PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke format clean
+.PHONY: all setup build run test test-asan bench fuzz-smoke format clean install
 
 all: build
 
@@ -20,6 +21,11 @@ build: setup
 
 run: build
 	@$(RELIGION) --content $(SAMPLE_DISC)
+
+# The programs, the sample disc, the menu entry, the icon and the manuals under
+# PREFIX (DESTDIR, when set, is put in front, for packaging).
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(DEFAULT_DIR) --prefix "$(PREFIX)"
 
 test: build
 	@ctest --preset default

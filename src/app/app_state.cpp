@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "shell/content_location.h"
 #include "shell/context_window.h"
 #include "shell/init_window.h"
 #include "shell/religion_app.h"
@@ -90,6 +91,11 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     state.setRaw("trail", trail + "]");
     state.setRaw("init", initJson(app));
     state.setRaw("toolbox", toolBoxJson());
+    // Where the content was found, for scripts that check the search.
+    JsonObject content;
+    content.set("base", app.Location().BasePath());
+    content.set("map", app.Location().PathMapPath());
+    state.setRaw("content", content.str());
 }
 
 } // namespace app

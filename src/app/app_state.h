@@ -1,7 +1,7 @@
 #pragma once
 // The title's part of the automation state line before the main frame
 // exists: the selection, what is on view, the trail and the start-up's
-// progress.
+// progress, and where the content lies.
 
 #include "platform/ui/json_writer.h"
 

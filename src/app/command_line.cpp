@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include "app/installed_disc.h"
 #include "platform/backend/backend_options.h"
+#include "platform/base/profile.h"
 
 #include <charconv>
 
@@ -39,7 +41,8 @@ bool takesValue(std::string_view name) {
 }
 
 bool isFlag(std::string_view name) {
-    return name == "--headless" || name == "--windowed" || name == "--help" || name == "--version";
+    return name == "--headless" || name == "--windowed" || name == "--full-screen" ||
+           name == "--help" || name == "--version";
 }
 
 CommandLine error(std::string message) {
@@ -51,8 +54,9 @@ CommandLine error(std::string message) {
 
 } // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const std::vector<std::string>& args, Options defaults) {
     CommandLine line;
+    line.options = std::move(defaults);
     Options& o = line.options;
     bool help = false, version = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -73,8 +77,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return error("option " + std::string(name) + " takes no value");
             if (name == "--headless")
                 o.headless = true;
-            else if (name == "--windowed")
-                o.windowed = true;
+            else if (name == "--windowed" || name == "--full-screen")
+                o.windowed = name == "--windowed";
             else if (name == "--help")
                 help = true;
             else
@@ -142,11 +146,31 @@ std::string helpText() {
            "  --desktop WxH      size of the screen in logical pixels (default 640x480)\n"
            "  --drive L=DIR      give drive letter L (d to z) to folder DIR; repeatable\n"
            "  --windowed         start in a window rather than full screen\n"
-           "  --scale N          show the screen N times its size\n"
+           "  --full-screen      start full screen (the default; overrides Windowed=yes)\n"
+           "  --scale N          show the screen N times its size (default: the largest\n"
+           "                     that fits)\n"
            "  --filter nearest|linear\n"
            "                     how the screen is scaled (default nearest)\n"
            "  --help             show this help and exit\n"
-           "  --version          show the version and exit\n";
+           "  --version          show the version and exit\n"
+           "\n"
+           "The content is looked for, first to last:\n"
+           "  1. in the folder given by --content, else in the saved folder (Base= in\n"
+           "     section [Path] of the settings), else in the program's own folder;\n"
+           "  2. on each drive, d to z, of a removable disc, a CD-ROM or a mounted\n"
+           "     volume (see --drive), unless AutoScan=no is set in [Path];\n"
+           "  3. in the sample disc installed with the program, when neither --content\n"
+           "     nor Base= names a folder:\n"
+           "       " + installedDiscFolder() + "\n"
+           "  4. in a folder you choose in the dialog that opens then; it is saved as Base=.\n"
+           "The map of the content, path.inf, is read from the program's folder, else\n"
+           "from the --content folder, else from the installed sample disc.\n"
+           "\n"
+           "Keys: F4 switches between full screen and a window; Escape skips the intro.\n"
+           "\n"
+           "Settings are kept in " + platform::Profile::defaultPath() + "\n"
+           "(or the --profile FILE). Its section [Display] may hold Scale=N (1 to 16),\n"
+           "Filter=nearest|linear and Windowed=yes|no; the options above override them.\n";
 }
 
 std::string versionText() {

@@ -21,7 +21,7 @@ struct Options {
     int desktopWidth = 640;             // --desktop WxH
     int desktopHeight = 480;
     std::vector<std::string> drives; // --drive L=DIR, repeatable, as given
-    bool windowed = false;           // --windowed
+    bool windowed = false;           // --windowed, --full-screen
     std::optional<int> scale;        // --scale N; none: the largest that fits
     Filter filter = Filter::Nearest; // --filter nearest|linear
 };
@@ -36,13 +36,16 @@ struct CommandLine {
 };
 
 // Parses the arguments after the program's name. Options take their value as
-// the next argument or after '=' ("--scale=2").
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// the next argument or after '=' ("--scale=2"); what they leave unsaid keeps
+// its value in `defaults` (the profile's display settings).
+CommandLine parseCommandLine(const std::vector<std::string>& args, Options defaults = {});
 
 // The options that choose and shape the backend, as the backend takes them:
 // the command line is parsed once, here.
 platform::BackendOptions backendOptions(const Options& options);
 
+// The help, with where the content and the settings are looked for on
+// this machine.
 std::string helpText();
 std::string versionText();
 

@@ -5,6 +5,8 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
+#include "app/display_settings.h"
+#include "app/installed_disc.h"
 #include "app/title_screens.h"
 #include "platform/backend/drive_table.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -136,6 +138,13 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     case CommandLine::Action::Run:
         break;
     }
+    // The profile's display settings, which the command line then overrides.
+    platform::Profile profile(line.options.profile ? *line.options.profile
+                                                   : platform::Profile::defaultPath());
+    std::vector<std::string> warnings;
+    line = parseCommandLine(args, displayDefaults(profile, warnings));
+    for (const std::string& warning : warnings)
+        std::cerr << "religion: " << profile.path() << ": " << warning << "\n";
     const Options& options = line.options;
     for (const std::string& drive : options.drives) {
         if (!platform::driveTable().pinFromArgument(drive)) {
@@ -169,8 +178,6 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
         extras.registerScreens();
 
     platform::WindowSystem ui(*backend);
-    platform::Profile profile(options.profile ? *options.profile
-                                              : platform::Profile::defaultPath());
     CDriveTableVolumes volumes(platform::driveTable());
     CPlatformMessageBoxes messageBoxes(ui);
     CPlatformFolderChooser folderChooser(ui);
@@ -185,6 +192,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
         [&ui](CMessageBoxes* messages) { return std::make_unique<CInitWindow>(ui, messages); }, ui,
         extras.firstScreen.value_or(CMainFrame::kFirstScreen), options.windowed);
     theApp.SetContentOverride(options.content);
+    theApp.SetInstalledContent(installedDiscFolder());
 
     platform::Automation automation(ui);
     automation.hooks().fillState = [&theApp](platform::JsonObject& state) {

@@ -40,9 +40,13 @@ bool CShellWinApp::LoadContentMap() {
     CContentLocation& location = Location();
     if (location.LoadPathMap())
         return true;
-    if (!override_ || override_->empty())
+    if (override_ && !override_->empty() &&
+        location.LoadPathMap(platform::joinPath(*override_, "path.inf"), std::nullopt,
+                             std::nullopt))
+        return true;
+    if (!installed_ || installed_->empty())
         return false;
-    return location.LoadPathMap(platform::joinPath(*override_, "path.inf"), std::nullopt,
+    return location.LoadPathMap(platform::joinPath(*installed_, "path.inf"), std::nullopt,
                                 std::nullopt);
 }
 
@@ -73,6 +77,12 @@ bool CShellWinApp::LocateContent() {
     if (services_.volumes && ScanDrives(location, profile, *services_.volumes, found)) {
         profile.write("Path", "Base", found);
         return true;
+    }
+
+    if (installed_ && !installed_->empty() && !override_ && baseSetting().empty()) {
+        location.SetBasePath(*installed_);
+        if (location.IsContentPresent())
+            return true;
     }
 
     // Marks the open dialog for anyone who looks; nothing here reads it.

@@ -56,12 +56,18 @@ public:
 
     // path.inf of the program's folder, with both folders at the program's;
     // when it is not there and a content folder was given for this run, the
-    // one in that folder.
+    // one in that folder; failing both, the installed sample disc's.
     bool LoadContentMap();
 
     // A content folder for this run only, used as if "Base" held it; the
     // setting itself is not written.
     void SetContentOverride(std::optional<std::string> folder) { override_ = std::move(folder); }
+
+    // The sample disc installed with the program (PREFIX/share/religion/disc):
+    // the last resort, taken when neither this run nor "Base" names a folder
+    // and neither the program's folder nor the drive scan hold the content.
+    // It is not saved, so a disc inserted later is still found by the scan.
+    void SetInstalledContent(std::optional<std::string> folder) { installed_ = std::move(folder); }
 
     // The drive letter of the volume that holds the base folder, for the
     // frame's device reports.
@@ -79,5 +85,6 @@ private:
 
     CShellServices services_;
     std::optional<std::string> override_;
+    std::optional<std::string> installed_;
     std::unique_ptr<CShellInit> initSequence_;
 };

@@ -40,7 +40,7 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(parseCommandLine({"--version"}).action, CommandLine::Action::Version);
     EXPECT_EQ(parseCommandLine({"--version"}).exitStatus(), 0);
     for (const char* option : {"--content", "--profile", "--headless", "--script", "--desktop",
-                               "--drive", "--windowed", "--scale", "--filter", "--version"})
+                               "--drive", "--windowed", "--full-screen", "--scale", "--filter", "--version"})
         EXPECT_NE(app::helpText().find(option), std::string::npos) << option;
     EXPECT_EQ(app::versionText().rfind("religion ", 0), 0u);
 }

@@ -208,6 +208,39 @@ TEST_F(LocateContent, ContentFolderGivenForTheRun) {
     EXPECT_EQ(setting("Base"), dir / "elsewhere");
 }
 
+TEST_F(LocateContent, InstalledSampleDiscIsTheLastResort) {
+    std::filesystem::remove(dir / "prog/path.inf");
+    std::string sample = disc("share/disc");
+    dir.write("share/disc/path.inf", "[Info]\nTest File=lotus.bmp\n[root]\n.bmp=pics\n");
+    auto run = [&](std::optional<std::string> override) {
+        CShellWinApp app({&profile, &location, &volumes, &dialog, &messages});
+        app.SetContentOverride(std::move(override));
+        app.SetInstalledContent(sample);
+        return app.LoadContentMap() && app.LocateContent();
+    };
+
+    // Nothing else anywhere: the installed disc, its map, and nothing saved.
+    EXPECT_TRUE(run(std::nullopt));
+    EXPECT_EQ(location.BasePath(), sample + "/");
+    EXPECT_EQ(location.PathMapPath(), sample + "/path.inf");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Religion.ini"));
+    EXPECT_EQ(dialog.runs, 0);
+
+    // A disc in a drive comes first.
+    volumes.Add('e', disc("cd"), CVolumeTable::kCdRom);
+    EXPECT_TRUE(run(std::nullopt));
+    EXPECT_EQ(location.BasePath(), dir / "cd/");
+    profile.deleteKey("Path", "Base");
+    volumes.drives.clear();
+
+    // A folder chosen for this run or saved as "Base" is asked about instead.
+    EXPECT_FALSE(run(folder("empty")));
+    EXPECT_EQ(dialog.runs, 1);
+    profile.write("Path", "Base", folder("old"));
+    EXPECT_FALSE(run(std::nullopt));
+    EXPECT_EQ(dialog.runs, 2);
+}
+
 TEST(DriveLetterOf, LongestRootThatHoldsTheFolder) {
     FakeVolumes volumes;
     volumes.Add('d', "/media");

@@ -1,0 +1,50 @@
+#include "app/display_settings.h"
+
+#include "platform/base/profile.h"
+#include "platform/base/text.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+constexpr int kMaxScale = 16;
+
+std::string warning(const char* key, const std::string& value, const char* expected) {
+    return std::string("[") + kDisplaySection + "] " + key + "=" + value + " is not " + expected +
+           "; ignored";
+}
+
+} // namespace
+
+Options displayDefaults(const platform::Profile& profile, std::vector<std::string>& warnings) {
+    Options o;
+    if (auto scale = profile.get(kDisplaySection, "Scale"); scale && !scale->empty()) {
+        int n = 0;
+        const char* end = scale->data() + scale->size();
+        auto [stop, ec] = std::from_chars(scale->data(), end, n);
+        if (ec == std::errc() && stop == end && n >= 1 && n <= kMaxScale)
+            o.scale = n;
+        else if (platform::asciiLower(*scale) != "auto")
+            warnings.push_back(warning("Scale", *scale, "a scale from 1 to 16 or auto"));
+    }
+    if (auto filter = profile.get(kDisplaySection, "Filter"); filter && !filter->empty()) {
+        std::string f = platform::asciiLower(*filter);
+        if (f == "nearest" || f == "linear")
+            o.filter = f == "linear" ? Filter::Linear : Filter::Nearest;
+        else
+            warnings.push_back(warning("Filter", *filter, "nearest or linear"));
+    }
+    if (auto windowed = profile.get(kDisplaySection, "Windowed"); windowed && !windowed->empty()) {
+        // getBool's fallback tells a word it does not know from "no".
+        bool on = profile.getBool(kDisplaySection, "Windowed", true);
+        bool off = !profile.getBool(kDisplaySection, "Windowed", false);
+        if (on != off)
+            o.windowed = on;
+        else
+            warnings.push_back(warning("Windowed", *windowed, "yes or no"));
+    }
+    return o;
+}
+
+} // namespace app
