@@ -4,12 +4,16 @@
 
 #include "app/title_screens.h"
 
+#include "screens/compare/pview.h"
 #include "screens/explore/full_pic.h"
+#include "screens/explore/visit_menu.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
     RegisterFullPicScreens();
+    RegisterPViewScreens();
+    RegisterVisitScreens();
 }
 
 } // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// A test-only screen that opens the personal view as the issues matrix does:
+// it publishes an issue slide that trails may take, and a click pushes the
+// personal view for a religion and a view name, by band from the top.
+
+#include "shell/context_window.h"
+
+#include <string>
+
+class CPViewTestbed : public CContextWindow {
+public:
+    static constexpr int kBand = 60;
+    struct Choice {
+        int religion;
+        const char* view; // null: pushed with no view
+    };
+    // Christianity, Judaism, Sikhism, Buddhism and Islam with views on the
+    // sample disc; Shinto with none; Christianity with no view at all.
+    static constexpr Choice kChoices[] = {{1, "viewWP"}, {2, "viewCP"}, {3, "viewDW"},
+                                          {4, "viewWP"}, {8, "viewWP"}, {5, "viewWP"},
+                                          {1, nullptr}};
+
+    bool CreateContext(int64_t param) override;
+    bool Reactivate() override;
+
+protected:
+    void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
+    void onLeftDown(platform::Point p, uint32_t keys) override;
+
+private:
+    void Publish();
+};
+
+bool RegisterPViewTestbed();
