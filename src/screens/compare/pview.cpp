@@ -1,5 +1,6 @@
 #include "screens/compare/pview.h"
 
+#include "platform/base/files.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/json_writer.h"
 #include "shell/content_location.h"
@@ -72,7 +73,9 @@ void CPView::Load() {
     files_ = PersonalViewFiles(ContentLocation().BasePath(), religion, view_);
     // Anything missing leaves its part empty or silent.
     portrait_.LoadFile(files_.portrait);
-    pane_.Navigate(files_.page);
+    // The pane would show its own page for a missing file: it stays empty.
+    if (platform::fileExists(files_.page))
+        pane_.Navigate(files_.page);
     captionText_ = PersonalViewCaption(religion);
     recording_ = std::make_unique<CMciWnd>();
     if (recording_->Create(CMciWnd::kHiddenStyle, *this)) {
