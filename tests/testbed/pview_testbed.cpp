@@ -47,8 +47,8 @@ void CPViewTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect& a
         dc.fillRect({0, r.bottom - 1, 640, r.bottom},
                     platform::Brush::solid(platform::rgb(255, 255, 255)));
         const Choice& c = kChoices[i];
-        std::string text = "religion " + std::to_string(c.religion) + ", view " +
-                           (c.view ? c.view : "(none)");
+        std::string text =
+            "religion " + std::to_string(c.religion) + ", view " + (c.view ? c.view : "(none)");
         dc.drawText(text, r,
                     platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
     }

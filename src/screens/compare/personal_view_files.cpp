@@ -5,8 +5,8 @@
 #include "screens/compare/vocabulary.h"
 
 CPViewFiles PersonalViewFiles(std::string_view root, int religion, std::string_view view) {
-    std::string folder = std::string(root) + "data\\personal\\" +
-                         std::string(ReligionShortName(religion)) + "\\";
+    std::string folder =
+        std::string(root) + "data\\personal\\" + std::string(ReligionShortName(religion)) + "\\";
     CPViewFiles files;
     files.portrait =
         platform::toNativeSeparators(folder + std::string(ReligionShortName(religion)) + ".bmp");
