@@ -38,6 +38,7 @@ click 250 408
 state
 wait 1000
 state
+screenshot $out/playing.png
 click 250 408
 state
 wait 700
@@ -65,6 +66,7 @@ expect play 5 '"playing":false},"media":\[{"file":"[^"]*viewWP.wav","mode":"stop
 expect play 6 '"t":1700,.*"mode":"stopped","position":1000}' "paused recording moved"
 expect play 7 '"playing":true},.*"mode":"playing","position":1300}' "play again goes on from the pause"
 expect play 8 '"playing":false},.*"mode":"stopped","position":[1-9][0-9]*}' "the bar did not stop at the end"
+cmp -s "$out/playing.png" "$out/christianity.png" && fail "play: the bar looks the same playing"
 
 # The caption by religion; the portrait and recording of each; Shinto has no
 # personal view on the disc, and no caption.
@@ -112,5 +114,27 @@ run none
 expect none 1 '"currentPageName":"CICHWP01.html","slideAvailable":1,.*"page":"","pview":{"view":"","caption":"","captionHeight":16,"portrait":"","recording":"","bar":true,"playing":false},"media":\[\]' "no view"
 expect none 2 '"playing":false},"media":\[\]' "played without a recording"
 cmp -s "$out/none.png" "$out/christianity.png" && fail "none: looks like a loaded view"
+
+# Without its layout the view still opens, white: its rectangles are empty,
+# so nothing of the view shows, and with no position bar the recording
+# stays silent.
+mkdir -p "$out/bare/layouts"
+for f in "$disc"/*; do
+    [ "$(basename "$f")" = layouts ] || ln -s "$f" "$out/bare/"
+done
+for f in "$disc"/layouts/*; do
+    [ "$(basename "$f" | tr A-Z a-z)" = pview.cui ] || ln -s "$f" "$out/bare/layouts/"
+done
+cat >"$out/nolayout.script" <<SCRIPT
+click 320 $(band 0)
+expect-screen CPView
+state
+screenshot $out/nolayout.png
+quit
+SCRIPT
+"$testbed" --headless --content "$out/bare" --profile "$out/nolayout.ini" \
+    --first-screen CPViewTestbed --script "$out/nolayout.script" >"$out/nolayout.out" 2>"$out/nolayout.err" ||
+    fail "nolayout: $(cat "$out/nolayout.err")"
+expect nolayout 1 '"stack":\["CPViewTestbed","CPView"\],"modal":null,.*"slideAvailable":0,.*"bar":false,"playing":false},"media":\[{"file":"[^"]*viewWP.wav","mode":"stopped","position":0}\]' "no layout"
 
 exit $((failures > 0))

@@ -62,7 +62,7 @@ for f in "$disc"/*; do
     [ "$(basename "$f")" = layouts ] || ln -s "$f" "$out/bare/"
 done
 for f in "$disc"/layouts/*; do
-    [ "$(basename "$f")" = visit.cui ] || ln -s "$f" "$out/bare/layouts/"
+    [ "$(basename "$f" | tr A-Z a-z)" = visit.cui ] || ln -s "$f" "$out/bare/layouts/"
 done
 printf 'press JUDAISM\nstate\nquit\n' >"$out/nolayout.script"
 "$testbed" --headless --content "$out/bare" --profile "$out/nolayout.ini" \
