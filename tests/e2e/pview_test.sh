@@ -115,6 +115,29 @@ expect none 1 '"currentPageName":"CICHWP01.html","slideAvailable":1,.*"page":"",
 expect none 2 '"playing":false},"media":\[\]' "played without a recording"
 cmp -s "$out/none.png" "$out/christianity.png" && fail "none: looks like a loaded view"
 
+# Covered by another screen while it plays, the recording pauses; on view
+# again the view is published again, whatever the screen above published.
+cat >"$out/cover.script" <<SCRIPT
+click 320 450
+click 250 408
+wait 1000
+state
+wait 1000
+expect-screen CContextTemplate
+state
+wait 1000
+state
+click 320 240
+expect-screen CPView
+state
+quit
+SCRIPT
+run cover
+expect cover 1 '"mode":"playing","position":1000}' "not playing"
+expect cover 2 '"currentSlideName":"CICHWP01",.*"slideAvailable":1,.*"mode":"stopped","position":2000}' "covered"
+expect cover 3 '"t":3000,.*"mode":"stopped","position":2000}' "plays while covered"
+expect cover 4 "\"stack\":\[\"CPViewTestbed\",\"CPView\"\],.*\"currentSlideName\":\"blank\",\"currentSlideNumber\":1,\"currentPageName\":\"$personal/CHRISTIAN/viewWP.html\",\"slideAvailable\":0,.*\"playing\":false},\"media\":\[{[^]]*\"position\":2000}" "published again"
+
 # Without its layout the view still opens, white: its rectangles are empty,
 # so nothing of the view shows, and with no position bar the recording
 # stays silent.

@@ -52,18 +52,31 @@ void CPViewTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect& a
         dc.drawText(text, r,
                     platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
     }
+    platform::Rect last{0, int(std::size(kChoices)) * kBand, 640, 480};
+    dc.drawText("religion 1, view viewWP, covered after 2 s", last,
+                platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
 }
 
 void CPViewTestbed::onLeftDown(platform::Point p, uint32_t) {
     size_t band = size_t(p.y / kBand);
-    if (p.y < 0 || band >= std::size(kChoices))
+    if (p.y < 0 || band > std::size(kChoices))
         return;
-    const Choice& c = kChoices[band];
+    bool cover = band == std::size(kChoices);
+    const Choice& c = kChoices[cover ? 0 : band];
     if (CReligionApp* app = App())
         app->religion = c.religion;
     // The text only needs to live until the push returns.
     std::string view = c.view ? c.view : "";
-    SwitchTo("CPView", c.view ? CPView::Param(view) : 0);
+    if (SwitchTo("CPView", c.view ? CPView::Param(view) : 0) && cover)
+        setTimer(kCoverTimer, kCoverMs);
+}
+
+void CPViewTestbed::onTimer(uint32_t id) {
+    if (id != kCoverTimer)
+        return;
+    killTimer(kCoverTimer);
+    Publish();
+    SwitchTo("CContextTemplate", 0);
 }
 
 bool RegisterPViewTestbed() {

@@ -20,12 +20,19 @@ public:
                                           {4, "viewWP"}, {8, "viewWP"}, {5, "viewWP"},
                                           {1, nullptr}};
 
+    // Below the choices: Christianity's first view, covered by the template
+    // screen 2 s later, as another screen would cover it, after this screen
+    // published its slide again.
+    static constexpr int kCoverMs = 2000;
+    static constexpr uint32_t kCoverTimer = 1;
+
     bool CreateContext(int64_t param) override;
     bool Reactivate() override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     void onLeftDown(platform::Point p, uint32_t keys) override;
+    void onTimer(uint32_t id) override;
 
 private:
     void Publish();
