@@ -32,7 +32,7 @@ bool CPView::CreateContext(int64_t param) {
         view_ = *reinterpret_cast<const std::string*>(static_cast<intptr_t>(param));
         hasView_ = true;
     }
-    // Without its layout the screen still shows the page and plays nothing.
+    // Without its layout the screen still opens; its rectangles stay empty.
     if (layout_.Load(ResolveContentPath(kLayout))) {
         layout_.FindRect("image", image_);
         layout_.FindRect("text", text_);
