@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "platform/web/html_view.h"
 #include "shell/content_location.h"
 #include "shell/context_window.h"
 #include "shell/init_window.h"
@@ -10,6 +11,9 @@
 namespace app {
 
 namespace {
+
+// The page pane of the title's screens.
+constexpr int kPagePaneId = 2112;
 
 // The sequence's last status text and progress; null when there is none.
 std::string initJson(const CReligionApp& app) {
@@ -50,6 +54,20 @@ std::string toolBoxJson() {
     }
     out.setRaw("shown", shown + "]");
     return out.str();
+}
+
+// The address shown by the page pane (identifier 2112) of the screen on view;
+// null when it has none.
+std::string pageJson() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
+    platform::Window* pane = screen ? screen->findChild(kPagePaneId) : nullptr;
+    if (!pane)
+        return "null";
+    for (platform::Window* child : pane->children())
+        if (auto* view = dynamic_cast<platform::HtmlView*>(child))
+            return platform::jsonString(view->location());
+    return "null";
 }
 
 } // namespace
@@ -96,6 +114,10 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     content.set("base", app.Location().BasePath());
     content.set("map", app.Location().PathMapPath());
     state.setRaw("content", content.str());
+    state.setRaw("page", pageJson());
+    if (CShellMainFrame* frame = CShellMainFrame::Instance())
+        if (CContextWindow* screen = frame->GetCurrentContext())
+            screen->FillState(state);
 }
 
 } // namespace app

@@ -6,7 +6,9 @@
 
 #include "screens/compare/intro_video.h"
 #include "shell/main_menu.h"
+#include "screens/compare/pview.h"
 #include "screens/explore/full_pic.h"
+#include "screens/explore/visit_menu.h"
 
 namespace app {
 
@@ -14,6 +16,8 @@ void RegisterTitleScreens() {
     RegisterIntroScreens();
     RegisterMainMenuScreens();
     RegisterFullPicScreens();
+    RegisterPViewScreens();
+    RegisterVisitScreens();
 }
 
 } // namespace app

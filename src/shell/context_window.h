@@ -11,6 +11,9 @@
 #include <string_view>
 
 class CShellMainFrame;
+namespace platform {
+class JsonObject;
+}
 
 class CContextWindow : public platform::Window, public CPaletteSerf {
 public:
@@ -29,6 +32,9 @@ public:
     virtual void Deactivate();
     // The screens above this one were popped.
     virtual bool Reactivate();
+    // Adds what scripted tests may check of the screen to the state line;
+    // nothing by default.
+    virtual void FillState(platform::JsonObject& state) const { (void)state; }
 
     // A child of the main frame, with the child and clip-siblings styles.
     bool CreateChild(std::string_view name, uint32_t style, const platform::Rect& rect, int id);

@@ -1,5 +1,6 @@
 #include "testbed_screens.h"
 
+#include "pview_testbed.h"
 #include "platform/gfx/text_layout.h"
 #include "screens/explore/full_pic.h"
 #include "shell/context_registry.h"
@@ -115,6 +116,7 @@ void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
 }
 
 void RegisterTestbedScreens() {
+    RegisterPViewTestbed();
     RegisterContextTemplate();
     RegisterContext<CTestbedLauncher>("CTestbedLauncher");
     RegisterContext<CTestbedSystemMenu>("CTestbedSystemMenu");

@@ -7,6 +7,7 @@
 #include "szdd.h"
 
 #include "screens/compare/content_names.h"
+#include "screens/compare/personal_view_files.h"
 #include "screens/compare/vocabulary.h"
 
 #include <set>
@@ -108,8 +109,13 @@ bool WritePersonalView(Disc& disc, int religion, int issue, const std::string& v
     std::string topic = Label(IssueName(issue));
     const std::string says = "Για μένα η πίστη μου σημαίνει να φέρομαι με σεβασμό σε όλους, "
                              "να ακούω τους άλλους και να βοηθώ όσο μπορώ.";
-    std::string body = "<h2>" + HtmlEscape(topic) + "</h2>\r\n<p><i>(Δείγμα κειμένου: φανταστικός "
-                       "πιστός, όχι πραγματικό πρόσωπο.)</i></p>\r\n<p>" +
+    // The speaker is the one the program's caption names for the religion.
+    std::string speaker = PersonalViewCaption(religion);
+    if (speaker.find_first_not_of(' ') == std::string::npos)
+        speaker.clear();
+    std::string body = "<h2>" + HtmlEscape(topic) + "</h2>\r\n" +
+                       (speaker.empty() ? "" : "<p><b>" + HtmlEscape(speaker) + "</b></p>\r\n") +
+                       "<p><i>(Δείγμα κειμένου: φανταστικό πρόσωπο, όχι πραγματικό.)</i></p>\r\n<p>" +
                        HtmlEscape(ForReligion("I_" + IssueCode(issue), religion)) + "</p>\r\n<p>" +
                        HtmlEscape(says) + "</p>\r\n";
     auto spoken = Speak(says);
