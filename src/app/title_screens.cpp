@@ -5,10 +5,12 @@
 #include "app/title_screens.h"
 
 #include "screens/explore/full_pic.h"
+#include "screens/explore/tutorial.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
+    RegisterTutorialScreens();
     RegisterFullPicScreens();
 }
 
