@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "screens/explore/tutorial_state.h"
 #include "shell/context_window.h"
 #include "shell/init_window.h"
 #include "shell/religion_app.h"
@@ -90,6 +91,7 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     state.setRaw("trail", trail + "]");
     state.setRaw("init", initJson(app));
     state.setRaw("toolbox", toolBoxJson());
+    state.setRaw("tutorial", TutorialStateJson());
 }
 
 } // namespace app
