@@ -48,7 +48,8 @@ void writeLayout(const std::string& path, int options) {
     for (int i = 1; i <= 11; ++i) {
         const std::string name = "but" + std::to_string(i);
         cui.rects.emplace_back(name, platform::Rect{10 + (i - 1) * 50, 40, 50 + (i - 1) * 50, 70});
-        cui.rects.emplace_back(name + "d", platform::Rect{10 + (i - 1) * 50, 0, 50 + (i - 1) * 50, 30});
+        cui.rects.emplace_back(name + "d",
+                               platform::Rect{10 + (i - 1) * 50, 0, 50 + (i - 1) * 50, 30});
     }
     cui.rects.emplace_back("show", platform::Rect{100, 100, 500, 400});
     CCUIInteger count("options", options);
