@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 
 #include "platform/web/html_view.h"
+#include "screens/explore/tutorial_state.h"
 #include "shell/content_location.h"
 #include "shell/context_window.h"
 #include "shell/init_window.h"
@@ -118,6 +119,7 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     if (CShellMainFrame* frame = CShellMainFrame::Instance())
         if (CContextWindow* screen = frame->GetCurrentContext())
             screen->FillState(state);
+    state.setRaw("tutorial", TutorialStateJson());
 }
 
 } // namespace app

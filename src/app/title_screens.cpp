@@ -9,12 +9,14 @@
 #include "screens/compare/pview.h"
 #include "screens/explore/full_pic.h"
 #include "screens/explore/visit_menu.h"
+#include "screens/explore/tutorial.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
     RegisterIntroScreens();
     RegisterMainMenuScreens();
+    RegisterTutorialScreens();
     RegisterFullPicScreens();
     RegisterPViewScreens();
     RegisterVisitScreens();

@@ -1,0 +1,165 @@
+#include "screens/explore/tutorial.h"
+
+#include "platform/media/media_errors.h"
+#include "shell/content_location.h"
+#include "shell/context_registry.h"
+#include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
+#include "toolkit/cui_item.h"
+
+#include <algorithm>
+#include <string>
+
+using platform::Rect;
+
+namespace {
+
+// Nothing of the tutorial can go into a trail.
+void publishBlankSlide() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    if (auto* app = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr) {
+        app->currentSlideName = "blank";
+        app->currentSlideNumber = 1;
+    }
+}
+
+} // namespace
+
+CTutorial::CTutorial() : script_(ContentLocation()) {
+    for (CCUIButton& b : buttons_)
+        b.SetLayout(&layout_);
+}
+
+CTutorial::~CTutorial() {
+    destroy();
+}
+
+void CTutorial::LoadLayout() {
+    layout_.Load(ResolveContentPath(kLayout));
+}
+
+bool CTutorial::CreateContext(int64_t) {
+    LoadLayout();
+    script_.Open(ResolveContentPath(kScript));
+    if (const auto* options = layout_.FindItem<CCUIInteger>("options"))
+        options_ = options->GetValue();
+    // The rotation indexes the buttons: keep it within them.
+    options_ = std::clamp(options_, 1, kButtonCount);
+    CCUIRect show;
+    if (layout_.FindRect("show", show))
+        show_ = show;
+    if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
+        return false;
+    for (int k = 0; k < kButtonCount; ++k) {
+        const std::string name = "but" + std::to_string(k + 1);
+        const std::string down = name + "d";
+        if (!buttons_[size_t(k)].CreateNamed(*this, kFirstShowCommand + k, name, down,
+                                             down.c_str()))
+            return false;
+    }
+    toolBox_.Create(*this);
+    current_ = 0;
+    player_.Setup(*this, kPlayerTimer, show_, script_);
+    player_.LoadBackdrop();
+    ArmStart();
+    return true;
+}
+
+void CTutorial::ArmStart() {
+    startPending_ = true;
+    setTimer(kStartTimer, kStartDelayMs);
+    setFocus();
+}
+
+void CTutorial::Highlight(bool on) {
+    buttons_[size_t(current_)].SetState(on ? CCUIButton::kPressed : CCUIButton::kNormal);
+}
+
+void CTutorial::StartCurrentShow() {
+    player_.Start(current_ + 1);
+}
+
+void CTutorial::onTimer(uint32_t id) {
+    if (id == kPlayerTimer) {
+        player_.Tick();
+    } else if (id == kStartTimer && startPending_) {
+        killTimer(kStartTimer);
+        startPending_ = false;
+        Highlight(true);
+        StartCurrentShow();
+    }
+}
+
+bool CTutorial::onCommand(const platform::Command& c) {
+    if (c.id == kMenuCommand) {
+        if (CShellMainFrame* frame = CShellMainFrame::Instance())
+            frame->GoBackTo("CMainMenu");
+        return true;
+    }
+    const int k = c.id - kFirstShowCommand;
+    if (k < 0 || k >= kButtonCount)
+        return false;
+    if (startPending_) {
+        killTimer(kStartTimer);
+        startPending_ = false;
+    }
+    Highlight(false);
+    current_ = k;
+    Highlight(true);
+    invalidate();
+    update();
+    StartCurrentShow();
+    return true;
+}
+
+int64_t CTutorial::onMessage(const platform::Message& m) {
+    if (m.id == platform::kMediaNotifyMessage) {
+        NarrationEnded(unsigned(m.wParam));
+        return 0;
+    }
+    return CContextWindow::onMessage(m);
+}
+
+void CTutorial::NarrationEnded(unsigned code) {
+    // Only a narration that played to its end moves the rotation on: a stop
+    // reports an abort, and a failing one would otherwise skip through every
+    // show at once.
+    if (code != platform::kNotifySuccessful || !player_.IsPlaying())
+        return;
+    Highlight(false);
+    if (++current_ >= options_)
+        current_ = 0;
+    Highlight(true);
+    invalidate();
+    update();
+    StartCurrentShow();
+}
+
+void CTutorial::onPaint(platform::DeviceContext& dc, const Rect& area) {
+    if (!layout_.DrawNamed(dc, {0, 0, 640, 480}, "backdrop", &area, 0))
+        dc.fillRect(area, platform::Brush::solid(platform::rgb(0, 0, 0)));
+    publishBlankSlide();
+    player_.Paint(dc);
+}
+
+void CTutorial::Deactivate() {
+    player_.Stop();
+    killTimer(kStartTimer);
+    startPending_ = false;
+    CContextWindow::Deactivate();
+}
+
+bool CTutorial::Reactivate() {
+    LoadLayout();
+    ArmStart();
+    return CContextWindow::Reactivate();
+}
+
+void CTutorial::onDestroy() {
+    player_.Stop();
+    CContextWindow::onDestroy();
+}
+
+bool RegisterTutorialScreens() {
+    return RegisterContext<CTutorial>("CTutorial");
+}
