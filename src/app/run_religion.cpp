@@ -15,6 +15,7 @@
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/window_system.h"
+#include "screens/explore/explore_app.h"
 #include "shell/context_window.h"
 #include "shell/folder_dialog.h"
 #include "shell/init_window.h"
@@ -162,6 +163,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     }
 
     RegisterTitleScreens();
+    SetQuizFixedSeed(options.seed);
     if (extras.registerScreens)
         extras.registerScreens();
 

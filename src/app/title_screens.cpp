@@ -4,9 +4,12 @@
 
 #include "app/title_screens.h"
 
+#include "screens/explore/explore_screens.h"
+
 namespace app {
 
 void RegisterTitleScreens() {
+    RegisterExploreScreens();
 }
 
 } // namespace app

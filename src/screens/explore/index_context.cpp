@@ -1,0 +1,85 @@
+#include "screens/explore/index_context.h"
+
+#include "content/index_catalogue.h"
+#include "platform/gfx/text_layout.h"
+#include "screens/explore/explore_app.h"
+#include "screens/explore/index_rules.h"
+#include "shell/content_location.h"
+#include "shell/religion_app.h"
+#include "toolkit/font_spec.h"
+
+using platform::Rect;
+
+CIndexContext::CIndexContext() = default;
+
+CIndexContext::~CIndexContext() {
+    destroy();
+}
+
+bool CIndexContext::CreateContext(int64_t) {
+    if (CReligionApp* app = ExploreApp())
+        app->currentPageName.clear();
+    layout_.Load(ResolveContentPath("Index.cui"));
+    selectedEntry_ = selectedItem_ = -1;
+    slideTitle_ = kNoSelection;
+    layout_.FindRect("SlideTitle", titleRect_);
+    if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
+        return false;
+    if (!index_.Create(*this))
+        return false;
+    if (!go_.CreateNamed(*this, kGoCommand, "GO", "GO_HI", nullptr, "GO_MID"))
+        return false;
+    CreateFontFromSpec(titleFont_, "\"MS Sans Serif\" 16pixels");
+    PublishBlankSlide();
+    return true;
+}
+
+void CIndexContext::onPaint(platform::DeviceContext& dc, const Rect& area) {
+    PublishBlankSlide();
+    if (!layout_.DrawNamed(dc, {0, 0, 640, 480}, "bg", &area, 0))
+        dc.fillRect(area, platform::Brush::solid(platform::rgb(255, 255, 255)));
+    if (titleFont_)
+        dc.selectFont(titleFont_);
+    dc.setBkMode(platform::BackgroundMode::Transparent);
+    dc.setTextColor(platform::rgb(0, 0, 0));
+    Rect t = titleRect_.GetRect();
+    dc.drawText(slideTitle_, t, platform::kTextCenter | platform::kTextWordBreak | platform::kTextNoPrefix);
+}
+
+void CIndexContext::Pick(int entry, int item) {
+    selectedEntry_ = entry;
+    selectedItem_ = item;
+    std::string title;
+    if (IndexCatalogue().GetItemTitle(entry, item, title))
+        slideTitle_ = title;
+    invalidate(titleRect_.GetRect());
+}
+
+void CIndexContext::Go() {
+    if (selectedEntry_ < 1 || selectedItem_ < 1)
+        return;
+    std::optional<CIndexTarget> target =
+        IndexGoTarget(IndexCatalogue().GetItemLink(selectedEntry_, selectedItem_));
+    if (!target)
+        return;
+    if (CReligionApp* app = ExploreApp()) {
+        app->religion = target->religion;
+        (target->issues ? app->issue : app->theme) = target->subject;
+        app->slide = target->slide;
+    }
+    lastRequest_ = target->screen;
+    SwitchTo(target->screen, 0);
+}
+
+bool CIndexContext::onCommand(const platform::Command& c) {
+    switch (c.id) {
+    case CIndex::kId:
+        Pick(int(c.value & 0xFFFF), int(c.value >> 16 & 0xFFFF));
+        return true;
+    case kGoCommand:
+        Go();
+        return true;
+    default:
+        return false;
+    }
+}
