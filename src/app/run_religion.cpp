@@ -16,6 +16,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/window_system.h"
 #include "screens/explore/explore_app.h"
+#include "screens/explore/explore_state.h"
 #include "shell/context_window.h"
 #include "shell/folder_dialog.h"
 #include "shell/init_window.h"
@@ -188,6 +189,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     platform::Automation automation(ui);
     automation.hooks().fillState = [&theApp](platform::JsonObject& state) {
         fillAppState(state, theApp);
+        FillExploreState(state);
     };
     addFrameHooks(automation.hooks(), ui);
     platform::addMediaState(automation.hooks());

@@ -122,10 +122,21 @@ void CIndex::Arrow(CListBocks& list, CCUITracker& bar, bool up) {
 bool CIndex::onCommand(const platform::Command& c) {
     switch (c.id) {
     case kEntryList:
+        // The pointer may jump from one list to the other with no move over
+        // the window between them.
+        if (c.code == CListBocks::kNotifyMove) {
+            if (list2_.exists())
+                list2_.ClearHover();
+            SetHot(kNone);
+        }
         if (c.code == CListBocks::kNotifyDown && list1_.Hovered() >= 0)
             PickEntry(list1_.Hovered() + 1);
         return true;
     case kItemList:
+        if (c.code == CListBocks::kNotifyMove) {
+            list1_.ClearHover();
+            SetHot(kNone);
+        }
         if (c.code == CListBocks::kNotifyDown && list2_.Hovered() >= 0 && parent()) {
             const int item = list2_.Hovered() + 1;
             parent()->postCommand(kId, int64_t(currentEntry_ & 0xFFFF) | int64_t(item & 0xFFFF) << 16);
