@@ -4,6 +4,7 @@
 #include "shell/init_window.h"
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
+#include "shell/tool_box.h"
 
 namespace app {
 
@@ -27,6 +28,27 @@ std::string initJson(const CReligionApp& app) {
         return "null";
     }
     return init.str();
+}
+
+// The tool box of the screen on view: whether it is open and which of its
+// buttons show, left to right; null when the screen has none.
+std::string toolBoxJson() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
+    auto* box = screen ? dynamic_cast<CToolBox*>(screen->findChild(CToolBox::kWindowId)) : nullptr;
+    if (!box)
+        return "null";
+    platform::JsonObject out;
+    out.set("open", box->IsOpen());
+    out.set("step", int64_t{box->RevealStep()});
+    std::string shown = "[";
+    for (int id = CToolBox::kExport; id <= CToolBox::kIndex; ++id) {
+        CCUIButton* b = box->GetButton(id);
+        if (b && b->isVisible() && !b->rect().isEmpty())
+            shown += (shown.size() > 1 ? "," : "") + platform::jsonString(b->GetLayoutName());
+    }
+    out.setRaw("shown", shown + "]");
+    return out.str();
 }
 
 } // namespace
@@ -67,6 +89,7 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     }
     state.setRaw("trail", trail + "]");
     state.setRaw("init", initJson(app));
+    state.setRaw("toolbox", toolBoxJson());
 }
 
 } // namespace app

@@ -5,10 +5,12 @@
 #include "app/title_screens.h"
 
 #include "screens/explore/explore_screens.h"
+#include "screens/explore/full_pic.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
+    RegisterFullPicScreens();
     RegisterExploreScreens();
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/gfx/text_layout.h"
 #include "shell/context_registry.h"
+#include "screens/explore/full_pic.h"
 #include "shell/context_template.h"
+#include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
 
 bool CTestbedLauncher::CreateContext(int64_t) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0);
@@ -20,7 +23,74 @@ void CTestbedLauncher::onLeftDown(platform::Point, uint32_t) {
     SwitchTo("CContextTemplate", 0);
 }
 
+CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
+
+CToolBoxTestbed::~CToolBoxTestbed() {
+    toolBox_.reset();
+    destroy();
+}
+
+bool CToolBoxTestbed::CreateContext(int64_t) {
+    if (!CreateChild({}, 0, {0, 0, 640, 480}, 0) || !toolBox_->Create(*this))
+        return false;
+    publish();
+    return true;
+}
+
+bool CToolBoxTestbed::Reactivate() {
+    publish();
+    return CContextWindow::Reactivate();
+}
+
+void CToolBoxTestbed::publish() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    if (auto* app = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr) {
+        app->currentPageName = PageName();
+        app->slideAvailable = 1;
+    }
+}
+
+void CToolBoxTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect& area) {
+    dc.fillRect(area, platform::Brush::solid(platform::rgb(40, 90, 140)));
+    platform::Rect r = clientRect();
+    r.bottom = 400;
+    dc.setBkMode(platform::BackgroundMode::Transparent);
+    dc.setTextColor(platform::rgb(255, 255, 255));
+    for (int band = 1; band < 6; ++band)
+        dc.fillRect({0, band * kBand, 640, band * kBand + 1}, platform::Brush::solid(platform::rgb(255, 255, 255)));
+    dc.drawText("Testbed: a screen with a tool box. Page: " +
+                    (PageName().empty() ? std::string("(none)") : PageName()),
+                r, platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
+}
+
+void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
+    static const char* const kLong =
+        "Μια πολύ μεγάλη λεζάντα που δεν χωρά στο πλάτος της οθόνης και πρέπει να κοπεί στις άκρες "
+        "του παραθύρου χωρίς να σπάσει σε δεύτερη γραμμή";
+    CFullPicParams params;
+    switch (p.y / kBand) {
+    case 0:
+        params = {"ASHICO02", "Ινδουισμός: η λατρεία"};
+        break;
+    case 1:
+        params = {"ASHICO02", kLong};
+        break;
+    case 2:
+        params = {"ASHICO02", ""};
+        break;
+    case 3:
+        params = {"ASNOSUCH", "Χωρίς εικόνα"};
+        break;
+    default:
+        SwitchTo(ContextClass(), 0);
+        return;
+    }
+    SwitchTo("CFullPic", CFullPic::Param(params));
+}
+
 void RegisterTestbedScreens() {
     RegisterContextTemplate();
     RegisterContext<CTestbedLauncher>("CTestbedLauncher");
+    RegisterContext<CToolBoxTestbed>("CToolBoxTestbed");
+    RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");
 }

@@ -29,6 +29,8 @@ bool CIndexContext::CreateContext(int64_t) {
         return false;
     if (!go_.CreateNamed(*this, kGoCommand, "GO", "GO_HI", nullptr, "GO_MID"))
         return false;
+    if (!toolBox_.Create(*this))
+        return false;
     CreateFontFromSpec(titleFont_, "\"MS Sans Serif\" 16pixels");
     PublishBlankSlide();
     return true;

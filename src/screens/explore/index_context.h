@@ -5,6 +5,7 @@
 
 #include "screens/explore/index_window.h"
 #include "shell/context_window.h"
+#include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
 
@@ -37,6 +38,7 @@ private:
     void Go();
 
     CCUILayout layout_;
+    CToolBox toolBox_;
     CIndex index_;
     CCUIButton go_{&layout_};
     platform::FontPtr titleFont_;

@@ -61,7 +61,7 @@ bool CQuizMenu::CreateContext(int64_t) {
     if (!ok)
         return false;
     ShowGroups();
-    return true;
+    return toolBox_.Create(*this);
 }
 
 void CQuizMenu::ShowGroups() {

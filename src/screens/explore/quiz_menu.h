@@ -4,6 +4,7 @@
 
 #include "screens/explore/quiz_menu_state.h"
 #include "shell/context_window.h"
+#include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
 
@@ -35,6 +36,7 @@ private:
     void ShowGroups();
 
     CCUILayout layout_;
+    CToolBox toolBox_;
     CQuizMenuState state_;
     CCUIButton test_, all_;
     std::array<CCUIButton, 3> counts_;

@@ -39,6 +39,8 @@ bool CQuizQuest::CreateContext(int64_t param) {
                                              letter + "_HI", nullptr, hover.c_str()))
             return false;
     }
+    if (!toolBox_.Create(*this))
+        return false;
     if (state_->NextQuestion())
         ShowQuestion();
     else // the result can only be shown once the screen is on the stack

@@ -6,6 +6,7 @@
 
 #include "screens/explore/quiz_quest_state.h"
 #include "shell/context_window.h"
+#include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
 #include "toolkit/dib.h"
@@ -37,6 +38,7 @@ private:
     void RedrawAreas();
 
     CCUILayout layout_;
+    CToolBox toolBox_;
     std::unique_ptr<CQuizQuestState> state_;
     std::array<CCUIButton, 3> answers_;
     std::unique_ptr<CDib> picture_;

@@ -1,0 +1,220 @@
+#include "shell/tool_box.h"
+
+#include "platform/ui/window_system.h"
+#include "screens/explore/pop_gloss.h"
+#include "shell/content_location.h"
+#include "shell/context_window.h"
+#include "shell/page_export.h"
+#include "shell/shell_main_frame.h"
+
+#include <string>
+
+using platform::Rect;
+
+namespace {
+
+struct ToolButton {
+    const char* name;
+    int id;
+    Rect place; // inside the open strip
+};
+
+// In the order the buttons are kept; kRevealOrder says which shows when.
+constexpr ToolButton kButtons[CToolBox::kButtonCount] = {
+    {"EXPORT", CToolBox::kExport, {193, 0, 193 + 84, 0 + 26}},
+    {"BACK", CToolBox::kBack, {104, 0, 104 + 88, 0 + 25}},
+    {"MENU", CToolBox::kMenu, {279, 0, 279 + 74, 0 + 25}},
+    {"GLOSSARY", CToolBox::kGlossary, {355, 0, 355 + 92, 0 + 27}},
+    {"TRAILSAVE", CToolBox::kTrailSave, {450, 0, 450 + 99, 0 + 26}},
+    {"INDEX", CToolBox::kIndex, {551, 0, 551 + 87, 0 + 28}},
+};
+// BACK first, then the rest from left to right.
+constexpr int kRevealOrder[CToolBox::kButtonCount] = {1, 0, 2, 3, 4, 5};
+
+constexpr Rect kTabPlace{0, 0, 102, 29};
+
+} // namespace
+
+CToolBox::CToolBox(const Rect& closed, const Rect& open) : closedRect_(closed), openRect_(open) {}
+
+CToolBox::~CToolBox() {
+    // The buttons are children: they go with the window, before the members.
+    destroy();
+}
+
+void CToolBox::SetRects(const Rect& closed, const Rect& open) {
+    closedRect_ = closed;
+    openRect_ = open;
+}
+
+bool CToolBox::Create(platform::Window& owner) {
+    if (!exists() &&
+        !create(owner, closedRect_, platform::kStyleChild | platform::kStyleVisible, kWindowId))
+        return false;
+    createButtons();
+    return true;
+}
+
+void CToolBox::createButtons() {
+    if (!layout_.Load(ResolveContentPath("toolbox.cui")))
+        return;
+    layout_.SetTransparentColour(kTransparent, 0);
+    hasTab_ = layout_.FindRect("TOOLBOX", tab_) && layout_.FindRect("TOOLBOX_HI", tabOpen_);
+    for (int i = 0; i < kButtonCount; ++i) {
+        if (buttons_[i])
+            continue;
+        const std::string name = kButtons[i].name;
+        const std::string pressed = name + "_HI";
+        const std::string hover = name + "_MID";
+        auto button = std::make_unique<CCUIButton>(&layout_);
+        // A layout without the hover look still gives a working button.
+        CCUIRect probe;
+        const char* hoverName = layout_.FindRect(hover, probe) ? hover.c_str() : nullptr;
+        if (button->CreateNamed(*this, kButtons[i].id, name, pressed, nullptr, hoverName))
+            buttons_[i] = std::move(button);
+    }
+    open_ = false;
+    collapseButtons();
+}
+
+void CToolBox::collapseButtons() {
+    for (auto& b : buttons_) {
+        if (!b)
+            continue;
+        b->MoveTo(Rect{0, 0, 0, 0}, false);
+        b->hide();
+    }
+    revealStep_ = 0;
+}
+
+CCUIButton* CToolBox::GetButton(int id) {
+    for (int i = 0; i < kButtonCount; ++i)
+        if (kButtons[i].id == id)
+            return buttons_[i].get();
+    return nullptr;
+}
+
+void CToolBox::Open() {
+    if (open_ || !exists())
+        return;
+    move(openRect_, true);
+    for (int i = 0; i < kButtonCount; ++i)
+        if (buttons_[i])
+            buttons_[i]->MoveTo(kButtons[i].place, false);
+    setTimer(kTimerReveal, kRevealMs);
+    open_ = true;
+}
+
+void CToolBox::Close() {
+    if (!open_ || !exists())
+        return;
+    open_ = false;
+    killTimer(kTimerReveal);
+    collapseButtons();
+    move(closedRect_, false);
+    // The owner draws again what the open strip covered.
+    if (platform::Window* owner = parent()) {
+        owner->invalidate(openRect_, true);
+        owner->update();
+    }
+    invalidate();
+}
+
+void CToolBox::Toggle() {
+    if (open_)
+        Close();
+    else
+        Open();
+}
+
+void CToolBox::revealNext() {
+    killTimer(kTimerReveal);
+    if (revealStep_ >= kButtonCount)
+        return;
+    ++revealStep_;
+    if (auto& b = buttons_[kRevealOrder[revealStep_ - 1]]) {
+        b->show();
+        b->invalidate();
+        b->update();
+    }
+    if (revealStep_ < kButtonCount)
+        setTimer(kTimerReveal, kRevealMs);
+}
+
+bool CToolBox::onEraseBackground(platform::DeviceContext& dc) {
+    if (hasTab_)
+        layout_.Draw(dc, kTabPlace, open_ ? tabOpen_ : tab_, nullptr, 0);
+    return true;
+}
+
+void CToolBox::onMouseMove(platform::Point, uint32_t) {
+    if (open_) {
+        setTimer(kTimerLeave, kLeaveMs);
+        hoverPending_ = true;
+    } else if (!hoverPending_) {
+        setTimer(kTimerHover, kHoverMs);
+        hoverPending_ = true;
+    }
+}
+
+void CToolBox::onLeftUp(platform::Point, uint32_t) {
+    Toggle();
+}
+
+void CToolBox::onTimer(uint32_t id) {
+    switch (id) {
+    case kTimerHover:
+        killTimer(kTimerHover);
+        hoverPending_ = false;
+        if (!open_)
+            Open();
+        break;
+    case kTimerLeave: {
+        platform::WindowSystem* ui = system();
+        if (ui && !screenRect().contains(ui->cursorPos())) {
+            killTimer(kTimerHover);
+            killTimer(kTimerReveal);
+            hoverPending_ = false;
+            if (open_)
+                Close();
+        }
+        break;
+    }
+    case kTimerReveal:
+        revealNext();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CToolBox::onCommand(const platform::Command& c) {
+    switch (c.id) {
+    case kExport:
+        if (platform::WindowSystem* ui = system())
+            ExportPageOnView(*ui);
+        return true;
+    case kBack:
+        // Going back may destroy the owner and this strip with it.
+        CContextWindow::GoBack();
+        return true;
+    case kMenu:
+        if (CShellMainFrame* frame = CShellMainFrame::Instance())
+            frame->GoBackTo("CMainMenu");
+        return true;
+    case kGlossary:
+        if (platform::WindowSystem* ui = system()) {
+            CPopGloss gloss;
+            gloss.DoModal(*ui, topLevel());
+        }
+        return true;
+    case kTrailSave:
+        CContextWindow::SwitchTo("CTrailSaveEdit", 0);
+        return true;
+    case kIndex:
+        CContextWindow::SwitchTo("CIndexContext", 0);
+        return true;
+    default:
+        return false;
+    }
+}
