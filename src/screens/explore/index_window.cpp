@@ -36,7 +36,10 @@ bool CIndex::Create(platform::Window& parent) {
         if (layout_.FindRect(kButtonPlace[b], r))
             buttons_[size_t(b)] = r.GetRect();
     }
-    if (!create(parent, kIndexRect, platform::kStyleChild | platform::kStyleVisible, kId, "index"))
+    // Its children paint all of themselves; the buttons are drawn around them.
+    if (!create(parent, kIndexRect,
+                platform::kStyleChild | platform::kStyleVisible | platform::kStyleClipChildren, kId,
+                "index"))
         return false;
     if (!BuildEntries()) {
         destroy();

@@ -5,7 +5,10 @@
 #include "screens/explore/explore_app.h"
 #include "screens/explore/quiz_feedback.h"
 #include "screens/explore/quiz_menu.h"
+#include "screens/explore/quiz_texts.h"
 #include "shell/content_location.h"
+
+#include <algorithm>
 
 using platform::Rect;
 
@@ -69,6 +72,9 @@ void CQuizQuest::RedrawAreas() {
         if (layout_.FindRect(name, r))
             invalidate(r.GetRect());
     }
+    // The backdrop is drawn over the whole update box, buttons included.
+    for (CCUIButton& b : answers_)
+        b.invalidate();
 }
 
 void CQuizQuest::Finish() {
@@ -101,7 +107,9 @@ void CQuizQuest::onPaint(platform::DeviceContext& dc, const Rect& area) {
     const unsigned line = platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine;
     if (layout_.FindRect("QNUMBER_POS", r)) {
         Rect t = r.GetRect();
-        dc.drawText(state_->NumberText(), t, line);
+        // Past the last question the number stays at the last one.
+        const int shown = std::min(state_->Current(), state_->Total());
+        dc.drawText(QuizNumberText(shown, state_->Total()), t, line);
     }
     if (layout_.FindRect("SCORE_POS", r)) {
         Rect t = r.GetRect();
