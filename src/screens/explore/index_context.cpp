@@ -45,7 +45,8 @@ void CIndexContext::onPaint(platform::DeviceContext& dc, const Rect& area) {
     dc.setBkMode(platform::BackgroundMode::Transparent);
     dc.setTextColor(platform::rgb(0, 0, 0));
     Rect t = titleRect_.GetRect();
-    dc.drawText(slideTitle_, t, platform::kTextCenter | platform::kTextWordBreak | platform::kTextNoPrefix);
+    dc.drawText(slideTitle_, t,
+                platform::kTextCenter | platform::kTextWordBreak | platform::kTextNoPrefix);
 }
 
 void CIndexContext::Pick(int entry, int item) {
@@ -84,4 +85,10 @@ bool CIndexContext::onCommand(const platform::Command& c) {
     default:
         return false;
     }
+}
+
+void CIndexContext::onMouseMove(platform::Point, uint32_t) {
+    // Below the lists: the index window hears no move of its own.
+    if (index_.exists())
+        index_.MouseLeft();
 }

@@ -32,6 +32,7 @@ protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext&) override { return true; }
     bool onCommand(const platform::Command& c) override;
+    void onMouseMove(platform::Point p, uint32_t keys) override;
 
 private:
     void Pick(int entry, int item);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr platform::ColorRef kBlack = platform::rgb(0, 0, 0);
 constexpr platform::ColorRef kMagenta = platform::rgb(255, 0, 255);
-constexpr uint32_t kScrollStyle = platform::kStyleChild | platform::kStyleVisible | CCUITracker::kVertical;
+constexpr uint32_t kScrollStyle =
+    platform::kStyleChild | platform::kStyleVisible | CCUITracker::kVertical;
 const Rect kIndexRect{0, 0, 640, 370};
 
 // Where each button stands, by its layout name.
@@ -142,13 +143,16 @@ bool CIndex::onCommand(const platform::Command& c) {
         }
         if (c.code == CListBocks::kNotifyDown && list2_.Hovered() >= 0 && parent()) {
             const int item = list2_.Hovered() + 1;
-            parent()->postCommand(kId, int64_t(currentEntry_ & 0xFFFF) | int64_t(item & 0xFFFF) << 16);
+            parent()->postCommand(kId, int64_t(currentEntry_ & 0xFFFF) | int64_t(item & 0xFFFF)
+                                                                             << 16);
         }
         return true;
     case kEntryScroll:
+        SetHot(kNone);
         Scrolled(list1_, scroll1_);
         return true;
     case kItemScroll:
+        SetHot(kNone);
         if (list2_.exists())
             Scrolled(list2_, scroll2_);
         return true;
@@ -208,10 +212,15 @@ void CIndex::onPaint(platform::DeviceContext& dc, const Rect& area) {
 }
 
 void CIndex::onMouseMove(Point p, uint32_t) {
+    MouseLeft();
+    SetHot(ButtonAt(p));
+}
+
+void CIndex::MouseLeft() {
     list1_.ClearHover();
     if (list2_.exists())
         list2_.ClearHover();
-    SetHot(ButtonAt(p));
+    SetHot(kNone);
 }
 
 void CIndex::onLeftDown(Point p, uint32_t) {

@@ -30,6 +30,9 @@ public:
     // the index or an entry's title can't be read.
     bool Create(platform::Window& parent);
 
+    // The pointer is elsewhere on the screen: no block and no button is hot.
+    void MouseLeft();
+
     const std::vector<std::string>& EntryTitles() const { return entryTitles_; }
     const std::vector<std::string>& ItemTitles() const { return itemTitles_; }
     int CurrentEntry() const { return currentEntry_; }

@@ -100,7 +100,8 @@ void CListBocks::DrawLook(platform::DeviceContext& dc, const std::string& look,
     }
     // The picture repeats every whole number of ruled lines it holds, so the
     // rules run on unbroken below its first copy.
-    const int period = std::max(kIndexScrollStep, source.height() / kIndexScrollStep * kIndexScrollStep);
+    const int period =
+        std::max(kIndexScrollStep, source.height() / kIndexScrollStep * kIndexScrollStep);
     const Rect tile{source.left, source.top, source.right, source.top + period};
     int first = (clip.top - offset_) / period - 1;
     for (int k = std::max(0, first);; ++k) {

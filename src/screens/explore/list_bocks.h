@@ -13,7 +13,7 @@
 
 struct CTextBlock {
     std::string text;
-    platform::Rect rect; // in the list's content, 0 at the top of the first block
+    platform::Rect rect;  // in the list's content, 0 at the top of the first block
     bool pickable = true; // a title of a single blank is listed but never hovered
 };
 

@@ -23,7 +23,8 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
 
 } // namespace
 
-CQuizFeedback::CQuizFeedback(std::string text, bool right) : text_(std::move(text)), right_(right) {}
+CQuizFeedback::CQuizFeedback(std::string text, bool right)
+    : text_(std::move(text)), right_(right) {}
 
 CQuizFeedback::~CQuizFeedback() {
     destroy();
@@ -74,8 +75,9 @@ void CQuizFeedback::onPaint(platform::DeviceContext& dc, const Rect& area) {
     if (font())
         dc.selectFont(font());
     Rect text{10 + kIconSize + 8, 10, client.right - 6, 10 + kIconSize};
-    dc.drawText(text_, text, platform::kTextLeft | platform::kTextVCenter | platform::kTextSingleLine |
-                                 platform::kTextNoPrefix);
+    dc.drawText(text_, text,
+                platform::kTextLeft | platform::kTextVCenter | platform::kTextSingleLine |
+                    platform::kTextNoPrefix);
 }
 
 bool CQuizFeedback::onCommand(const platform::Command& c) {

@@ -104,7 +104,8 @@ void CQuizQuest::onPaint(platform::DeviceContext& dc, const Rect& area) {
         Rect t = r.GetRect();
         dc.drawText(state_->QuestionText(), t, platform::kTextCenter | platform::kTextWordBreak);
     }
-    const unsigned line = platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine;
+    const unsigned line =
+        platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine;
     if (layout_.FindRect("QNUMBER_POS", r)) {
         Rect t = r.GetRect();
         // Past the last question the number stays at the last one.

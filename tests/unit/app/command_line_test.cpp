@@ -109,7 +109,8 @@ TEST(CommandLine, QuizSeed) {
     for (const char* bad : {"-1", "4294967296", "12a", ""}) {
         CommandLine line = parseCommandLine({"--seed", bad});
         EXPECT_EQ(line.action, CommandLine::Action::Error) << bad;
-        EXPECT_EQ(line.error, std::string("option --seed: '") + bad +
-                                  "' is not a number from 0 to 4294967295");
+        const std::string expected =
+            std::string("option --seed: '") + bad + "' is not a number from 0 to 4294967295";
+        EXPECT_EQ(line.error, expected);
     }
 }

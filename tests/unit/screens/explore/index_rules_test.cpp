@@ -9,10 +9,7 @@ TEST(IndexRules, ScrollRangeInStepsOf19) {
     } cases[] = {
         {760, 285, 26}, // (760 + 19 - 285) / 19
         {285, 285, 0},  // fits exactly: no scroll bar
-        {100, 285, 0},
-        {0, 285, 0},
-        {286, 285, 1},
-        {494, 278, 12},
+        {100, 285, 0},  {0, 285, 0}, {286, 285, 1}, {494, 278, 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IndexScrollMax(c.content, c.window), c.max) << c.content << " in " << c.window;
