@@ -1,14 +1,29 @@
 #include "screens/explore/index_context.h"
 
 #include "content/index_catalogue.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/text_layout.h"
 #include "screens/explore/explore_app.h"
 #include "screens/explore/index_rules.h"
 #include "shell/content_location.h"
 #include "shell/religion_app.h"
-#include "toolkit/font_spec.h"
 
 using platform::Rect;
+
+namespace {
+
+// The slide title's font: 16 pixels at 96 dpi, kept the same size on the
+// screen at other resolutions.
+platform::FontPtr TitleFont(int dpi) {
+    platform::FontDescription desc;
+    desc.face = "MS Sans Serif";
+    desc.height = dpi > 0 && dpi != 96 ? 16 * 96 / dpi : 16;
+    desc.weight = 400;
+    desc.charset = 161;
+    return platform::Font::create(desc);
+}
+
+} // namespace
 
 CIndexContext::CIndexContext() = default;
 
@@ -31,7 +46,7 @@ bool CIndexContext::CreateContext(int64_t) {
         return false;
     if (!toolBox_.Create(*this))
         return false;
-    CreateFontFromSpec(titleFont_, "\"MS Sans Serif\" 16pixels");
+    titleFont_ = TitleFont(platform::logicalDpi());
     PublishBlankSlide();
     return true;
 }
