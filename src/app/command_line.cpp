@@ -37,7 +37,8 @@ bool validDrive(std::string_view text) {
 
 bool takesValue(std::string_view name) {
     return name == "--content" || name == "--profile" || name == "--script" ||
-           name == "--desktop" || name == "--drive" || name == "--scale" || name == "--filter";
+           name == "--desktop" || name == "--drive" || name == "--scale" || name == "--filter" ||
+           name == "--seed";
 }
 
 bool isFlag(std::string_view name) {
@@ -121,6 +122,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
             if (!n)
                 return bad("a scale from 1 to 16");
             o.scale = *n;
+        } else if (name == "--seed") {
+            uint32_t n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size())
+                return bad("a number from 0 to 4294967295");
+            o.seed = n;
         } else if (v == "nearest" || v == "linear") {
             o.filter = v == "nearest" ? Filter::Nearest : Filter::Linear;
         } else {
@@ -151,6 +158,7 @@ std::string helpText() {
            "                     that fits)\n"
            "  --filter nearest|linear\n"
            "                     how the screen is scaled (default nearest)\n"
+           "  --seed N           draw the quiz's questions from seed N (for repeatable runs)\n"
            "  --help             show this help and exit\n"
            "  --version          show the version and exit\n"
            "\n"

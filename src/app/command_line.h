@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: what `religion --help` lists.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Options {
     bool windowed = false;           // --windowed, --full-screen
     std::optional<int> scale;        // --scale N; none: the largest that fits
     Filter filter = Filter::Nearest; // --filter nearest|linear
+    std::optional<uint32_t> seed;    // --seed N: the quiz draws the same on every run
 };
 
 struct CommandLine {

@@ -17,6 +17,8 @@
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/window_system.h"
+#include "screens/explore/explore_app.h"
+#include "screens/explore/explore_state.h"
 #include "shell/about_dlg.h"
 #include "shell/context_window.h"
 #include "shell/folder_dialog.h"
@@ -174,6 +176,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     }
 
     RegisterTitleScreens();
+    SetQuizFixedSeed(options.seed);
     if (extras.registerScreens)
         extras.registerScreens();
 
@@ -197,6 +200,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     platform::Automation automation(ui);
     automation.hooks().fillState = [&theApp](platform::JsonObject& state) {
         fillAppState(state, theApp);
+        FillExploreState(state);
     };
     addFrameHooks(automation.hooks(), ui);
     platform::addMediaState(automation.hooks());

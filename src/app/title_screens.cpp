@@ -5,11 +5,12 @@
 #include "app/title_screens.h"
 
 #include "screens/compare/intro_video.h"
-#include "shell/main_menu.h"
 #include "screens/compare/pview.h"
+#include "screens/explore/explore_screens.h"
 #include "screens/explore/full_pic.h"
-#include "screens/explore/visit_menu.h"
 #include "screens/explore/tutorial.h"
+#include "screens/explore/visit_menu.h"
+#include "shell/main_menu.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void RegisterTitleScreens() {
     RegisterFullPicScreens();
     RegisterPViewScreens();
     RegisterVisitScreens();
+    RegisterExploreScreens();
 }
 
 } // namespace app

@@ -42,11 +42,11 @@ bool Index(Disc& disc, std::string* error) {
         ListLook(s, sel, 0xFFCC66, 0xCC9933);
         Rect up{x + 266, 52, x + 282, 72}, down{x + 266, 310, x + 282, 330};
         Rect track{x + 266, 72, x + 282, 310};
-        s.fill(track, 0x336633);
+        // The scroll bar is made where its background lies, the track inside it.
+        s.fill(track, 0x224422);
+        s.fill({track.left + 7, track.top + 2, track.left + 9, track.bottom - 2}, 0x669966);
+        sheet.AddRect("scroll" + n + "bg", track);
         sheet.AddRect("scroll" + n + "l", track);
-        Rect bg = sheet.Image("scroll" + n + "bg", track.width(), track.height());
-        s.fill(bg, 0x224422);
-        s.fill({bg.left + 7, bg.top + 2, bg.left + 9, bg.bottom - 2}, 0x669966);
         ArrowImage(s, up, true, 0x669966, 0xFFFFFF, true);
         ArrowImage(s, down, false, 0x669966, 0xFFFFFF, true);
         sheet.AddRect("up" + n + "p", up);

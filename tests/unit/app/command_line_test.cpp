@@ -100,3 +100,17 @@ TEST(CommandLine, BackendTakesTheParsedOptions) {
     EXPECT_EQ(plain.scale, 0) << "the largest scale that fits";
     EXPECT_FALSE(plain.linearFilter);
 }
+
+TEST(CommandLine, QuizSeed) {
+    EXPECT_FALSE(parseCommandLine({}).options.seed.has_value());
+    EXPECT_EQ(parseCommandLine({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(parseCommandLine({"--seed=4294967295"}).options.seed, 4294967295u);
+    EXPECT_NE(app::helpText().find("--seed"), std::string::npos);
+    for (const char* bad : {"-1", "4294967296", "12a", ""}) {
+        CommandLine line = parseCommandLine({"--seed", bad});
+        EXPECT_EQ(line.action, CommandLine::Action::Error) << bad;
+        const std::string expected =
+            std::string("option --seed: '") + bad + "' is not a number from 0 to 4294967295";
+        EXPECT_EQ(line.error, expected);
+    }
+}

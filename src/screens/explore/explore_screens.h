@@ -1,0 +1,5 @@
+#pragma once
+// The explore screens that can be made by class name.
+
+// Registers CQuizMenu, CQuizQuest and CIndexContext.
+void RegisterExploreScreens();

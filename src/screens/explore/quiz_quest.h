@@ -1,0 +1,46 @@
+#pragma once
+// The question screen: the question, its picture, three answer buttons, the
+// question number and the score. Each answer brings up a feedback dialog;
+// after the last question the score is shown and the screen goes back to the
+// menu. What the quiz asks and counts is CQuizQuestState's.
+
+#include "screens/explore/quiz_quest_state.h"
+#include "shell/context_window.h"
+#include "shell/tool_box.h"
+#include "toolkit/cui_button.h"
+#include "toolkit/cui_layout.h"
+#include "toolkit/dib.h"
+
+#include <array>
+#include <memory>
+
+class CQuizQuest : public CContextWindow {
+public:
+    static constexpr const char* kLayout = "quizquest.cui";
+
+    CQuizQuest();
+    ~CQuizQuest() override;
+
+    // The parameter is the menu's packed set-up (EncodeQuizSetup).
+    bool CreateContext(int64_t param) override;
+    const CQuizQuestState* State() const { return state_.get(); }
+
+protected:
+    void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
+    bool onEraseBackground(platform::DeviceContext&) override { return true; }
+    bool onCommand(const platform::Command& c) override;
+
+private:
+    // Puts the question on view: captions, picture, the areas redrawn.
+    void ShowQuestion();
+    // The score in a message box, then back to the menu (this screen goes).
+    void Finish();
+    void RedrawAreas();
+
+    CCUILayout layout_;
+    CToolBox toolBox_;
+    std::unique_ptr<CQuizQuestState> state_;
+    std::array<CCUIButton, 3> answers_;
+    std::unique_ptr<CDib> picture_;
+    std::string pictureLoaded_;
+};
