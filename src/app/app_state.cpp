@@ -90,6 +90,10 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     state.setRaw("trail", trail + "]");
     state.setRaw("init", initJson(app));
     state.setRaw("toolbox", toolBoxJson());
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
+    std::string own = screen ? screen->AutomationState() : std::string();
+    state.setRaw("screen", own.empty() ? "null" : own);
 }
 
 } // namespace app

@@ -5,11 +5,13 @@
 #include "app/title_screens.h"
 
 #include "screens/explore/full_pic.h"
+#include "trails/trail_screens.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
     RegisterFullPicScreens();
+    RegisterTrailScreens();
 }
 
 } // namespace app
