@@ -26,6 +26,7 @@ int CTSselector::Run(platform::WindowSystem& system, platform::Window* owner) {
         list_.addString(trail_.GetAt(ptrdiff_t(i))->GetTitle());
     if (list_.count() > 0)
         list_.setCurrentSelection(initial_);
+    list_.setFocus();
     double sx = logicalDpi() / 96.0, sy = sx;
     layout_.Load(ResolveContentPath(kLayoutFile));
     int top = int(160 * sy);
