@@ -46,7 +46,8 @@ platform::FileDialogOptions TrailDialogOptions(bool save) {
 
 } // namespace
 
-CTrailSaveEdit::CTrailSaveEdit() : toolBox_(std::make_unique<CToolBox>(kToolBoxClosed, kToolBoxOpen)) {
+CTrailSaveEdit::CTrailSaveEdit()
+    : toolBox_(std::make_unique<CToolBox>(kToolBoxClosed, kToolBoxOpen)) {
     for (CCUIButton& b : buttons_)
         b.SetLayout(&layout_);
 }
@@ -157,7 +158,8 @@ void CTrailSaveEdit::Clear() {
 void CTrailSaveEdit::Save() {
     if (!system())
         return;
-    std::optional<std::string> path = platform::runFileDialog(*system(), this, TrailDialogOptions(true));
+    std::optional<std::string> path =
+        platform::runFileDialog(*system(), this, TrailDialogOptions(true));
     if (!path)
         return;
     std::string why;
@@ -217,20 +219,39 @@ void CTrailSaveEdit::Help() {
 
 bool CTrailSaveEdit::onCommand(const platform::Command& c) {
     switch (c.id) {
-    case kAdd: Add(); break;
-    case kRemove: Remove(); break;
-    case kReposition: Reposition(); break;
-    case kRepositionDown: RepositionDown(); break;
-    case kClear: Clear(); break;
-    case kSave: Save(); break;
-    case kLoad: Load(); break;
-    case kView: View(); break;
-    case kHelp: Help(); break;
+    case kAdd:
+        Add();
+        break;
+    case kRemove:
+        Remove();
+        break;
+    case kReposition:
+        Reposition();
+        break;
+    case kRepositionDown:
+        RepositionDown();
+        break;
+    case kClear:
+        Clear();
+        break;
+    case kSave:
+        Save();
+        break;
+    case kLoad:
+        Load();
+        break;
+    case kView:
+        View();
+        break;
+    case kHelp:
+        Help();
+        break;
     case kOk:
         // Going back deletes this screen: nothing of it is touched afterwards.
         GoBack();
         return true;
-    default: break;
+    default:
+        break;
     }
     return true;
 }

@@ -128,10 +128,17 @@ void CTrailSaveView::Select() {
 
 bool CTrailSaveView::onCommand(const platform::Command& c) {
     switch (c.id) {
-    case kSelect: Select(); break;
-    case kLeft: Left(); break;
-    case kRight: Right(); break;
-    default: break;
+    case kSelect:
+        Select();
+        break;
+    case kLeft:
+        Left();
+        break;
+    case kRight:
+        Right();
+        break;
+    default:
+        break;
     }
     return true;
 }

@@ -204,4 +204,18 @@ run help
 expect help 1 '"modal":{"kind":"help","title":"Βοήθεια για την Αποθήκευση Ίχνους "' "no help"
 expect help 2 '"modal":null' "help stays"
 
+# A save that fails is reported, naming the file; the trail stays.
+cat >"$out/savefail.script" <<SCRIPT
+click 320 40
+click 320 280
+press ADD
+press SAVE
+type /proc/trail.tsi
+key Enter
+state
+quit
+SCRIPT
+run savefail
+expect savefail 1 "\"modal\":{\"kind\":\"message\",\"title\":\"Religion\",\"text\":\"Το ίχνος δεν αποθηκεύτηκε στο αρχείο «/proc/trail.tsi».*\"trail\":\[{$A}\]" "failed save"
+
 exit $((failures > 0))

@@ -15,12 +15,12 @@ TEST(TrailPictureFit, KeepsTheShapeAndCentres) {
         int pw, ph;
         Rect expected;
     } cases[] = {
-        {180, 180, {58, 56, 292, 290}},  // square in a wide frame: full height, centred
-        {240, 180, {20, 57, 330, 289}},  // wider than the frame's shape: full width
-        {150, 200, {87, 56, 262, 290}},  // tall: full height, 175 wide
-        {10, 10, {58, 56, 292, 290}},    // small pictures are enlarged
-        {310, 234, {20, 56, 330, 290}},  // the frame's own size
-        {1000, 1, {20, 173, 330, 173}},  // a thin line: its height truncates to 0
+        {180, 180, {58, 56, 292, 290}}, // square in a wide frame: full height, centred
+        {240, 180, {20, 57, 330, 289}}, // wider than the frame's shape: full width
+        {150, 200, {87, 56, 262, 290}}, // tall: full height, 175 wide
+        {10, 10, {58, 56, 292, 290}},   // small pictures are enlarged
+        {310, 234, {20, 56, 330, 290}}, // the frame's own size
+        {1000, 1, {20, 173, 330, 173}}, // a thin line: its height truncates to 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitPictureInFrame(c.pw, c.ph, frame), c.expected) << c.pw << "x" << c.ph;

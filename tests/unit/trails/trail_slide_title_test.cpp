@@ -37,9 +37,9 @@ TEST(TrailTitleSource, NamesFileSectionKeyAndSuffix) {
 
 TEST(TrailTitleSource, ReadsTheTitleFromTheKeyedFile) {
     testsupport::TempDir dir;
-    std::string path = dir.write(
-        "ashi.txt", platform::utf8ToCp1253("[asHIGE]\r\ntitle2=Γενικά: Ινδουισμός 2\r\n"
-                                          "[CIBUCP]\r\ntitle1=Παράθεμα\r\n"));
+    std::string path =
+        dir.write("ashi.txt", platform::utf8ToCp1253("[asHIGE]\r\ntitle2=Γενικά: Ινδουισμός 2\r\n"
+                                                     "[CIBUCP]\r\ntitle1=Παράθεμα\r\n"));
     CTrailTitleSource aspect{"ASHI.txt", "ASHIGE", "title2", ""};
     EXPECT_EQ(ReadTrailTitle(aspect, path), "Γενικά: Ινδουισμός 2");
     CTrailTitleSource quote{"QOBU.txt", "CIBUCP", "title1", " (Quote)"};
