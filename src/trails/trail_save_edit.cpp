@@ -1,6 +1,7 @@
 #include "trails/trail_save_edit.h"
 
 #include "platform/base/files.h"
+#include "platform/gfx/font.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/json_writer.h"
 #include "platform/ui/message_box.h"
@@ -11,6 +12,8 @@
 #include "shell/tool_box.h"
 #include "trails/trail_file.h"
 #include "trails/trail_help.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +95,19 @@ void CTrailSaveEdit::FillList() {
         list_.addString(app_->trail.GetAt(ptrdiff_t(i))->GetTitle());
     if (list_.count() > 0)
         list_.setCurrentSelection(0);
+    UpdateExtent();
+}
+
+void CTrailSaveEdit::UpdateExtent() {
+    // So that the horizontal bar reaches the end of the longest title.
+    std::optional<platform::DeviceContext> dc = list_.deviceContext();
+    if (!dc)
+        return;
+    dc->selectFont(list_.font() ? list_.font() : platform::Font::systemFont());
+    int widest = 0;
+    for (int i = 0; i < list_.count(); ++i)
+        widest = std::max(widest, dc->textExtent(list_.getText(i)).cx + 4);
+    list_.setHorizontalExtent(widest);
 }
 
 void CTrailSaveEdit::Message(const std::string& text) {
@@ -113,6 +129,7 @@ void CTrailSaveEdit::Add() {
         return;
     int line = list_.addString(title);
     list_.setCurrentSelection(line);
+    UpdateExtent();
 }
 
 void CTrailSaveEdit::Remove() {

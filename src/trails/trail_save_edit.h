@@ -70,6 +70,7 @@ protected:
 
 private:
     void FillList();
+    void UpdateExtent();
     void Message(const std::string& text);
 
     CReligionApp* app_ = nullptr;
