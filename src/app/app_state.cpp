@@ -120,6 +120,10 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
         if (CContextWindow* screen = frame->GetCurrentContext())
             screen->FillState(state);
     state.setRaw("tutorial", TutorialStateJson());
+    CShellMainFrame* onView = CShellMainFrame::Instance();
+    CContextWindow* current = onView ? onView->GetCurrentContext() : nullptr;
+    std::string own = current ? current->AutomationState() : std::string();
+    state.setRaw("screen", own.empty() ? "null" : own);
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "screens/explore/tutorial.h"
 #include "screens/explore/visit_menu.h"
 #include "shell/main_menu.h"
+#include "trails/trail_screens.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void RegisterTitleScreens() {
     RegisterPViewScreens();
     RegisterVisitScreens();
     RegisterExploreScreens();
+    RegisterTrailScreens();
 }
 
 } // namespace app

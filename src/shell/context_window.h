@@ -51,6 +51,9 @@ public:
     void SetContextClass(std::string name) { class_ = std::move(name); }
     // Of the class, or of a class registered as derived from it.
     bool IsKindOf(std::string_view className) const;
+    // What a scripted run's state line tells of this screen: a JSON object,
+    // or empty for nothing.
+    virtual std::string AutomationState() const { return {}; }
 
 private:
     std::string class_ = "CContextWindow";

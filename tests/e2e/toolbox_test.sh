@@ -207,7 +207,7 @@ SCRIPT
 run commands CToolBoxTestbed
 expect commands 1 '"stack":\["CToolBoxTestbed","CToolBoxTestbed"\]' "not pushed"
 expect commands 2 '"stack":\["CToolBoxTestbed"\],"modal":null' "BACK"
-expect commands 3 '"stack":\["CToolBoxTestbed"\],"modal":{"kind":"message","title":"Religion","text":"The program has failed' "TRAILSAVE"
+expect commands 3 '"stack":\["CToolBoxTestbed","CTrailSaveEdit"\],"modal":null' "TRAILSAVE"
 expect commands 4 '"stack":\["CToolBoxTestbed"\],"modal":{"kind":"message","title":"Religion","text":"The program has failed' "INDEX"
 
 # The full picture: caption, a caption too wide, none, a missing picture;

@@ -115,6 +115,70 @@ void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
     SwitchTo("CFullPic", CFullPic::Param(params));
 }
 
+CTrailTestbed::CTrailTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
+
+CTrailTestbed::~CTrailTestbed() {
+    toolBox_.reset();
+    destroy();
+}
+
+bool CTrailTestbed::CreateContext(int64_t) {
+    return CreateChild({}, 0, {0, 0, 640, 480}, 0) && toolBox_->Create(*this);
+}
+
+void CTrailTestbed::onPaint(platform::DeviceContext& dc, const platform::Rect& area) {
+    dc.fillRect(area, platform::Brush::solid(platform::rgb(90, 60, 110)));
+    dc.setBkMode(platform::BackgroundMode::Transparent);
+    dc.setTextColor(platform::rgb(255, 255, 255));
+    const char* const bands[] = {"Publish an aspect slide", "Publish a quotation",
+                                 "Publish nothing", "Open the trail editor"};
+    for (int band = 0; band < 4; ++band) {
+        platform::Rect r{0, band * kBand, 640, (band + 1) * kBand};
+        dc.fillRect({0, r.bottom - 1, 640, r.bottom},
+                    platform::Brush::solid(platform::rgb(255, 255, 255)));
+        dc.drawText(bands[band], r,
+                    platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
+    }
+    platform::Rect r{0, 4 * kBand, 640, 5 * kBand};
+    dc.drawText("Published: " + shown_, r,
+                platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
+}
+
+void CTrailTestbed::onLeftDown(platform::Point p, uint32_t) {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    auto* app = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
+    if (!app)
+        return;
+    switch (p.y / kBand) {
+    case 0: // as the aspect matrix shows slide 2 of a religion and theme
+        app->currentSlideName = kAspectSlide;
+        app->currentSlideNumber = 2;
+        app->currentPageName = std::string(kAspectSlide) + ".html";
+        app->slideAvailable = 1;
+        break;
+    case 1: // as the issues matrix turns to the quotation of its slide
+        app->quoteSlideName = kQuotedSlide;
+        app->currentSlideName = kQuoteSlide;
+        app->currentSlideNumber = 1;
+        app->currentPageName = std::string(kQuoteSlide) + ".html";
+        app->slideAvailable = 0;
+        break;
+    case 2:
+        app->currentSlideName = "blank";
+        app->currentSlideNumber = 1;
+        app->currentPageName.clear();
+        app->slideAvailable = 1;
+        break;
+    case 3:
+        SwitchTo("CTrailSaveEdit", 0);
+        return;
+    default:
+        return;
+    }
+    shown_ = app->currentSlideName;
+    invalidate();
+}
+
 void RegisterTestbedScreens() {
     RegisterPViewTestbed();
     RegisterContextTemplate();
@@ -124,4 +188,5 @@ void RegisterTestbedScreens() {
     RegisterContext<CToolBoxTestbed>("CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedMissing>("CToolBoxTestbedMissing", "CToolBoxTestbed");
+    RegisterContext<CTrailTestbed>("CTrailTestbed");
 }

@@ -70,3 +70,27 @@ protected:
 
 // Every test-only screen, and the template.
 void RegisterTestbedScreens();
+
+// A screen that publishes a slide of the sample disc as a matrix does, so
+// that the trail editor has something to add. A click chooses, by band from
+// the top: an aspect slide, an issue slide's quotation on view, nothing
+// ("blank"); lower down it opens the trail editor. It owns a tool box too.
+class CTrailTestbed : public CContextWindow {
+public:
+    static constexpr int kBand = 80;
+    static constexpr const char* kAspectSlide = "ASHIGE02";
+    static constexpr const char* kQuoteSlide = "QOBUCP";
+    static constexpr const char* kQuotedSlide = "CIBUCP";
+
+    CTrailTestbed();
+    ~CTrailTestbed() override;
+    bool CreateContext(int64_t param) override;
+
+protected:
+    void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
+    void onLeftDown(platform::Point p, uint32_t keys) override;
+
+private:
+    std::unique_ptr<CToolBox> toolBox_;
+    std::string shown_ = "blank";
+};

@@ -135,7 +135,10 @@ bool TrailView(Disc& disc, std::string* error) {
     Rect text{345, 56, 620, 425};
     sheet.Panel(text);
     sheet.AddRect("TEXT", text);
-    sheet.AddRect("SLIDEINFO", {20, 300, 330, 326});
+    // The position line is drawn in black: it needs a light ground.
+    Rect info{20, 300, 330, 326};
+    sheet.Panel(info);
+    sheet.AddRect("SLIDEINFO", info);
     ArrowButton(sheet, "LEFT", {40, 340, 110, 376}, true, "LEFT_POS", true);
     ArrowButton(sheet, "RIGHT", {240, 340, 310, 376}, false, "RIGHT_POS", true);
     sheet.Button("SELECT", {118, 340, 232, 376}, Label("SELECT"), {0x663399, 15});

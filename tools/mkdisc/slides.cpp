@@ -157,6 +157,9 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
             return failed();
         // contemporary issues
         lines = {"; Contemporary issues: " + ReligionGreekName(r)};
+        // The quotations' titles, by the slide each belongs to, where a trail
+        // looks them up for a quotation on view.
+        std::vector<std::string> quoteLines{"; Quotations: " + ReligionGreekName(r)};
         std::set<std::string> sections;
         for (int i = 0; i < kIssueCount; ++i) {
             std::string section = IssueTextSection(r, i);
@@ -181,6 +184,8 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
                 }
                 if (!quote.empty()) {
                     lines.push_back("quote" + k + "=" + quote);
+                    quoteLines.push_back("[" + IssueSlideName(r, i, n) + "]");
+                    quoteLines.push_back("title1=" + Label("QUOTE") + ": " + title);
                     if (!WriteQuotePage(disc, quote, r, i, r == 1 && i == 0))
                         return failed();
                 }
@@ -194,6 +199,8 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
             }
         }
         if (!disc.Put(IssueTextFile(r), KeyedText(lines)))
+            return failed();
+        if (quoteLines.size() > 1 && !disc.Put("qo" + code + ".txt", KeyedText(quoteLines)))
             return failed();
     }
     return true;

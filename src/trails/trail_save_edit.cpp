@@ -1,0 +1,289 @@
+#include "trails/trail_save_edit.h"
+
+#include "platform/base/files.h"
+#include "platform/gfx/font.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/json_writer.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_system.h"
+#include "shell/content_location.h"
+#include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
+#include "shell/tool_box.h"
+#include "trails/trail_file.h"
+#include "trails/trail_help.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kCaption = "Religion";
+
+struct ButtonSpec {
+    const char* name;
+    int id;
+};
+// In the order they are made.
+constexpr ButtonSpec kButtons[] = {
+    {"ADD", CTrailSaveEdit::kAdd},
+    {"REMOVE", CTrailSaveEdit::kRemove},
+    {"REPOSITION", CTrailSaveEdit::kReposition},
+    {"REPOSITIONDOWN", CTrailSaveEdit::kRepositionDown},
+    {"OK", CTrailSaveEdit::kOk},
+    {"LOAD", CTrailSaveEdit::kLoad},
+    {"SAVE", CTrailSaveEdit::kSave},
+    {"CLEAR", CTrailSaveEdit::kClear},
+    {"VIEW", CTrailSaveEdit::kView},
+    {"HELP", CTrailSaveEdit::kHelp},
+};
+
+platform::FileDialogOptions TrailDialogOptions(bool save) {
+    platform::FileDialogOptions options;
+    options.save = save;
+    options.filter = CTrailSaveEdit::kFilter;
+    options.defaultExtension = "tsi";
+    options.fileName = "*.tsi";
+    options.overwritePrompt = true;
+    return options;
+}
+
+} // namespace
+
+CTrailSaveEdit::CTrailSaveEdit()
+    : toolBox_(std::make_unique<CToolBox>(kToolBoxClosed, kToolBoxOpen)) {
+    for (CCUIButton& b : buttons_)
+        b.SetLayout(&layout_);
+}
+
+CTrailSaveEdit::~CTrailSaveEdit() {
+    toolBox_.reset();
+    destroy();
+}
+
+bool CTrailSaveEdit::CreateContext(int64_t) {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    app_ = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
+    if (!app_)
+        return false;
+    // Nothing here can be exported as a page.
+    app_->currentPageName.clear();
+    if (!layout_.Load(ResolveContentPath(kLayoutFile)))
+        return false;
+    if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
+        return false;
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        std::string name = kButtons[i].name;
+        std::string mid = name + "_MID";
+        // A button missing from the layout is left out; the others still work.
+        buttons_[i].CreateNamed(*this, kButtons[i].id, name, name + "_HI", nullptr, mid.c_str());
+    }
+    toolBox_->Create(*this);
+    CCUIRect at;
+    layout_.FindRect("LISTBOX", at);
+    using namespace platform;
+    if (!list_.createList(*this, kListBox, at.GetRect(),
+                          kStyleVisible | kStyleVScroll | kStyleHScroll | kListBoxNotify |
+                              kListBoxNoIntegralHeight))
+        return false;
+    FillList();
+    return true;
+}
+
+void CTrailSaveEdit::FillList() {
+    list_.resetContent();
+    for (size_t i = 0; i < app_->trail.GetCount(); ++i)
+        list_.addString(app_->trail.GetAt(ptrdiff_t(i))->GetTitle());
+    if (list_.count() > 0)
+        list_.setCurrentSelection(0);
+    UpdateExtent();
+}
+
+void CTrailSaveEdit::UpdateExtent() {
+    // So that the horizontal bar reaches the end of the longest title.
+    std::optional<platform::DeviceContext> dc = list_.deviceContext();
+    if (!dc)
+        return;
+    dc->selectFont(list_.font() ? list_.font() : platform::Font::systemFont());
+    int widest = 0;
+    for (int i = 0; i < list_.count(); ++i)
+        widest = std::max(widest, dc->textExtent(list_.getText(i)).cx + 4);
+    list_.setHorizontalExtent(widest);
+}
+
+void CTrailSaveEdit::Message(const std::string& text) {
+    if (system())
+        platform::messageBox(*system(), this, text, kCaption);
+}
+
+void CTrailSaveEdit::Add() {
+    // What the screen below published; the trail viewer publishes "blank".
+    CPublishedSlide slide{app_->currentSlideName, app_->currentSlideNumber,
+                          app_->slideAvailable != 0, app_->quoteSlideName};
+    std::optional<CTrailTitleSource> source = TrailTitleSource(slide);
+    if (!source) {
+        Message(kBlankMessage);
+        return;
+    }
+    std::string title = ReadTrailTitle(*source, ResolveContentPath(source->textFile));
+    if (!app_->trail.Add(slide.slideName, title))
+        return;
+    int line = list_.addString(title);
+    list_.setCurrentSelection(line);
+    UpdateExtent();
+}
+
+void CTrailSaveEdit::Remove() {
+    int s = list_.currentSelection();
+    app_->trail.RemoveAt(s);
+    list_.deleteString(s);
+    list_.setCurrentSelection(s < 1 || list_.count() < 2 ? 0 : s - 1);
+    if (list_.count() == 0)
+        list_.setCurrentSelection(-1);
+}
+
+void CTrailSaveEdit::Reposition() {
+    int s = list_.currentSelection();
+    if (s > 0 && list_.count() > 1) {
+        std::string text = list_.getText(s);
+        list_.deleteString(s);
+        list_.insertString(s - 1, text);
+        list_.setCurrentSelection(s - 1);
+    }
+    app_->trail.MoveUp(s);
+}
+
+void CTrailSaveEdit::RepositionDown() {
+    int s = list_.currentSelection(), n = list_.count();
+    if (s < 0 || n <= 1 || s + 1 >= n)
+        return;
+    std::string text = list_.getText(s);
+    list_.deleteString(s);
+    list_.insertString(s + 1, text);
+    list_.setCurrentSelection(s + 1);
+    app_->trail.MoveDown(s);
+}
+
+void CTrailSaveEdit::Clear() {
+    for (int i = int(app_->trail.GetCount()) - 1; i >= 0; --i) {
+        list_.deleteString(i);
+        app_->trail.RemoveAt(i);
+    }
+    // Lines without an item go too, so that line n stays item n.
+    list_.resetContent();
+}
+
+void CTrailSaveEdit::Save() {
+    if (!system())
+        return;
+    std::optional<std::string> path =
+        platform::runFileDialog(*system(), this, TrailDialogOptions(true));
+    if (!path)
+        return;
+    std::string why;
+    if (!SaveTrailFile(*path, app_->trail, &why))
+        Message("Το ίχνος δεν αποθηκεύτηκε στο αρχείο «" + *path + "».\n" + why);
+}
+
+void CTrailSaveEdit::Load() {
+    if (!system())
+        return;
+    platform::FileDialogOptions options = TrailDialogOptions(false);
+    std::optional<std::string> path = platform::runFileDialog(*system(), this, options);
+    if (path)
+        LoadFrom(*path);
+}
+
+bool CTrailSaveEdit::LoadFrom(const std::string& path) {
+    // A file that can't be opened changes nothing, quietly.
+    std::optional<std::string> bytes = platform::readFile(path);
+    if (!bytes)
+        return false;
+    // Read whole before anything is replaced, so that a bad file loses nothing.
+    CTrailFileRead read = ReadTrailBytes(*bytes, path);
+    if (!read.Complete()) {
+        Message("Το αρχείο «" + path +
+                "» δεν είναι πλήρες αρχείο ίχνους· το ίχνος έμεινε όπως ήταν.\n" + read.error);
+        return false;
+    }
+    Clear();
+    app_->trail = std::move(read.items);
+    FillList();
+    return true;
+}
+
+void CTrailSaveEdit::View() {
+    int s = list_.currentSelection();
+    if (!app_->trail.GetAt(s)) {
+        // A line without an item is dropped.
+        list_.deleteString(s);
+        return;
+    }
+    if (s >= 0) {
+        // The viewer reads the index during its creation.
+        int32_t start = s;
+        SwitchTo("CTrailSaveView", reinterpret_cast<int64_t>(&start));
+    }
+}
+
+void CTrailSaveEdit::Help() {
+    if (helpOpen_ || !system())
+        return;
+    helpOpen_ = true;
+    CTrailHelp help;
+    help.Run(*system(), this);
+    helpOpen_ = false;
+}
+
+bool CTrailSaveEdit::onCommand(const platform::Command& c) {
+    switch (c.id) {
+    case kAdd:
+        Add();
+        break;
+    case kRemove:
+        Remove();
+        break;
+    case kReposition:
+        Reposition();
+        break;
+    case kRepositionDown:
+        RepositionDown();
+        break;
+    case kClear:
+        Clear();
+        break;
+    case kSave:
+        Save();
+        break;
+    case kLoad:
+        Load();
+        break;
+    case kView:
+        View();
+        break;
+    case kHelp:
+        Help();
+        break;
+    case kOk:
+        // Going back deletes this screen: nothing of it is touched afterwards.
+        GoBack();
+        return true;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CTrailSaveEdit::onPaint(platform::DeviceContext& dc, const platform::Rect& area) {
+    if (!layout_.DrawNamed(dc, {0, 0, 640, 480}, "backdrop", &area, 0))
+        dc.fillRect(area, platform::Brush::solid(platform::rgb(255, 255, 255)));
+}
+
+std::string CTrailSaveEdit::AutomationState() const {
+    platform::JsonObject out;
+    std::string lines = "[";
+    for (int i = 0; i < list_.count(); ++i)
+        lines += (i ? "," : "") + platform::jsonString(list_.getText(i));
+    out.setRaw("lines", lines + "]");
+    out.set("selected", int64_t{list_.currentSelection()});
+    return out.str();
+}
