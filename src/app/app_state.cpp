@@ -90,6 +90,10 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     state.setRaw("trail", trail + "]");
     state.setRaw("init", initJson(app));
     state.setRaw("toolbox", toolBoxJson());
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
+    const std::string screenState = screen ? screen->AutomationState() : std::string();
+    state.setRaw("screen", screenState.empty() ? "null" : screenState);
 }
 
 } // namespace app

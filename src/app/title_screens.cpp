@@ -4,12 +4,14 @@
 
 #include "app/title_screens.h"
 
+#include "screens/compare/aspect_screens.h"
 #include "screens/explore/full_pic.h"
 
 namespace app {
 
 void RegisterTitleScreens() {
     RegisterFullPicScreens();
+    RegisterAspectScreens();
 }
 
 } // namespace app

@@ -46,6 +46,9 @@ public:
     // Of the class, or of a class registered as derived from it.
     bool IsKindOf(std::string_view className) const;
 
+    // What scripts may check of the screen: a JSON object, or empty for none.
+    virtual std::string AutomationState() const { return {}; }
+
 private:
     std::string class_ = "CContextWindow";
 };
