@@ -4,7 +4,10 @@
 #include "shell/religion_app.h"
 
 CSlideSelectBase::CSlideSelectBase(Form f, int s, int initial)
-    : form(f), side(s), initialEntry(initial) {}
+    : form(f), side(s), initialEntry(initial) {
+    ok_.SetLayout(&layout_);
+    cancel_.SetLayout(&layout_);
+}
 
 CSlideSelectBase::~CSlideSelectBase() {
     destroy();
