@@ -1,5 +1,6 @@
 #include "testbed_screens.h"
 
+#include "chooser_testbed.h"
 #include "platform/gfx/text_layout.h"
 #include "screens/explore/full_pic.h"
 #include "shell/context_registry.h"
@@ -95,4 +96,5 @@ void RegisterTestbedScreens() {
     RegisterContext<CToolBoxTestbed>("CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedMissing>("CToolBoxTestbedMissing", "CToolBoxTestbed");
+    RegisterChooserTestbed();
 }

@@ -72,6 +72,7 @@ public:
     bool Create(CCUILayout* layout, uint32_t style, platform::Point position,
                 platform::Window& parent);
     CSubThemeDlg& SubThemes() { return subThemes_; }
+    const CSubThemeDlg& SubThemes() const { return subThemes_; }
     // Where the sub-theme panel of an issue opens.
     static platform::Point SubThemePosition(int issue);
 
