@@ -223,5 +223,28 @@ check judaism2 4 '[1125,2]]' '"religionPanel":false'
 check issue-list 5 '"kind":"slides"' '"text":"entry 0\n'
 check issue-list-ok 6 '"modal":null' '"slideList":1' '"chosenEntry":0'
 
+# --- without Christianity's slide texts: no slides, an empty list whose OK keeps the slide
+rm -rf "$out/disc"
+cp -al "$disc" "$out/disc" 2>/dev/null || cp -r "$disc" "$out/disc"
+rm -f "$out/disc/text/asch.txt"
+cat >"$out/empty.script" <<SCRIPT
+press CHRISTIANITY
+press MATRIX
+state
+press SLIDERIGHT
+press SELECT
+state
+press OK_MID
+state
+quit
+SCRIPT
+lines=$("$testbed" --headless --content "$out/disc" --profile "$out/profile.ini" \
+    --first-screen CAspectsMenu --script "$out/empty.script" 2>"$out/err")
+[ $? -eq 0 ] || fail "empty: exit status: $(cat "$out/err")"
+check no-slides 1 '"slide":1,' '"slideCount":0' '"select":"1 από 0"' '"shows":1'
+check empty-list 2 '"kind":"slides"' '"text":"entry -1"' '"shows":1'
+check empty-ok 3 '"modal":null' '"slide":1,' '"shows":1'
+rm -rf "$out/disc"
+
 [ $failures -eq 0 ] && echo "aspects: all checks passed"
 exit $((failures > 0))

@@ -167,7 +167,8 @@ void CAspectCompare::ChooseSlide(int side) {
     CSlideSelect dialog(side, SlideOf(side) - 1);
     const int result = dialog.DoModal(*system(), this);
     s.choosing = false;
-    if (result == platform::kResultOk) {
+    // OK on an empty list chooses nothing: the slide stays.
+    if (result == platform::kResultOk && dialog.chosenEntry >= 0) {
         SlideOf(side) = dialog.chosenEntry + 1;
         Refresh(side);
     }

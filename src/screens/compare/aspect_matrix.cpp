@@ -185,7 +185,8 @@ void CAspectMatrix::ChooseSlide() {
     CSlideSelect dialog(1, app_->slide - 1);
     const int result = dialog.DoModal(*system(), this);
     selecting_ = false;
-    if (result == platform::kResultOk) {
+    // OK on an empty list chooses nothing: the slide stays.
+    if (result == platform::kResultOk && dialog.chosenEntry >= 0) {
         app_->slide = dialog.chosenEntry + 1;
         ShowSlide();
     }
