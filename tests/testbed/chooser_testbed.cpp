@@ -6,8 +6,7 @@
 #include "shell/context_registry.h"
 
 bool CChooserTestbed::CreateContext(int64_t) {
-    return layout_.Load(ContentFile("IssueCompare.cui")) &&
-           CreateChild({}, 0, {0, 0, 640, 480}, 0);
+    return layout_.Load(ContentFile("IssueCompare.cui")) && CreateChild({}, 0, {0, 0, 640, 480}, 0);
 }
 
 bool CChooserTestbed::onEraseBackground(platform::DeviceContext& dc) {

@@ -84,8 +84,7 @@ private:
     ReligionDlg religionPanel_;
     CThemeDlg themePanel_;
     std::unique_ptr<CToolBox> toolBox_;
-    int savedReligion_ = 0, savedReligion2_ = 0, savedTheme_ = 0, savedSlide_ = 1,
-        savedSlide2_ = 1;
+    int savedReligion_ = 0, savedReligion2_ = 0, savedTheme_ = 0, savedSlide_ = 1, savedSlide2_ = 1;
 };
 
 bool RegisterAspectCompare();

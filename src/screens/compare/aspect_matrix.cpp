@@ -133,8 +133,7 @@ bool CAspectMatrix::onEraseBackground(platform::DeviceContext& dc) {
 void CAspectMatrix::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
     if (!picture_.IsValid())
         return;
-    const platform::Rect at =
-        CentredPictureRect({picture_.Width(), picture_.Height()}, imageRect_);
+    const platform::Rect at = CentredPictureRect({picture_.Width(), picture_.Height()}, imageRect_);
     picture_.Draw(dc, &at, nullptr, &imageRect_);
 }
 

@@ -138,12 +138,11 @@ bool CAspectsMenu::CreateToggle(bool offerVideo) {
     // The button may be the one being pressed: its window goes, the object
     // stays and is made again.
     toggle_.destroy();
-    const bool made = offerVideo ? toggle_.CreateNamed(*this, kCommandToggle, "TOGGLE_VIDEO_MID",
-                                                       "TOGGLE_VIDEO_HI", nullptr,
-                                                       "TOGGLE_VIDEO_MID")
-                                 : toggle_.CreateNamed(*this, kCommandToggle, "TOGGLE_TEXT_MID",
-                                                       "TOGGLE_TEXT_HI", nullptr,
-                                                       "TOGGLE_TEXT_HI");
+    const bool made = offerVideo
+                          ? toggle_.CreateNamed(*this, kCommandToggle, "TOGGLE_VIDEO_MID",
+                                                "TOGGLE_VIDEO_HI", nullptr, "TOGGLE_VIDEO_MID")
+                          : toggle_.CreateNamed(*this, kCommandToggle, "TOGGLE_TEXT_MID",
+                                                "TOGGLE_TEXT_HI", nullptr, "TOGGLE_TEXT_HI");
     if (made)
         if (const auto* at = layout_.FindItem<CCUIRect>("TOGGLE_TEXT"))
             toggle_.MoveTo(at->GetRect());

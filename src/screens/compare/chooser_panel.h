@@ -35,7 +35,6 @@ public:
     };
 
 protected:
-
     // Sized to the background picture, at `position` in the parent. False
     // when the window or a button can't be made; buttons made before the
     // failing one stay.

@@ -19,7 +19,8 @@ CSlideTexts& TheSlideTexts();
 std::string ContentFile(std::string_view name);
 
 // Where a picture of `size` is drawn in `area`: centred along an axis on
-// which it is smaller, else from the area's left or top edge, the picture keeps its size (the caller clips to the area).
+// which it is smaller, else from the area's left or top edge, the picture keeps its size (the
+// caller clips to the area).
 platform::Rect CentredPictureRect(platform::Size size, const platform::Rect& area);
 
 // The published slide is cleared: nothing on view can go into a trail.

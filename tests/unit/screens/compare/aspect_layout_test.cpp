@@ -12,11 +12,9 @@ TEST(SlideSelectButtons, OnlyThePlacesScaleAndAreTruncated) {
         int left, dpiX, dpiY;
         platform::Rect expected;
     } cases[] = {
-        {150, 96, 96, {150, 160, 217, 184}},
-        {220, 96, 96, {220, 160, 287, 184}},
+        {150, 96, 96, {150, 160, 217, 184}},   {220, 96, 96, {220, 160, 287, 184}},
         {150, 120, 120, {187, 200, 254, 224}}, // 187.5 truncated
-        {220, 120, 96, {275, 160, 342, 184}},
-        {150, 144, 144, {225, 240, 292, 264}},
+        {220, 120, 96, {275, 160, 342, 184}},  {150, 144, 144, {225, 240, 292, 264}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CSlideSelectBase::ButtonRect(c.left, c.dpiX, c.dpiY), c.expected)
