@@ -6,6 +6,7 @@
 #include "screens/compare/vocabulary.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/palette_master.h"
 
 CAspectsMenu::CAspectsMenu() : toolBox_(std::make_unique<CToolBox>(kToolBoxClosed, kToolBoxOpen)) {
     toggle_.SetLayout(&layout_);
@@ -66,6 +67,8 @@ bool CAspectsMenu::Reactivate() {
 }
 
 bool CAspectsMenu::onEraseBackground(platform::DeviceContext& dc) {
+    if (CPaletteMaster* palettes = CPaletteMaster::Instance())
+        palettes->Realize(&dc);
     app_->currentSlideName = "blank";
     app_->currentSlideNumber = 1;
     if (!layout_.DrawNamed(dc, {0, 0, 640, 480}, "backdrop", nullptr, 0))
