@@ -4,6 +4,7 @@
 
 #include "app/title_screens.h"
 
+#include "screens/compare/aspect_screens.h"
 #include "screens/compare/intro_video.h"
 #include "screens/compare/pview.h"
 #include "screens/explore/explore_screens.h"
@@ -24,6 +25,7 @@ void RegisterTitleScreens() {
     RegisterVisitScreens();
     RegisterExploreScreens();
     RegisterTrailScreens();
+    RegisterAspectScreens();
 }
 
 } // namespace app

@@ -55,6 +55,9 @@ public:
     // or empty for nothing.
     virtual std::string AutomationState() const { return {}; }
 
+    // What scripts may check of the screen: a JSON object, or empty for none.
+    virtual std::string AutomationState() const { return {}; }
+
 private:
     std::string class_ = "CContextWindow";
 };

@@ -1,5 +1,6 @@
 #include "testbed_screens.h"
 
+#include "chooser_testbed.h"
 #include "pview_testbed.h"
 #include "platform/gfx/text_layout.h"
 #include "screens/explore/full_pic.h"
@@ -189,4 +190,5 @@ void RegisterTestbedScreens() {
     RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedMissing>("CToolBoxTestbedMissing", "CToolBoxTestbed");
     RegisterContext<CTrailTestbed>("CTrailTestbed");
+    RegisterChooserTestbed();
 }

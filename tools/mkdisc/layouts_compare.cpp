@@ -120,15 +120,16 @@ bool IssuesMatrix(Disc& disc, std::string* error) {
 bool Compare(Disc& disc, bool issues, std::string* error) {
     Sheet sheet;
     sheet.Screen(Label(issues ? "TITLE_ISSCOMPARE" : "TITLE_ASPCOMPARE"));
-    // the title gives way to the choosers in the banner
-    sheet.Art().fill({160, 2, 640, 38}, 0x550000);
+    // the title gives way to the choosers in the banner; their buttons reach
+    // down to the panels they open, so the pointer can pass straight on
+    sheet.Art().fill({160, 2, 640, 40}, 0x550000);
     ButtonLook look{0x663399, 14};
-    sheet.Button("RELIGION1", {167, 8, 327, 36}, Label("RELIGION") + " 1", look);
-    sheet.Button("RELIGION2", {332, 8, 492, 36}, Label("RELIGION") + " 2", look);
+    sheet.Button("RELIGION1", {167, 8, 327, 40}, Label("RELIGION") + " 1", look);
+    sheet.Button("RELIGION2", {332, 8, 492, 40}, Label("RELIGION") + " 2", look);
     if (issues)
-        sheet.Button("ISSUE", {497, 8, 634, 36}, Label("ISSUE"), {0x993333, 14});
+        sheet.Button("ISSUE", {497, 8, 634, 40}, Label("ISSUE"), {0x993333, 14});
     else
-        sheet.Button("THEME", {497, 8, 634, 36}, Label("THEME"), {0x336666, 14});
+        sheet.Button("THEME", {497, 8, 634, 40}, Label("THEME"), {0x336666, 14});
     for (int side = 1; side <= 2; ++side) {
         int x = side == 1 ? 10 : 325;
         std::string n = std::to_string(side);

@@ -1,0 +1,11 @@
+#include "screens/compare/aspect_screens.h"
+
+#include "screens/compare/aspect_compare.h"
+#include "screens/compare/aspect_matrix.h"
+#include "screens/compare/aspects_menu.h"
+
+void RegisterAspectScreens() {
+    RegisterAspectsMenu();
+    RegisterAspectMatrix();
+    RegisterAspectCompare();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Adds the aspects screens to the screens that can be made by name.
+void RegisterAspectScreens();

@@ -1,0 +1,74 @@
+#include "screens/compare/chooser_panel.h"
+
+CChooserPanel::~CChooserPanel() {
+    destroy();
+}
+
+CCUIButton* CChooserPanel::Button(int position) {
+    if (position < 0 || position >= ButtonCount())
+        return nullptr;
+    return buttons_[size_t(position)].get();
+}
+
+bool CChooserPanel::CreatePanel(CCUILayout* layout, const std::string& background,
+                                const std::vector<ButtonSpec>& buttons, uint32_t style,
+                                platform::Point position, platform::Window& parent,
+                                uint32_t exStyle) {
+    if (exists())
+        return false;
+    layout_ = layout;
+    background_ = background;
+    // The old buttons' windows went with the old panel window.
+    buttons_.clear();
+    CCUIRect back;
+    const bool hasBack = layout && layout->FindRect(background, back);
+    const platform::Rect rect{position.x, position.y, position.x + (hasBack ? back.width() : 0),
+                              position.y + (hasBack ? back.height() : 0)};
+    if (!create(parent, rect, style | platform::kStyleChild, 0, {}, exStyle))
+        return false;
+    if (layout)
+        layout->SetTransparentColour(kTransparent, 0);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonSpec& spec = buttons[i];
+        auto button = std::make_unique<CCUIButton>(layout);
+        CCUIRect at;
+        if (!layout || !layout->FindRect(spec.name, at) ||
+            !button->CreateNamed(*this, kFirstButton + int(i), spec.name, spec.pressed,
+                                 spec.disabled.empty() ? nullptr : spec.disabled.c_str(),
+                                 spec.hover.empty() ? nullptr : spec.hover.c_str()))
+            return false;
+        // The layout draws the buttons where they sit over the background.
+        button->MoveTo(at.GetRect().offset(-back.left, -back.top), false);
+        buttons_.push_back(std::move(button));
+    }
+    bringToTop();
+    return true;
+}
+
+void CChooserPanel::OnButton(int position) {
+    Report(ReportCommand(), ReportValue(position));
+}
+
+void CChooserPanel::Report(int command, int64_t value) {
+    if (platform::Window* opener = parent())
+        opener->postCommand(command, value);
+    post({platform::kMsgClose, 0, 0});
+}
+
+bool CChooserPanel::onEraseBackground(platform::DeviceContext& dc) {
+    if (layout_)
+        layout_->DrawNamed(dc, clientRect(), background_, nullptr, CCUILayout::kTransparent);
+    return true;
+}
+
+void CChooserPanel::onLeftUp(platform::Point, uint32_t) {
+    destroy();
+}
+
+bool CChooserPanel::onCommand(const platform::Command& c) {
+    const int position = c.id - kFirstButton;
+    if (position < 0 || position >= ButtonCount())
+        return false;
+    OnButton(position);
+    return true;
+}
