@@ -116,13 +116,11 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     content.set("map", app.Location().PathMapPath());
     state.setRaw("content", content.str());
     state.setRaw("page", pageJson());
-    if (CShellMainFrame* frame = CShellMainFrame::Instance())
-        if (CContextWindow* screen = frame->GetCurrentContext())
-            screen->FillState(state);
     state.setRaw("tutorial", TutorialStateJson());
-    CShellMainFrame* onView = CShellMainFrame::Instance();
-    CContextWindow* current = onView ? onView->GetCurrentContext() : nullptr;
-    std::string own = current ? current->AutomationState() : std::string();
+    // Last, so that what a screen tells stands next to the media list.
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
+    std::string own = screen ? screen->AutomationState() : std::string();
     state.setRaw("screen", own.empty() ? "null" : own);
 }
 

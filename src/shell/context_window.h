@@ -11,9 +11,6 @@
 #include <string_view>
 
 class CShellMainFrame;
-namespace platform {
-class JsonObject;
-}
 
 class CContextWindow : public platform::Window, public CPaletteSerf {
 public:
@@ -32,9 +29,6 @@ public:
     virtual void Deactivate();
     // The screens above this one were popped.
     virtual bool Reactivate();
-    // Adds what scripted tests may check of the screen to the state line;
-    // nothing by default.
-    virtual void FillState(platform::JsonObject& state) const { (void)state; }
 
     // A child of the main frame, with the child and clip-siblings styles.
     bool CreateChild(std::string_view name, uint32_t style, const platform::Rect& rect, int id);
@@ -51,11 +45,8 @@ public:
     void SetContextClass(std::string name) { class_ = std::move(name); }
     // Of the class, or of a class registered as derived from it.
     bool IsKindOf(std::string_view className) const;
-    // What a scripted run's state line tells of this screen: a JSON object,
-    // or empty for nothing.
-    virtual std::string AutomationState() const { return {}; }
-
-    // What scripts may check of the screen: a JSON object, or empty for none.
+    // What a scripted run's state line tells of this screen (its "screen"
+    // field): a JSON object, or empty for nothing.
     virtual std::string AutomationState() const { return {}; }
 
 private:

@@ -94,6 +94,11 @@ items=2
 item1=xxCHWO_1,"Άλλο είδος"
 item2=asCHWO_2," "
 IND
+# Back from a matrix through its tool box; a refused push is dismissed instead.
+back='move 60 460
+wait 800
+press BACK
+expect-screen CIndexContext'
 cat >"$out/fixture.script" <<SCRIPT
 state
 screenshot $out/fixture.png
@@ -105,7 +110,7 @@ click 400 $(row 1)
 state
 press GO
 state
-key Enter
+$back
 click 400 $(row 2)
 press GO
 state
@@ -113,13 +118,13 @@ key Enter
 click 400 $(row 3)
 press GO
 state
-key Enter
+$back
 click 100 $(row 2)
 state
 screenshot $out/fixture_empty.png
 press GO
 state
-key Enter
+$back
 click 100 $(row 3)
 state
 click 100 $(row 4)
@@ -147,10 +152,13 @@ check_go() { # line religion subject-key subject slide screen
     echo "$sel" | grep -q "\"religion\":$2," || fail "go $6: $sel"
     echo "$sel" | grep -q "\"$3\":$4," || fail "go $6: $sel"
     echo "$sel" | grep -q "\"slide\":$5," || fail "go $6: $sel"
-    [ "$(value request "$1")" = "$6" ] || fail "go: asked for $(value request "$1"), not $6"
-    # Not registered in this build: the push fails as any failed push does.
-    echo "$1" | grep -q '"modal":{"kind":"message","title":"Religion","text":"The program has failed' ||
-        fail "go $6: no message: $1"
+    if echo "$1" | grep -q '"modal":{"kind":"message","title":"Religion","text":"The program has failed'; then
+        # A screen this build does not have yet: the push fails as any failed push does.
+        [ "$(value request "$1")" = "$6" ] || fail "go: asked for $(value request "$1"), not $6"
+    else
+        echo "$1" | grep -q "\"stack\":\[\"CIndexContext\",\"$6\"\],\"modal\":null" ||
+            fail "go $6: not on view: $1"
+    fi
 }
 check_go "$(l 4)" 1 theme 1 12 CAspectMatrix
 check_go "$(l 5)" 8 issue 0 3 CIssuesMatrix

@@ -91,7 +91,7 @@ expect religions 1 '"caption":"Απόψεις του Νίκου, Εβραίου"
 expect religions 3 "\"religion\":3,.*\"view\":\"viewDW\",\"caption\":\"  \",.*\"recording\":\"$personal/SIKHISM/viewDW.wav\"" "Sikhism: two spaces"
 expect religions 5 "\"religion\":4,.*\"caption\":\"Απόψεις έφηβης βουδίστριας\",.*\"portrait\":\"$personal/BUDDHISM/BUDDHISM.bmp\"" "Buddhism"
 expect religions 7 "\"religion\":8,.*\"caption\":\"Απόψεις της Σοφίας, μουσουλμάνας\",.*\"recording\":\"$personal/ISLAM/viewWP.wav\"" "Islam"
-expect religions 9 "\"religion\":5,.*\"currentPageName\":\"$personal/SHINTO/viewWP.html\",.*\"page\":\"\",\"pview\":{\"view\":\"viewWP\",\"caption\":\"\",\"captionHeight\":16,\"portrait\":\"\",\"recording\":\"\",\"bar\":true,\"playing\":false},\"media\":\[\]" "Shinto: nothing on the disc"
+expect religions 9 "\"religion\":5,.*\"currentPageName\":\"$personal/SHINTO/viewWP.html\",.*\"page\":\"\",.*\"screen\":{\"view\":\"viewWP\",\"caption\":\"\",\"captionHeight\":16,\"portrait\":\"\",\"recording\":\"\",\"bar\":true,\"playing\":false},\"media\":\[\]" "Shinto: nothing on the disc"
 expect religions 9 '"slideAvailable":0' "Shinto published"
 # Back on the testbed: the recording is closed with the view.
 for n in 2 4 6 8 10; do
@@ -111,7 +111,7 @@ screenshot $out/none.png
 quit
 SCRIPT
 run none
-expect none 1 '"currentPageName":"CICHWP01.html","slideAvailable":1,.*"page":"","pview":{"view":"","caption":"","captionHeight":16,"portrait":"","recording":"","bar":true,"playing":false},"media":\[\]' "no view"
+expect none 1 '"currentPageName":"CICHWP01.html","slideAvailable":1,.*"page":"",.*"screen":{"view":"","caption":"","captionHeight":16,"portrait":"","recording":"","bar":true,"playing":false},"media":\[\]' "no view"
 expect none 2 '"playing":false},"media":\[\]' "played without a recording"
 cmp -s "$out/none.png" "$out/christianity.png" && fail "none: looks like a loaded view"
 

@@ -184,8 +184,8 @@ expect glossary 3 '"stack":\["CToolBoxTestbed"\],"modal":null' "OK did not close
 expect glossary 4 "$first" "not started again at frames.html"
 cmp -s "$out/glossary.png" "$out/glossary_link.png" && fail "glossary: the link changed nothing on screen"
 
-# The other commands: BACK pops the screen that owns the strip; screens
-# not built yet give the low-resources message and stay put.
+# The other commands: BACK pops the screen that owns the strip; TRAILSAVE
+# and INDEX push the trail editor and the index.
 cat >"$out/commands.script" <<SCRIPT
 click 320 420
 expect-screen CToolBoxTestbed
@@ -201,14 +201,13 @@ state
 press OK
 press INDEX
 state
-press OK
 quit
 SCRIPT
 run commands CToolBoxTestbed
 expect commands 1 '"stack":\["CToolBoxTestbed","CToolBoxTestbed"\]' "not pushed"
 expect commands 2 '"stack":\["CToolBoxTestbed"\],"modal":null' "BACK"
 expect commands 3 '"stack":\["CToolBoxTestbed","CTrailSaveEdit"\],"modal":null' "TRAILSAVE"
-expect commands 4 '"stack":\["CToolBoxTestbed"\],"modal":{"kind":"message","title":"Religion","text":"The program has failed' "INDEX"
+expect commands 4 '"stack":\["CToolBoxTestbed","CIndexContext"\],"modal":null' "INDEX"
 
 # The full picture: caption, a caption too wide, none, a missing picture;
 # a click anywhere returns.

@@ -131,7 +131,7 @@ void CPView::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
     dc.selectFont(old);
 }
 
-void CPView::FillState(platform::JsonObject& state) const {
+std::string CPView::AutomationState() const {
     platform::JsonObject o;
     o.set("view", view_);
     o.set("caption", captionText_);
@@ -140,7 +140,7 @@ void CPView::FillState(platform::JsonObject& state) const {
     o.set("recording", recordingOpen_ ? files_.recording : std::string());
     o.set("bar", bar_.exists());
     o.set("playing", bar_.IsPlaying());
-    state.setRaw("pview", o.str());
+    return o.str();
 }
 
 bool RegisterPViewScreens() {

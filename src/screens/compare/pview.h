@@ -44,7 +44,7 @@ public:
     // On view again: what this screen shows is published again, so that the
     // screens that were above it leave nothing of theirs to the trails.
     bool Reactivate() override;
-    void FillState(platform::JsonObject& state) const override;
+    std::string AutomationState() const override;
 
     const std::string& View() const { return view_; }
     const CPViewFiles& Files() const { return files_; }
