@@ -28,3 +28,9 @@ bool CReligionApp::InitInstance() {
     currentSlideNumber = 1;
     return true;
 }
+
+int CReligionApp::AdjustFontHeight(int height, int dpiX, int dpiY) {
+    if ((dpiX == 96 && dpiY == 96) || dpiY <= 0)
+        return height;
+    return height * 96 / dpiY;
+}

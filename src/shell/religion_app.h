@@ -40,6 +40,11 @@ public:
     std::string currentPageName;
     uint8_t slideAvailable = 1;
 
+    // A caption font's height made for 96 pixels per inch, kept the same size
+    // on a display whose resolution differs in either direction (scaled by
+    // the vertical one).
+    static int AdjustFontHeight(int height, int dpiX, int dpiY);
+
     // The current trail: empty at start, never saved on its own.
     CTrailSaveList trail;
 

@@ -36,8 +36,7 @@ bool CTrailSaveView::CreateContext(int64_t param) {
     if (!layout_.Load(ResolveContentPath(kLayoutFile)) || !CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
     int dpi = platform::logicalDpi();
-    if (dpi != 96 && dpi > 0)
-        desc.height = kFontHeight * 96 / dpi;
+    desc.height = CReligionApp::AdjustFontHeight(kFontHeight, dpi, dpi);
     font_ = platform::Font::create(desc);
     CCUIRect r;
     if (layout_.FindRect("PICTURE", r))

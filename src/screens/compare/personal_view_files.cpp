@@ -38,8 +38,3 @@ std::string PersonalViewCaption(int religion) {
     return id ? std::string(TitleText(id)) : std::string();
 }
 
-int CaptionHeightForDisplay(int height, int dpiX, int dpiY) {
-    if ((dpiX == 96 && dpiY == 96) || dpiY <= 0)
-        return height;
-    return height * 96 / dpiY;
-}

@@ -22,6 +22,3 @@ int PersonalViewCaptionId(int religion);
 // That text, or the empty text.
 std::string PersonalViewCaption(int religion);
 
-// A font height for a display of dpiX by dpiY logical pixels per inch: the
-// height as given at 96 by 96, else scaled by 96 / dpiY (truncated).
-int CaptionHeightForDisplay(int height, int dpiX, int dpiY);

@@ -60,7 +60,7 @@ void CPView::CreateCaptionFont() {
     captionFont_.charset = 0;
     font_ = platform::Font::create(captionFont_);
     int dpi = platform::logicalDpi();
-    int height = CaptionHeightForDisplay(captionFont_.height, dpi, dpi);
+    int height = CReligionApp::AdjustFontHeight(captionFont_.height, dpi, dpi);
     if (height != captionFont_.height) {
         captionFont_.height = height;
         font_ = platform::Font::create(captionFont_);

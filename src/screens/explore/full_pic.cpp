@@ -4,6 +4,7 @@
 #include "platform/gfx/text_layout.h"
 #include "shell/content_location.h"
 #include "shell/context_registry.h"
+#include "shell/religion_app.h"
 #include "toolkit/palette_master.h"
 
 bool CFullPic::CreateContext(int64_t param) {
@@ -22,9 +23,7 @@ bool CFullPic::CreateContext(int64_t param) {
 }
 
 int CFullPic::CaptionFontHeight(int dpi) {
-    if (dpi <= 0 || dpi == 96)
-        return kCaptionHeight;
-    return kCaptionHeight * 96 / dpi;
+    return CReligionApp::AdjustFontHeight(kCaptionHeight, dpi, dpi);
 }
 
 bool CFullPic::onEraseBackground(platform::DeviceContext& dc) {

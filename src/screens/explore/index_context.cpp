@@ -17,7 +17,7 @@ namespace {
 platform::FontPtr TitleFont(int dpi) {
     platform::FontDescription desc;
     desc.face = "MS Sans Serif";
-    desc.height = dpi > 0 && dpi != 96 ? 16 * 96 / dpi : 16;
+    desc.height = CReligionApp::AdjustFontHeight(16, dpi, dpi);
     desc.weight = 400;
     desc.charset = 161;
     return platform::Font::create(desc);

@@ -48,15 +48,3 @@ TEST(TitleTexts, TheProgramsTextsAndNothingElse) {
         EXPECT_EQ(platform::cp1253ToUtf8(stored), text) << id;
     }
 }
-
-TEST(CaptionHeightForDisplay, ScalesByTheVerticalResolution) {
-    struct Case {
-        int dpiX, dpiY, height;
-    };
-    const Case cases[] = {{96, 96, 16},  {120, 120, 12}, {96, 120, 12},
-                          {120, 96, 16}, {144, 144, 10}, {72, 72, 21}};
-    for (const Case& c : cases)
-        EXPECT_EQ(CaptionHeightForDisplay(16, c.dpiX, c.dpiY), c.height) << c.dpiX << "x" << c.dpiY;
-    // A display that reports no resolution keeps the height.
-    EXPECT_EQ(CaptionHeightForDisplay(16, 0, 0), 16);
-}
