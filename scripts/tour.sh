@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The headless tour: the real program on the sample disc, in virtual time,
-# through every screen, with a screenshot of each into OUTDIR. The about box
-# and the personal view have no path a script can take in the program itself
-# (the frame's system menu; the issues matrix while it is missing), so the
-# test build opens them.
+# through every screen, with a screenshot of each into OUTDIR. No script can
+# open the frame's system menu, so the test build shows the about box; it also
+# shows the personal view, which the program opens only from the issues matrix
+# (visited too, with its comparison, once the program has them).
 # Usage: tour.sh religion religion_testbed disc outdir
 set -u
 religion=$1
@@ -40,15 +40,23 @@ menu() {
     echo "move 5 5"
 }
 
-# Whether the program has the screen a main menu button opens (the issues
-# matrix may still be missing: the menu then refuses with a message).
-reaches() { # button screen
-    printf 'key Escape\npress %s\nstate\n' "$1" >"$work/probe.script"
-    run "$religion" "$work/probe.script"
-    grep -qF "\"stack\":[\"CIntroVideo\",\"CMainMenu\",\"$2\"]" "$work/out"
+# Whether a path of presses from the main menu reaches a screen: the issues
+# matrix and its comparison may still be missing (the menu then refuses with a
+# message), and the personal view is reached from the issues matrix.
+reaches() { # screen button...
+    local screen=$1
+    shift
+    { echo "key Escape"; printf 'press %s\n' "$@"; echo "state"; } >"$work/probe.script"
+    "$religion" --headless --content "$disc" --profile "$work/probe.ini" \
+        --script "$work/probe.script" >"$work/probe.out" 2>/dev/null &&
+        grep -qF "\"$screen\"],\"modal\":null" "$work/probe.out"
 }
-issues=0
-reaches CONTEMP CIssuesMatrix && issues=1
+issues=0 issue_compare=0 issue_pview=0
+if reaches CIssuesMatrix CONTEMP; then
+    issues=1
+    reaches CIssueCompare CONTEMP COMPARE && issue_compare=1
+    reaches CPView CONTEMP PVIEW && issue_pview=1
+fi
 
 {
     echo "wait 1000"
@@ -111,6 +119,21 @@ reaches CONTEMP CIssuesMatrix && issues=1
         echo "expect-screen CIssuesMatrix"
         echo "wait 500"
         echo "screenshot $out/issues_matrix.png"
+        if [ $issue_pview -eq 1 ]; then
+            echo "press PVIEW"
+            echo "expect-screen CPView"
+            echo "wait 1000"
+            echo "screenshot $out/issue_personal_view.png"
+            toolbox
+            echo "press BACK"
+            echo "expect-screen CIssuesMatrix"
+        fi
+        if [ $issue_compare -eq 1 ]; then
+            echo "press COMPARE"
+            echo "expect-screen CIssueCompare"
+            echo "wait 500"
+            echo "screenshot $out/issue_compare.png"
+        fi
         menu
     fi
 
