@@ -153,7 +153,7 @@ fi
     echo "press 30"
     echo "expect-screen CQuizQuest"
     echo "screenshot $out/quiz_question.png"
-    echo "press A_POS"
+    echo "press B_POS"
     echo "screenshot $out/quiz_feedback.png"
     echo "press OK"
     menu
@@ -169,7 +169,8 @@ fi
     echo "screenshot $out/tutorial.png"
     echo "quit"
 } >"$work/tour.script"
-run "$religion" "$work/tour.script"
+# A fixed seed: the same questions, so the pictures change only with the program.
+run "$religion" "$work/tour.script" --seed 1
 
 # The personal view, on the first issue, its recording playing.
 printf '%s\n' "click 320 30" "expect-screen CPView" "click 250 408" "wait 1000" \
