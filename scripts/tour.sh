@@ -160,6 +160,10 @@ fi
 
     echo "press INDEX"
     echo "expect-screen CIndexContext"
+    # An entry chosen in each list: its topics, then where a topic leads.
+    echo "click 100 61"
+    echo "click 400 61"
+    echo "move 5 5"
     echo "screenshot $out/index.png"
     menu
 
