@@ -28,11 +28,13 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(DEFAULT_DIR) --prefix "$(PREFIX)"
 
 # The README's pictures: a headless run through every screen of the sample disc.
-# Past about 3 MB in all they are reduced to palette PNGs.
+# They replace docs/tour only when the whole run succeeded; past about 3 MB in
+# all they are reduced to palette PNGs.
 TOUR_DIR := docs/tour
 tour: build
-	@rm -f $(TOUR_DIR)/*.png
-	@bash scripts/tour.sh $(RELIGION) $(DEFAULT_DIR)/tests/testbed/religion_testbed $(SAMPLE_DISC) $(TOUR_DIR)
+	@rm -rf $(DEFAULT_DIR)/tour
+	@bash scripts/tour.sh $(RELIGION) $(DEFAULT_DIR)/tests/testbed/religion_testbed $(SAMPLE_DISC) $(DEFAULT_DIR)/tour
+	@mkdir -p $(TOUR_DIR) && rm -f $(TOUR_DIR)/*.png && cp $(DEFAULT_DIR)/tour/*.png $(TOUR_DIR)/
 	@if [ $$(du -sk $(TOUR_DIR) | cut -f1) -gt 3072 ]; then \
 	  for f in $(TOUR_DIR)/*.png; do convert "$$f" -colors 256 "PNG8:$$f"; done; \
 	  echo "tour: reduced to palette PNGs, $$(du -sh $(TOUR_DIR) | cut -f1)"; fi
