@@ -8,7 +8,7 @@ RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
 PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke format clean install
+.PHONY: all setup build run test test-asan bench fuzz-smoke format clean install tour
 
 all: build
 
@@ -26,6 +26,18 @@ run: build
 # PREFIX (DESTDIR, when set, is put in front, for packaging).
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(DEFAULT_DIR) --prefix "$(PREFIX)"
+
+# The README's pictures: a headless run through every screen of the sample disc.
+# They replace docs/tour only when the whole run succeeded; past about 3 MB in
+# all they are reduced to palette PNGs.
+TOUR_DIR := docs/tour
+tour: build
+	@rm -rf $(DEFAULT_DIR)/tour
+	@bash scripts/tour.sh $(RELIGION) $(DEFAULT_DIR)/tests/testbed/religion_testbed $(SAMPLE_DISC) $(DEFAULT_DIR)/tour
+	@mkdir -p $(TOUR_DIR) && rm -f $(TOUR_DIR)/*.png && cp $(DEFAULT_DIR)/tour/*.png $(TOUR_DIR)/
+	@if [ $$(du -sk $(TOUR_DIR) | cut -f1) -gt 3072 ]; then \
+	  for f in $(TOUR_DIR)/*.png; do convert "$$f" -colors 256 "PNG8:$$f"; done; \
+	  echo "tour: reduced to palette PNGs, $$(du -sh $(TOUR_DIR) | cut -f1)"; fi
 
 test: build
 	@ctest --preset default
