@@ -53,13 +53,14 @@ press SLIDERIGHT
 state
 press SLIDERIGHT
 state
+press WAR
 press JUDAISM
 state
 press SLIDERIGHT
 state
 press SLIDERIGHT
 state
-press WAR
+press WAR_MID
 state
 press LIFESTYLE
 press CRIME
@@ -85,14 +86,13 @@ check sub-theme 4 '"issue":8,' '"slide":1,' '"subThemePanel":null' '"currentSlid
 check right 5 '"slide":2,' '"currentSlideName":"CICHGS02"' '"currentSlideNumber":1,' '"select":"2 από 2"'
 check right-on-last 6 '"slide":2,' '"currentSlideName":"CICHGS02"'
 # Judaism: one page whatever the slide, the count still pages
-check judaism 7 '"religion":2,' '"slide":1,' '"currentSlideName":"CIJUGS"' '"markedReligion":6'
-jcount=$(echo "$lines" | sed -n 7p | grep -o '"slideCount":[0-9]*' | cut -d: -f2)
-if [ "${jcount:-0}" -gt 1 ]; then
-    check judaism-paged 8 '"slide":2,' '"currentSlideName":"CIJUGS"' "\"select\":\"2 από $jcount\""
-else
-    check judaism-one 8 '"slide":1,' '"currentSlideName":"CIJUGS"'
-fi
-check war 10 '"issue":0,' '"markedIssue":0' '"currentSlideName":"CIJUWP"' '"subThemePanel":null'
+check judaism 7 '"religion":2,' '"issue":0,' '"slide":1,' '"currentSlideName":"CIJUWP"' \
+    '"markedReligion":6' '"slideCount":2'
+check judaism-paged 8 '"slide":2,' '"currentSlideName":"CIJUWP"' '"select":"2 από 2"'
+check judaism-last 9 '"slide":2,' '"currentSlideName":"CIJUWP"'
+# the marked button goes by the name of its picture
+check war-again 10 '"issue":0,' '"slide":1,' '"markedIssue":0' '"currentSlideName":"CIJUWP"' \
+    '"subThemePanel":null'
 # another issue closes an open sub-theme panel
 check crime-closes 11 '"issue":1,' '"markedIssue":1' '"subThemePanel":null' '"currentSlideName":"CIJUCP"'
 check choose-inert 12 '"stack":["CIssuesMatrix"],"modal":null' '"religion":2,' '"issue":1,'
@@ -142,8 +142,9 @@ iconv -f utf-8 -t cp1253 >"$fixture/text/index.ind" <<'IND'
 entries=1
 [entry_1]
 title="Τρόπος ζωής"
-items=1
+items=2
 item1=ciCHLG_1,"Τρόπος ζωής"
+item2=ciCHWP_2,"Πόλεμος 2"
 IND
 cat >"$out/index.script" <<SCRIPT
 click 100 61
@@ -157,6 +158,85 @@ lines=$(run "$fixture" CIndexContext "$out/index.script")
 [ $? -eq 0 ] || fail "index: exit status: $(cat "$out/err")"
 check created-on-sub-theme 1 '"stack":["CIndexContext","CIssuesMatrix"]' '"issue":13,' \
     '"markedIssue":6' '"disabled":"[CHRISTIANITY,LIFESTYLE]"' '"currentSlideName":"CICHLG01"'
+
+# --- the comparison
+cat >"$out/compare.script" <<SCRIPT
+press CHRISTIANITY
+press COMPARE
+expect-screen CIssueCompare
+state
+press PIC2
+press ISSUE
+state
+key Enter
+state
+press PIC1
+press TEXT2
+press RIGHT1
+press RIGHT2
+press ISSUE
+state
+screenshot $out/compare_issues.png
+press GOD
+state
+screenshot $out/compare_sub_themes.png
+press BUT2
+wait 10
+state
+press ISSUE
+press ISSUE
+state
+press RELIGION2
+press JUDAISM2
+wait 10
+press PIC2
+click 480 200
+expect-screen CFullPic
+state
+click 300 300
+expect-screen CIssueCompare
+press RIGHT2
+click 480 200
+expect-screen CFullPic
+state
+click 300 300
+expect-screen CIssueCompare
+state
+move 60 460
+wait 600
+wait 1300
+press INDEX
+expect-screen CIndexContext
+click 100 61
+click 400 80
+press GO
+expect-screen CIssuesMatrix
+$back
+expect-screen CIndexContext
+click 70 352
+expect-screen CIssueCompare
+state
+quit
+SCRIPT
+lines=$(run "$fixture" CIssuesMatrix "$out/compare.script")
+[ $? -eq 0 ] || fail "compare: exit status: $(cat "$out/err")"
+blank='"currentSlideName":"blank","currentSlideNumber":1,"currentPageName":""'
+check compare-opens 1 '"stack":["CIssuesMatrix","CIssueCompare"]' '"religion":1,' "$blank" \
+    '"issuePanel":false'
+check message 2 '"modal":{"kind":"message"' 'Για να γίνει αλλαγή θέματος πρέπει να βρισκόμαστε σε προβολή κειμένου.' \
+    '"issuePanel":false'
+check message-closed 3 '"modal":null' '"issuePanel":false'
+check panel-opens 4 '"issuePanel":true' '"subThemePanel":false' '"slide":2,"slide2":2'
+check sub-themes 5 '"issuePanel":true' '"subThemePanel":true' '"issue":0,'
+check sub-theme-chosen 6 '"issue":8,' '"slide":1,"slide2":1' '"issuePanel":false' '"subThemePanel":false'
+check toggled-twice 7 '"issuePanel":false'
+check full-picture 8 '"stack":["CIssuesMatrix","CIssueCompare","CFullPic"]'
+check full-picture-paged 9 '"stack":["CIssuesMatrix","CIssueCompare","CFullPic"]'
+check back 10 '"stack":["CIssuesMatrix","CIssueCompare"]' '"religion":1,"religion2":2,' '"issue":8,'
+# the index's GO set the slide while the comparison was covered: it is kept,
+# while the religions and the issue come back
+check slides-kept 11 '"stack":["CIssuesMatrix","CIssueCompare"]' '"religion":1,"religion2":2,' \
+    '"issue":8,' '"slide":2,"slide2":1' '"choose":"2 από 2"'
 
 if [ $failures -gt 0 ]; then
     echo "$failures failed"

@@ -3,6 +3,7 @@
 #include "screens/compare/aspect_compare.h"
 #include "screens/compare/aspect_matrix.h"
 #include "screens/compare/aspects_menu.h"
+#include "screens/compare/issue_compare.h"
 #include "screens/compare/issues_matrix.h"
 
 void RegisterAspectScreens() {
@@ -10,4 +11,5 @@ void RegisterAspectScreens() {
     RegisterAspectMatrix();
     RegisterAspectCompare();
     RegisterIssuesMatrix();
+    RegisterIssueCompare();
 }

@@ -67,8 +67,14 @@ bool CIssuesMatrix::CreateIssueButton(int issue, bool marked) {
     CCUIButton& b = issues_[size_t(issue)];
     const std::string name(IssueName(issue));
     const std::string mid = name + "_MID";
-    return b.CreateNamed(*this, kFirstIssue + issue, marked ? mid : name, mid, mid.c_str(),
-                         mid.c_str());
+    if (!b.CreateNamed(*this, kFirstIssue + issue, marked ? mid : name, mid, mid.c_str(),
+                       mid.c_str()))
+        return false;
+    // A marked button stands where its issue's name places it, not its picture's.
+    if (marked)
+        if (const auto* at = layout_.FindItem<CCUIRect>(name))
+            b.MoveTo(at->GetRect());
+    return true;
 }
 
 bool CIssuesMatrix::CreateContext(int64_t) {
