@@ -68,6 +68,15 @@ state
 press CHOOSE1
 press CHOOSE2
 state
+press WAR
+press SLIDERIGHT
+press SELECT
+state
+dblclick 200 163
+state
+click 240 200
+expect-screen CFullPic
+state
 quit
 SCRIPT
 lines=$(run "$disc" CIssuesMatrix "$out/matrix.script")
@@ -96,6 +105,9 @@ check war-again 10 '"issue":0,' '"slide":1,' '"markedIssue":0' '"currentSlideNam
 # another issue closes an open sub-theme panel
 check crime-closes 11 '"issue":1,' '"markedIssue":1' '"subThemePanel":null' '"currentSlideName":"CIJUCP"'
 check choose-inert 12 '"stack":["CIssuesMatrix"],"modal":null' '"religion":2,' '"issue":1,'
+check slide-list 13 '"kind":"slides"' '"title":"Επιλογή Διαφάνειας"' '"text":"entry 1\n' '"slide":2,'
+check slide-chosen 14 '"modal":null' '"slide":1,' '"select":"1 από 2"'
+check full-picture 15 '"stack":["CIssuesMatrix","CFullPic"]'
 
 # --- the quotation page and the personal view
 cat >"$out/quote.script" <<SCRIPT
