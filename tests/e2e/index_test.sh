@@ -114,7 +114,7 @@ $back
 click 400 $(row 2)
 press GO
 state
-key Enter
+$back
 click 400 $(row 3)
 press GO
 state

@@ -35,13 +35,14 @@ CAspectCompare::~CAspectCompare() {
 
 bool CAspectCompare::CreateContext(int64_t) {
     app_ = TheReligionApp();
-    if (!app_ || !layout_.Load(ContentFile("aspectcompare.cui")))
+    if (!app_ || !layout_.Load(ContentFile(LayoutFile())))
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
     CreateButton(religion1_, *this, kReligion1, "RELIGION1", "RELIGION1_MID");
     CreateButton(religion2_, *this, kReligion2, "RELIGION2", "RELIGION2_MID");
-    CreateButton(theme_, *this, kTheme, "THEME", "THEME_MID");
+    const std::string topic = TopicButton();
+    CreateButton(theme_, *this, kTheme, topic, topic + "_MID");
     for (int side = 1; side <= 2; ++side) {
         const std::string n = std::to_string(side);
         CreateButton(sides_[Index(side)].left, *this, kLeft1 + side - 1, "LEFT" + n,
@@ -97,9 +98,8 @@ int CAspectCompare::ReligionOf(int side) const {
 }
 
 void CAspectCompare::Refresh(int which) {
-    CSlideTexts& texts = TheSlideTexts();
-    sides_[0].slideCount = texts.AspectSlideCount(app_->religion, app_->theme);
-    sides_[1].slideCount = texts.AspectSlideCount(app_->religion2, app_->theme);
+    sides_[0].slideCount = SlideCount(app_->religion);
+    sides_[1].slideCount = SlideCount(app_->religion2);
     if (which != 2)
         RefreshSide(1);
     if (which != 1)
@@ -112,7 +112,7 @@ void CAspectCompare::RefreshSide(int side) {
     const int slide = SlideOf(side);
     if (s.choose.exists())
         s.choose.SetCaption(SlidePositionText(slide, s.slideCount));
-    const std::string base = AspectSlideName(ReligionOf(side), app_->theme, slide);
+    const std::string base = SlideName(ReligionOf(side), slide);
     if (!s.showText) {
         s.picture.LoadFile(ContentFile(base + ".bmp"));
         s.pane.Destroy();
@@ -164,14 +164,31 @@ void CAspectCompare::ChooseSlide(int side) {
     if (s.choosing || !system())
         return;
     s.choosing = true;
-    CSlideSelect dialog(side, SlideOf(side) - 1);
-    const int result = dialog.DoModal(*system(), this);
+    const int chosen = ChooseFromList(side, SlideOf(side) - 1);
     s.choosing = false;
-    // OK on an empty list chooses nothing: the slide stays.
-    if (result == platform::kResultOk && dialog.chosenEntry >= 0) {
-        SlideOf(side) = dialog.chosenEntry + 1;
+    if (chosen >= 0) {
+        SlideOf(side) = chosen + 1;
         Refresh(side);
     }
+}
+
+int CAspectCompare::ChooseFromList(int side, int entry) {
+    CSlideSelect dialog(side, entry);
+    const int result = dialog.DoModal(*system(), this);
+    // OK on an empty list chooses nothing: the slide stays.
+    return result == platform::kResultOk ? dialog.chosenEntry : -1;
+}
+
+int CAspectCompare::SlideCount(int religion) {
+    return TheSlideTexts().AspectSlideCount(religion, app_->theme);
+}
+
+std::string CAspectCompare::SlideName(int religion, int slide) const {
+    return AspectSlideName(religion, app_->theme, slide);
+}
+
+std::string CAspectCompare::SlideCaption(int religion, int slide) {
+    return TheSlideTexts().AspectSlideCaption(religion, app_->theme, slide);
 }
 
 void CAspectCompare::ToggleReligionPanel(int side) {
@@ -180,7 +197,7 @@ void CAspectCompare::ToggleReligionPanel(int side) {
         religionPanel_.Close();
         return;
     }
-    religionPanel_.Create(side, ReligionDlg::kAspect, &layout_, platform::kStyleVisible,
+    religionPanel_.Create(side, ReligionForm(), &layout_, platform::kStyleVisible,
                           side == 2 ? kReligionPanelAt2 : kReligionPanelAt1, *this);
 }
 
@@ -199,7 +216,7 @@ bool CAspectCompare::onCommand(const platform::Command& c) {
         ToggleReligionPanel(c.id - kReligion1 + 1);
         break;
     case kTheme:
-        ToggleThemePanel();
+        OnTopicButton();
         break;
     case kLeft1:
     case kLeft2:
@@ -262,9 +279,7 @@ void CAspectCompare::onLeftDown(platform::Point p, uint32_t) {
             continue;
         const int religion = ReligionOf(side);
         const int slide = SlideOf(side);
-        const CFullPicParams params{
-            AspectSlideName(religion, app_->theme, slide),
-            TheSlideTexts().AspectSlideCaption(religion, app_->theme, slide)};
+        const CFullPicParams params{SlideName(religion, slide), SlideCaption(religion, slide)};
         SwitchTo("CFullPic", CFullPic::Param(params));
         return;
     }
@@ -273,7 +288,7 @@ void CAspectCompare::onLeftDown(platform::Point p, uint32_t) {
 void CAspectCompare::onMouseMove(platform::Point, uint32_t) {
     // Moving off a panel onto the screen dismisses it.
     religionPanel_.Close();
-    themePanel_.Close();
+    CloseTopicPanel();
 }
 
 std::string CAspectCompare::AutomationState() const {
@@ -292,8 +307,12 @@ std::string CAspectCompare::AutomationState() const {
     out.setRaw("sides", sides + "]");
     out.setRaw("religionPanel",
                religionPanel_.IsOpen() ? std::to_string(religionPanel_.Side()) : "null");
-    out.set("themePanel", themePanel_.IsOpen());
+    AddTopicState(out);
     return out.str();
+}
+
+void CAspectCompare::AddTopicState(platform::JsonObject& out) const {
+    out.set("themePanel", themePanel_.IsOpen());
 }
 
 bool RegisterAspectCompare() {

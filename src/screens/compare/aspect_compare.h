@@ -2,8 +2,10 @@
 // Two religions side by side on one theme. Each side has its own religion
 // and slide, shown as a picture or as a text page, with its own paging
 // buttons, slide list and picture/text toggle. Religion and theme choosers
-// open as small panels over the screen.
+// open as small panels over the screen. The issue comparison is the same
+// screen on an issue: it overrides the topic hooks below.
 
+#include "platform/ui/json_writer.h"
 #include "screens/compare/chooser_panels.h"
 #include "shell/context_window.h"
 #include "shell/tool_box.h"
@@ -46,6 +48,24 @@ public:
     std::string AutomationState() const override;
 
 protected:
+    // The topic the two sides show: its layout, button, slides and panel.
+    virtual const char* LayoutFile() const { return "aspectcompare.cui"; }
+    virtual const char* TopicButton() const { return "THEME"; }
+    virtual ReligionDlg::Form ReligionForm() const { return ReligionDlg::kAspect; }
+    virtual int SlideCount(int religion);
+    virtual std::string SlideName(int religion, int slide) const;
+    virtual std::string SlideCaption(int religion, int slide);
+    virtual int ChooseFromList(int side, int entry);
+    virtual void OnTopicButton() { ToggleThemePanel(); }
+    // Closes the topic's panel, if open.
+    virtual void CloseTopicPanel() { themePanel_.Close(); }
+    virtual void AddTopicState(platform::JsonObject& out) const;
+
+    void Refresh(int which);
+    void CloseReligionPanel() { religionPanel_.Close(); }
+    CReligionApp* app_ = nullptr;
+    CCUILayout layout_;
+
     bool onEraseBackground(platform::DeviceContext& dc) override;
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     void onLeftDown(platform::Point p, uint32_t keys) override;
@@ -68,7 +88,6 @@ private:
     static size_t Index(int side) { return side == 2 ? 1 : 0; }
     int& SlideOf(int side);
     int ReligionOf(int side) const;
-    void Refresh(int which);
     void RefreshSide(int side);
     void CreateToggle(int side);
     void ToggleSide(int side);
@@ -77,8 +96,6 @@ private:
     void ToggleReligionPanel(int side);
     void ToggleThemePanel();
 
-    CReligionApp* app_ = nullptr;
-    CCUILayout layout_;
     CCUIButton religion1_, religion2_, theme_;
     std::array<Side, 2> sides_;
     ReligionDlg religionPanel_;

@@ -89,13 +89,19 @@ std::string CSlideTexts::IssueSlideCaption(int religion, int issue, int n) {
 }
 
 bool CSlideTexts::IssueHasView(int religion, int issue, int n) {
-    return !Value(IssueTextFile(religion), IssueTextSection(religion, issue),
-                  "view" + std::to_string(n))
-                .empty();
+    return !IssueViewText(religion, issue, n).empty();
 }
 
 bool CSlideTexts::IssueHasQuote(int religion, int issue, int n) {
-    return !Value(IssueTextFile(religion), IssueTextSection(religion, issue),
-                  "quote" + std::to_string(n))
-                .empty();
+    return !IssueQuoteText(religion, issue, n).empty();
+}
+
+std::string CSlideTexts::IssueViewText(int religion, int issue, int n) {
+    return Value(IssueTextFile(religion), IssueTextSection(religion, issue),
+                 "view" + std::to_string(n));
+}
+
+std::string CSlideTexts::IssueQuoteText(int religion, int issue, int n) {
+    return Value(IssueTextFile(religion), IssueTextSection(religion, issue),
+                 "quote" + std::to_string(n));
 }

@@ -27,6 +27,10 @@ public:
     std::string IssueSlideCaption(int religion, int issue, int n);
     bool IssueHasView(int religion, int issue, int n);
     bool IssueHasQuote(int religion, int issue, int n);
+    // The values behind those markers: the personal view's name and the
+    // quotation page's base name, empty when there is none.
+    std::string IssueViewText(int religion, int issue, int n);
+    std::string IssueQuoteText(int religion, int issue, int n);
 
 private:
     struct Cached {

@@ -1,0 +1,92 @@
+#pragma once
+// The religion-by-issue matrix of the contemporary issues: the chosen pair
+// selects an issue page or a series of issue slides, shown as a picture and
+// a text page. Four issues first offer their sub-themes in a small panel.
+// Further buttons lead to a believer's personal view, toggle a quotation
+// page in the text pane and go on to the issue comparison.
+
+#include "screens/compare/chooser_panels.h"
+#include "shell/context_window.h"
+#include "shell/tool_box.h"
+#include "toolkit/cui_button.h"
+#include "toolkit/cui_layout.h"
+#include "toolkit/dib.h"
+#include "toolkit/ms_dbrowser.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CReligionApp;
+
+// The top-level issue of an issue or sub-theme index.
+int ParentIssue(int issue);
+
+class CIssuesMatrix : public CContextWindow {
+public:
+    static constexpr int kFirstReligion = 1025;
+    static constexpr int kFirstIssue = 1034;
+    static constexpr int kCompare = 1044;
+    static constexpr int kPView = 1045;
+    static constexpr int kSlideLeft = 1046;
+    static constexpr int kSlideRight = 1047;
+    static constexpr int kSelect = 1048;
+    static constexpr int kChoose1 = 1049;
+    static constexpr int kChoose2 = 1050;
+    static constexpr int kQuote = 1051;
+
+    // Where the sub-theme panel of a top-level issue opens.
+    static platform::Point SubThemePanelAt(int issue);
+
+    CIssuesMatrix();
+    ~CIssuesMatrix() override;
+
+    bool CreateContext(int64_t param) override;
+    void Deactivate() override;
+    bool Reactivate() override;
+
+    std::string AutomationState() const override;
+
+protected:
+    bool onEraseBackground(platform::DeviceContext& dc) override;
+    void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
+    void onLeftDown(platform::Point p, uint32_t keys) override;
+    bool onCommand(const platform::Command& c) override;
+
+private:
+    enum class Orientation { kUndetermined, kLandscape, kUpright };
+
+    std::string SlideName() const;
+    void ShowSlide();
+    void ToggleQuote();
+    void ChooseSlide();
+    void ChooseReligion(int slot);
+    void ChooseIssue(int issue);
+    bool CreateIssueButton(int issue, bool marked);
+    void ReMarkIssue(int from, int to);
+    void CreatePane();
+
+    CReligionApp* app_ = nullptr;
+    CCUILayout layout_;
+    std::array<CCUIButton, kIssueReligionOrder.size()> religions_;
+    std::array<CCUIButton, 7> issues_;
+    CCUIButton compare_, pview_, left_, right_, select_, choose1_, choose2_, quote_;
+    int markedReligion_ = -1; // slot, -1 when none
+    int markedIssue_ = 0;
+    CSubThemeDlg subThemes_;
+    int slideCount_ = 0;
+    CDib picture_;
+    platform::Rect imageRect_, textRect_;
+    Orientation orientation_ = Orientation::kUndetermined;
+    CMSDbrowser page_;
+    bool viewAvailable_ = false, quoteAvailable_ = false;
+    std::string viewText_, quoteText_;
+    bool quoteShown_ = false;
+    std::unique_ptr<CToolBox> toolBox_;
+    int savedReligion_ = 0, savedIssue_ = 0;
+    bool selecting_ = false;
+    int shows_ = 0;
+    int panes_ = 0;
+};
+
+bool RegisterIssuesMatrix();
