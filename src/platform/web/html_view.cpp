@@ -2,6 +2,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/base/files.h"
+#include "platform/base/lz_expand.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_charset.h"
@@ -162,6 +163,15 @@ void HtmlView::load(const std::string& address) {
     if (!bytes) {
         showError(a.path, "The file could not be read.");
         return;
+    }
+    // Discs of the time stored some pages packed by compress.exe; show the
+    // page rather than its packed bytes.
+    if (isSzdd(*bytes)) {
+        bytes = expandSzdd(*bytes);
+        if (!bytes || bytes->size() > kMaxPageBytes) {
+            showError(a.path, "The page is packed and damaged.");
+            return;
+        }
     }
     std::string text = htmlToUtf8(*bytes);
     PageOutline outline = outlinePage(text);

@@ -144,6 +144,29 @@ TEST_F(HtmlViewTest, GreekPagesReadInTheirCodePage) {
     EXPECT_NE(view.page()->text().find("Καλημέρα"), std::string::npos);
 }
 
+// A page packed by compress.exe (literals only: each flag byte 0xFF announces
+// eight plain bytes) shows as the page it holds; a damaged one says so.
+TEST_F(HtmlViewTest, PackedPagesShowExpanded) {
+    const std::string page = "<html><body><p>Packed page</p></body></html>";
+    auto packed = [](const std::string& data, uint32_t stated) {
+        std::string out("SZDD\x88\xF0\x27\x33" "A", 9);
+        out += '\0';
+        for (int i = 0; i < 4; ++i)
+            out += char((stated >> (8 * i)) & 0xFF);
+        for (size_t i = 0; i < data.size(); i += 8)
+            out += '\xFF' + data.substr(i, 8);
+        return out;
+    };
+    testsupport::TempDir dir;
+    std::string good = dir.write("packed.html", packed(page, uint32_t(page.size())));
+    std::string damaged = dir.write("damaged.html", packed(page, uint32_t(page.size() + 5)));
+    ASSERT_TRUE(view.navigate(good));
+    EXPECT_FALSE(view.showsError());
+    EXPECT_NE(view.page()->text().find("Packed page"), std::string::npos) << view.page()->text();
+    ASSERT_TRUE(view.navigate(damaged));
+    EXPECT_TRUE(view.showsError());
+}
+
 TEST_F(HtmlViewTest, DrawsTheBodyColourAndTheText) {
     ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
     ui.paintPending();
