@@ -2,57 +2,15 @@
 // draws it, the commands the buttons send, the slider, the position bar on a
 // real clip and the tracker, with screenshots of each state.
 
+#include "demo_run.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
 
 namespace {
-
-struct DemoRun {
-    int status = -1;
-    std::string out;
-};
-
-DemoRun runDemo(const testsupport::TempDir& dir, const std::string& script,
-                const std::string& files) {
-    std::string path = dir.write("run.script", script);
-    std::string cmd = "cd '" + dir.str() + "' && '" CONTROLS_DEMO "' --headless --script '" + path +
-                      "' " + files + " 2>stderr.txt";
-    DemoRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-long pixelAt(const std::string& file, int x, int y) {
-    int w, h, n;
-    unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
-    if (!data)
-        return -1;
-    long v = -1;
-    if (x < w && y < h) {
-        const unsigned char* p = data + (size_t(y) * w + x) * 3;
-        v = (long(p[0]) << 16) | (p[1] << 8) | p[2];
-    }
-    stbi_image_free(data);
-    return v;
-}
 
 // Face colours of the demo's looks.
 constexpr long kNormalFace = 0x3C6496, kPressedFace = 0xDC961E, kHoverFace = 0x64A0DC;
@@ -67,7 +25,7 @@ TEST(ControlsDemo, EveryButtonStateAndControlUnderAScript) {
 
     // HOVER at (40, 60)-(180, 100), PLAIN below it, TOGGLE at y 180, PRESS
     // at 240, OFF (disabled) at 300, CAPTION at 360.
-    DemoRun r = runDemo(dir,
+    DemoRun r = runDemo(CONTROLS_DEMO, dir,
                         "screenshot normal.png\n"
                         "move 60 80\n"
                         "screenshot hover.png\n"

@@ -1,61 +1,14 @@
 // Runs the demo program as a user would, under a script, and looks at what
 // it printed and drew.
 
+#include "demo_run.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <array>
-#include <cstdio>
-#include <stb/stb_image.h>
-#include <sys/wait.h>
-
-namespace {
-
-struct DemoRun {
-    int status = -1;
-    std::string out;
-};
-
-DemoRun runDemo(const testsupport::TempDir& dir, const std::string& script) {
-    std::string path = dir.write("run.script", script);
-    std::string cmd =
-        "cd '" + dir.str() + "' && '" UI_DEMO "' --headless --script '" + path + "' 2>stderr.txt";
-    DemoRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
-        r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-// The pixel at x, y of a PNG as 0xRRGGBB, or -1.
-long pixelAt(const std::string& file, int x, int y) {
-    int w, h, n;
-    unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
-    if (!data)
-        return -1;
-    long v = -1;
-    if (x < w && y < h) {
-        const unsigned char* p = data + (size_t(y) * w + x) * 3;
-        v = (long(p[0]) << 16) | (p[1] << 8) | p[2];
-    }
-    stbi_image_free(data);
-    return v;
-}
-
-} // namespace
-
 TEST(UiDemo, ButtonChangesStateUnderAScriptAndTheScreenshotsShowIt) {
     testsupport::TempDir dir;
-    DemoRun r = runDemo(dir, "screenshot before.png\n"
+    DemoRun r = runDemo(UI_DEMO, dir, "screenshot before.png\n"
                              "click 320 240\n"
                              "wait 1000\n"
                              "state\n"
@@ -77,7 +30,7 @@ TEST(UiDemo, ButtonChangesStateUnderAScriptAndTheScreenshotsShowIt) {
 
 TEST(UiDemo, FailedExpectationGivesTheLineAndExitStatusOne) {
     testsupport::TempDir dir;
-    DemoRun r = runDemo(dir, "# check the screen\nclick 1 1\nexpect-screen CMainMenu\nstate\n");
+    DemoRun r = runDemo(UI_DEMO, dir, "# check the screen\nclick 1 1\nexpect-screen CMainMenu\nstate\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(testsupport::TempDir::read(dir / "stderr.txt"),
               dir / "run.script" +
@@ -88,7 +41,7 @@ TEST(UiDemo, FailedExpectationGivesTheLineAndExitStatusOne) {
 TEST(UiDemo, ControlsAndTheSaveDialogWorkFromAScript) {
     testsupport::TempDir dir;
     dir.write("old.tsi", "x");
-    DemoRun r = runDemo(dir, "dblclick 60 140\n" // the fifth religion
+    DemoRun r = runDemo(UI_DEMO, dir, "dblclick 60 140\n" // the fifth religion
                              "key Down\n"
                              "click 600 109\n" // the name field, after its text
                              "key Backspace\n"
