@@ -50,9 +50,14 @@ test-asan: setup
 	@cmake --build --preset asan -j$(JOBS)
 	@ctest --preset asan
 
+# Every benchmark appends its figures to one table (see bench/bench_table.h),
+# printed at the end with each aim.
+BENCH_TABLE := $(DEFAULT_DIR)/bench/table.tsv
 bench: build
+	@rm -f $(BENCH_TABLE)
 	@set -e; for b in $(DEFAULT_DIR)/bench/bench_*; do \
-	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+	  [ -x "$$b" ] || continue; echo "== $$b"; RELIGION_BENCH_TABLE=$(abspath $(BENCH_TABLE)) "$$b"; done
+	@echo; printf 'measure\tfigure\taim\tmet\n' | cat - $(BENCH_TABLE) 2>/dev/null | column -t -s "$$(printf '\t')"
 
 # Every fuzz target runs FUZZ_SECONDS seconds from its seed corpus; any crash fails.
 fuzz-smoke: setup
