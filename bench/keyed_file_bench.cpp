@@ -1,13 +1,14 @@
 // Loading a keyed data file of about 1 MB, against inih parsing the same file
 // (with a handler that only counts, and with one that keeps the values in a
-// map, as a reader that answers look-ups must).
+// map, as a reader that answers look-ups must). The ratio row is ours against
+// the inih reader that keeps the values.
 
 #include "content/keyed_file.h"
+#include "peer_ratio.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 #include <ini.h>
-
 #include <string>
 #include <unordered_map>
 
@@ -24,8 +25,8 @@ const std::string& sampleFile() {
             for (int n = 1; n <= 12; ++n) {
                 data += "title" + std::to_string(n) + " = \xc7 \xe5\xea\xea\xeb\xe7\xf3\xdf\xe1 " +
                         std::to_string(n) + "\r\n";
-                data += "caption" + std::to_string(n) +
-                        "=\"A caption, with a comma\", 25, (1,2)\r\n";
+                data +=
+                    "caption" + std::to_string(n) + "=\"A caption, with a comma\", 25, (1,2)\r\n";
             }
         }
         path = dir.write("sample.txt", data);
@@ -43,7 +44,11 @@ void keyedFileLoad(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * (1 << 20));
 }
-BENCHMARK(keyedFileLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyedFileLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->MinTime(0.2)
+    ->ReportAggregatesOnly();
 
 int countLine(void* user, const char*, const char*, const char*) {
     ++*static_cast<size_t*>(user);
@@ -60,7 +65,11 @@ void inihParse(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * (1 << 20));
 }
-BENCHMARK(inihParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(inihParse)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->MinTime(0.2)
+    ->ReportAggregatesOnly();
 
 using Map = std::unordered_map<std::string, std::string>;
 
@@ -79,7 +88,11 @@ void inihParseIntoMap(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * (1 << 20));
 }
-BENCHMARK(inihParseIntoMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(inihParseIntoMap)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->MinTime(0.2)
+    ->ReportAggregatesOnly();
 
 void keyedFileLookup(benchmark::State& state) {
     CKeyedFile file(sampleFile());
@@ -93,3 +106,11 @@ void keyedFileLookup(benchmark::State& state) {
 BENCHMARK(keyedFileLookup);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatioRows(argc, argv, [](const bench::KeepingReporter& kept) {
+        bench::ratioRow(kept, "keyed file load (1 MB) against inih keeping the values",
+                        "keyedFileLoad", kept.cpuSeconds("keyedFileLoad"), "inihParseIntoMap",
+                        kept.cpuSeconds("inihParseIntoMap"), 1.0);
+    });
+}
