@@ -1,7 +1,8 @@
 // Video playback: Cinepak decoding and conversion against the ffmpeg command
-// on the same file, and a real-time play of a minute of video with sound
-// (processor use, and how far the picture lags the sound).
+// on the same file (the ratio row of the summary table), and a real-time play of a minute of video
+// with sound (processor use, and how far the picture lags the sound).
 
+#include "peer_ratio.h"
 #include "platform/base/clock.h"
 #include "platform/media/audio_output.h"
 #include "platform/media/media_device.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -62,6 +64,8 @@ double processCpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// Opening the clip and turning every picture into a 32-bit frame; the
+// process's processor time (decoding may use threads).
 void cinepakDecode(benchmark::State& state) {
     std::string clip = cinepakClip(20, false);
     if (clip.empty()) {
@@ -69,50 +73,69 @@ void cinepakDecode(benchmark::State& state) {
         return;
     }
     int64_t frames = 0;
-    auto ours = std::chrono::steady_clock::duration::zero();
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
         auto src = platform::MediaSource::openFile(clip, platform::AudioFormat{});
         platform::VideoFrame f;
         while (src && src->nextVideoFrame(f))
             ++frames;
-        ours += std::chrono::steady_clock::now() - t0;
     }
-    double perClip = seconds(ours) / double(state.iterations());
-    state.counters["fps"] = double(frames) / seconds(ours);
-    // The ffmpeg command on the same file, best of three, whole process.
-    std::string command = "ffmpeg -nostdin -v quiet -i '" + clip + "' -f null - >/dev/null 2>&1";
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) != 0) {
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(cinepakDecode)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+
+double childCpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_CHILDREN, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// The ffmpeg command doing the same work: decoding the clip and converting
+// each picture to the same 32-bit layout (B, G, R, A in memory) and size. The
+// time kept is the processor time ffmpeg reports for its decoding loop
+// ("-benchmark": user and system), which leaves out its start-up and its
+// opening of the file, so the comparison is the stricter one; the whole
+// process's is shown beside it.
+void ffmpegDecode(benchmark::State& state) {
+    std::string clip = cinepakClip(20, false);
+    if (clip.empty()) {
+        state.SkipWithError("no clip");
+        return;
+    }
+    const std::string command =
+        "ffmpeg -nostdin -benchmark -i '" + clip + "' -an -pix_fmt bgra -f null - 2>&1";
+    double processCpu = 0;
+    for (auto _ : state) {
+        const double before = childCpuSeconds();
+        double user = -1, system = -1;
+        if (FILE* p = popen(command.c_str(), "r")) {
+            char line[512];
+            while (std::fgets(line, sizeof line, p))
+                if (const char* u = std::strstr(line, "utime="))
+                    std::sscanf(u, "utime=%lfs stime=%lfs", &user, &system);
+            if (pclose(p) != 0)
+                user = -1;
+        }
+        processCpu += childCpuSeconds() - before;
+        if (user < 0 || system < 0) {
             state.SkipWithError("the ffmpeg command failed (is it installed?)");
             return;
         }
-        best = std::min(best, seconds(std::chrono::steady_clock::now() - t0));
+        state.SetIterationTime(user + system);
     }
-    state.counters["ffmpeg_fps"] = double(frames) / double(state.iterations()) / best;
-    state.counters["time_ratio"] = perClip / best; // ours / ffmpeg's; below 1 is faster
-    // The whole process includes ffmpeg's start-up; its own timing of the
-    // decoding loop ("-benchmark", real time) is the stricter comparison.
-    std::string loopCommand = "ffmpeg -nostdin -benchmark -i '" + clip + "' -f null - 2>&1";
-    double bestLoop = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        FILE* p = popen(loopCommand.c_str(), "r");
-        if (!p)
-            break;
-        char line[512];
-        while (std::fgets(line, sizeof line, p))
-            if (const char* r = std::strstr(line, "rtime="))
-                bestLoop = std::min(bestLoop, std::atof(r + 6));
-        pclose(p);
-    }
-    if (bestLoop < 1e9 && bestLoop > 0) {
-        state.counters["ffmpeg_loop_fps"] = double(frames) / double(state.iterations()) / bestLoop;
-        state.counters["time_ratio_loop"] = perClip / bestLoop;
-    }
+    state.counters["process_cpu_ms"] = 1000 * processCpu / double(state.iterations());
 }
-BENCHMARK(cinepakDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ffmpegDecode)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 
 // A minute of Cinepak with sound, played in real time through SDL (its dummy
 // driver unless another is asked for), the way the event loop will drive it:
@@ -166,3 +189,11 @@ void realTimePlay(benchmark::State& state) {
 BENCHMARK(realTimePlay)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatioRows(argc, argv, [](const bench::KeepingReporter& kept) {
+        bench::ratioRow(kept, "AVI decode and convert against ffmpeg -i ... -f null -",
+                        "cinepakDecode", kept.cpuSeconds("cinepakDecode"), "ffmpegDecode",
+                        kept.realSeconds("ffmpegDecode"), 1.15);
+    });
+}
