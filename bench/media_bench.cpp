@@ -1,6 +1,7 @@
 // Video playback: Cinepak decoding and conversion against the ffmpeg command
-// on the same file (the ratio row of the summary table), and a real-time play of a minute of video
-// with sound (processor use, and how far the picture lags the sound).
+// on the same file (the ratio row of the summary table), and a real-time play
+// of a minute of video with sound (processor use, and how far the picture lags
+// the sound).
 
 #include "peer_ratio.h"
 #include "platform/base/clock.h"
