@@ -36,8 +36,9 @@ const std::string& sampleFile() {
 
 void keyedFileLoad(benchmark::State& state) {
     const std::string& path = sampleFile();
-    CKeyedFile file;
     for (auto _ : state) {
+        // A fresh reader each time, as inih's map is below: no buffers kept.
+        CKeyedFile file;
         if (!file.Load(path))
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(file.GetValue("asCH7", "title3"));
