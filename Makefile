@@ -8,7 +8,7 @@ RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
 PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke format clean install tour
+.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour
 
 all: build
 
@@ -63,14 +63,20 @@ bench: build
 fuzz-smoke: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j$(JOBS)
-	@set -e; for f in build/fuzz/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; name=$$(basename $$f); \
-	  work=$$(mktemp -d); \
-	  if [ -d fuzz/corpus/$$name ]; then cp -r fuzz/corpus/$$name/. $$work/; fi; \
-	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$work >build/fuzz/$$name.log 2>&1 \
-	    || { tail -n 40 build/fuzz/$$name.log; rm -rf $$work; exit 1; }; \
-	  rm -rf $$work; done; echo "fuzz-smoke: no crashes"
+	@bash scripts/fuzz.sh --seconds $(FUZZ_SECONDS) && echo "fuzz-smoke: no crashes"
+
+# The long campaign: each target until FUZZ_RUNS executions or FUZZ_HOURS hours,
+# FUZZ_JOBS at a time, growing its corpus in build/fuzz/campaign (kept between
+# runs). An input that crashes a target lands in build/fuzz/campaign/artifacts;
+# once fixed, it belongs in fuzz/regressions/<target>, which the tests replay.
+FUZZ_RUNS  ?= 10000000
+FUZZ_HOURS ?= 1
+FUZZ_JOBS  ?= 1
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j$(JOBS)
+	@bash scripts/fuzz.sh --seconds $$(( $(FUZZ_HOURS) * 3600 )) --runs $(FUZZ_RUNS) \
+	  --jobs $(FUZZ_JOBS) --work build/fuzz/campaign
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

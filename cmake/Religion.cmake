@@ -40,12 +40,29 @@ function(religion_unit_test)
 endfunction()
 
 # religion_fuzz_target(NAME <target> SOURCES ... [DEPS ...])
-# A libFuzzer target; built only with the fuzz preset. Seeds live in fuzz/corpus/<name>.
+# A libFuzzer target in the fuzz build (seeds in fuzz/corpus/<name>). In the other
+# builds the same entry point is linked with a small replay driver, and the test
+# fuzz.<name> runs it over the seeds and over fuzz/regressions/<name>, the inputs
+# that once made it fail; under the sanitizer build that is a sanitized replay.
 function(religion_fuzz_target)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
-  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  if(RELIGION_FUZZ)
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_compile_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${ARG_NAME} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_compile_options(${ARG_NAME} PRIVATE ${RELIGION_WARNINGS})
+    set(_inputs)
+    foreach(dir corpus regressions)
+      if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/fuzz/${dir}/${ARG_NAME})
+        list(APPEND _inputs ${PROJECT_SOURCE_DIR}/fuzz/${dir}/${ARG_NAME})
+      endif()
+    endforeach()
+    if(_inputs)
+      add_test(NAME fuzz.${ARG_NAME} COMMAND ${ARG_NAME} ${_inputs})
+    endif()
+  endif()
   target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
-  target_link_options(${ARG_NAME} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
 endfunction()

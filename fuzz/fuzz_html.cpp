@@ -2,6 +2,7 @@
 // a headless window loads, lays out, draws, scrolls and clicks through. No
 // input may crash or hang it.
 
+#include "fuzz_temp.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/files.h"
 #include "platform/ui/window_system.h"
@@ -24,8 +25,8 @@ struct Harness {
     std::string folder;
 
     Harness() {
-        char pattern[] = "/tmp/fuzz_html.XXXXXX";
-        if (!mkdtemp(pattern))
+        std::string pattern = fuzzsupport::tempPath("fuzz_html", ".XXXXXX");
+        if (!mkdtemp(pattern.data()))
             std::abort();
         folder = pattern;
         host.createTopLevel(ui, {0, 0, 320, 240}, kStylePopup | kStyleVisible);

@@ -2,6 +2,7 @@
 // title, every item's title and slide reference, and where GO would lead.
 // A reference must lead to one of the two matrices or nowhere.
 
+#include "fuzz_temp.h"
 #include "content/content_paths.h"
 #include "content/index_catalogue.h"
 #include "screens/explore/index_rules.h"
@@ -30,7 +31,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string folder = [] {
-        std::string f = "/tmp/fuzz_index_" + std::to_string(::getpid());
+        std::string f = fuzzsupport::tempPath("fuzz_index");
         ::mkdir(f.c_str(), 0700);
         return f;
     }();

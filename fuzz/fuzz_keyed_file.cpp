@@ -1,6 +1,7 @@
 // The keyed-file parser on arbitrary file content: whatever loads answers
 // consistently for every name it reports.
 
+#include "fuzz_temp.h"
 #include "content/data_reader.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/fuzz_keyed_file_" + std::to_string(::getpid()) + ".txt";
+    static const std::string path = fuzzsupport::tempPath("fuzz_keyed_file", ".txt");
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

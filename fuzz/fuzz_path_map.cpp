@@ -2,6 +2,7 @@
 // is the file name to resolve, the rest the map. The walk must end, and the
 // result is always the base folder, the map's sub-folders and the name.
 
+#include "fuzz_temp.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "shell/content_location.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view name = input.substr(0, lf);
     std::string_view map = lf == std::string_view::npos ? std::string_view() : input.substr(lf + 1);
 
-    static const std::string path = "/tmp/fuzz_path_map_" + std::to_string(::getpid()) + ".inf";
+    static const std::string path = fuzzsupport::tempPath("fuzz_path_map", ".inf");
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(map.data(), 1, map.size(), f);
         std::fclose(f);

@@ -1,5 +1,6 @@
 // The settings profile reader and writer on arbitrary file content.
 
+#include "fuzz_temp.h"
 #include "platform/base/profile.h"
 #include "platform/base/text.h"
 
@@ -9,7 +10,7 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/fuzz_profile_" + std::to_string(::getpid()) + ".ini";
+    static const std::string path = fuzzsupport::tempPath("fuzz_profile", ".ini");
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

@@ -3,6 +3,7 @@
 // end after its questions, with a score no higher than the count, and the
 // correct answer must stand on its button.
 
+#include "fuzz_temp.h"
 #include "content/content_paths.h"
 #include "content/quiz_questions.h"
 #include "screens/explore/quiz_quest_state.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A folder of its own keeps the file layer's listings small.
     static const std::string path = [] {
-        std::string folder = "/tmp/fuzz_quiz_" + std::to_string(::getpid());
+        std::string folder = fuzzsupport::tempPath("fuzz_quiz");
         ::mkdir(folder.c_str(), 0700);
         return folder + "/quiz.txt";
     }();
