@@ -9,7 +9,10 @@ ColorTable buildPalette(const VideoFrame& frame) {
     struct Bucket {
         uint64_t count = 0, r = 0, g = 0, b = 0;
     };
-    std::vector<Bucket> buckets(1 << 15);
+    // One table for every call (the program has one thread), emptied again
+    // below where it was used: a fresh megabyte a video opened cost more, in
+    // page faults, than counting the frame.
+    static std::vector<Bucket> buckets(1 << 15);
     // Video frames hold long runs of one colour: each run is added at once.
     auto add = [&](uint32_t px, uint64_t n) {
         uint32_t r = px >> 16 & 0xFF, g = px >> 8 & 0xFF, b = px & 0xFF;
@@ -47,6 +50,8 @@ ColorTable buildPalette(const VideoFrame& frame) {
         p[i] = 0xFF000000u | uint32_t(k.r / k.count) << 16 | uint32_t(k.g / k.count) << 8 |
                uint32_t(k.b / k.count);
     }
+    for (uint32_t i : order)
+        buckets[i] = Bucket{};
     return p;
 }
 
