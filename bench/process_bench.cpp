@@ -55,8 +55,8 @@ struct Work {
 
 std::vector<std::string> headlessArgs(const std::string& program, const Work& work,
                                       const std::string& script) {
-    return {program, "--headless", "--content", kDisc, "--profile", work.path("p.ini"),
-            "--script", script};
+    return {program,     "--headless",       "--content", kDisc,
+            "--profile", work.path("p.ini"), "--script",  script};
 }
 
 // Processor use of `child` over `window` once it has run `settle`, in percent
@@ -165,8 +165,8 @@ void quietScreen(benchmark::State& state) {
                });
         std::string display = bench::xvfbDisplay();
         if (display.empty()) {
-            bench::tableRow("processor use, main menu on view for 10 s (SDL, Xvfb)",
-                            "no Xvfb", "under 0.5 % of one core", false);
+            bench::tableRow("processor use, main menu on view for 10 s (SDL, Xvfb)", "no Xvfb",
+                            "under 0.5 % of one core", false);
             continue;
         }
         // The intro leaves by itself after 5 s.
@@ -184,8 +184,7 @@ void introVideo(benchmark::State& state) {
     Work work;
     for (auto _ : state) {
         // The intro's clip lasts 4 s from the start.
-        std::string script =
-            work.file("intro.script", "wait 300\nstate\nwait 3300\nstate\nquit\n");
+        std::string script = work.file("intro.script", "wait 300\nstate\nwait 3300\nstate\nquit\n");
         cpuRow(state, "processor use while the intro video plays (headless, real time)", 10, 3,
                [&] {
                    auto args = headlessArgs(kReligion, work, script);
@@ -212,21 +211,20 @@ void tutorialShow(benchmark::State& state) {
         // The first show starts 200 ms after the screen; its narration lasts about 15 s.
         std::string script =
             work.file("tutorial.script", "wait 1000\nstate\nwait 10000\nstate\nquit\n");
-        cpuRow(state, "processor use while a tutorial show plays (headless, real time)", 5, 3,
-               [&] {
-                   auto args = headlessArgs(kTestbed, work, script);
-                   args.insert(args.end(), {"--real-time", "--first-screen", "CTutorial"});
-                   auto child = bench::Child::start(args, {});
-                   return child ? cpuBetweenStates(*child, seconds(20)) : -1;
-               });
+        cpuRow(state, "processor use while a tutorial show plays (headless, real time)", 5, 3, [&] {
+            auto args = headlessArgs(kTestbed, work, script);
+            args.insert(args.end(), {"--real-time", "--first-screen", "CTutorial"});
+            auto child = bench::Child::start(args, {});
+            return child ? cpuBetweenStates(*child, seconds(20)) : -1;
+        });
         std::string display = bench::xvfbDisplay();
         if (display.empty())
             continue;
         cpuRow(state, "processor use while a tutorial show plays (SDL, Xvfb)", 5, 3, [&] {
-            auto child = bench::Child::start({kTestbed, "--windowed", "--content", kDisc,
-                                              "--profile", work.path("p.ini"), "--first-screen",
-                                              "CTutorial"},
-                                             sdlEnvironment(display), work.path("sdl.err"));
+            auto child =
+                bench::Child::start({kTestbed, "--windowed", "--content", kDisc, "--profile",
+                                     work.path("p.ini"), "--first-screen", "CTutorial"},
+                                    sdlEnvironment(display), work.path("sdl.err"));
             return child ? cpuPercent(*child, milliseconds(1500), seconds(10)) : -1;
         });
     }
@@ -253,13 +251,14 @@ std::string visitScript() {
            menu +
            "press CONTEMP\nexpect-screen CIssuesMatrix\nwait 300\npress COMPARE\n"
            "expect-screen CIssueCompare\nwait 300\n" +
-           menu + "press VISIT\nexpect-screen CVisitMenu\npress ISLAM\nexpect-screen CVisit\n"
-                  "wait 500\n" +
+           menu +
+           "press VISIT\nexpect-screen CVisitMenu\npress ISLAM\nexpect-screen CVisit\n"
+           "wait 500\n" +
            menu +
            "press QUIZ\nexpect-screen CQuizMenu\npress QUIZ\npress 30\n"
            "expect-screen CQuizQuest\npress B_POS\npress OK\n" +
-           menu + "press INDEX\nexpect-screen CIndexContext\nclick 100 61\nclick 400 61\n" +
-           menu + "press TUTORIAL\nexpect-screen CTutorial\nwait 1000\nstate\nwait 2000\nquit\n";
+           menu + "press INDEX\nexpect-screen CIndexContext\nclick 100 61\nclick 400 61\n" + menu +
+           "press TUTORIAL\nexpect-screen CTutorial\nwait 1000\nstate\nwait 2000\nquit\n";
 }
 
 void residentMemory(benchmark::State& state) {
@@ -276,8 +275,8 @@ void residentMemory(benchmark::State& state) {
         if (!line || rss < 0 || status != 0) {
             std::ifstream err(work.path("visit.err"));
             std::string why((std::istreambuf_iterator<char>(err)), {});
-            bench::tableRow("resident memory after visiting every screen (headless)",
-                            "run failed", "under 80 MB", false);
+            bench::tableRow("resident memory after visiting every screen (headless)", "run failed",
+                            "under 80 MB", false);
             state.SkipWithError(("the visit failed: " + why).c_str());
             return;
         }

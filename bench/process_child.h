@@ -25,8 +25,7 @@ public:
 
     // The next line that contains `needle`; none when the program ends or
     // the time runs out first.
-    std::optional<std::string> lineWith(const std::string& needle,
-                                        std::chrono::milliseconds limit);
+    std::optional<std::string> lineWith(const std::string& needle, std::chrono::milliseconds limit);
     // Processor time (user and system) so far, in seconds; -1 once gone.
     double cpuSeconds() const;
     // "VmRSS" or "VmHWM" of /proc/PID/status in kB; -1 once gone.

@@ -24,10 +24,10 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <malloc.h>
 #include <string>
 #include <vector>
@@ -60,8 +60,8 @@ struct Pushed {
 
 struct Results {
     std::vector<Pushed> screens;
-    long rssBefore = 0, rssAfter = 0;        // kB, after 1,000 and after 10,000 cycles
-    size_t heapBefore = 0, heapAfter = 0;    // bytes in use
+    long rssBefore = 0, rssAfter = 0;     // kB, after 1,000 and after 10,000 cycles
+    size_t heapBefore = 0, heapAfter = 0; // bytes in use
     long rssAfterVisits = 0;
     int cycles = 0;
 };
@@ -115,13 +115,22 @@ private:
             const char* name;
             int64_t param;
         };
-        std::vector<Screen> screens = {
-            {"CIntroVideo", 0},    {"CMainMenu", 0},        {"CAspectsMenu", 0},
-            {"CAspectMatrix", 0},  {"CAspectCompare", 0},   {"CFullPic", CFullPic::Param(full)},
-            {"CIssuesMatrix", 0},  {"CIssueCompare", 0},    {"CPView", CPView::Param(view)},
-            {"CVisitMenu", 0},     {"CVisit", 0},           {"CQuizMenu", 0},
-            {"CQuizQuest", EncodeQuizSetup(quiz)},          {"CIndexContext", 0},
-            {"CTutorial", 0},      {"CTrailSaveEdit", 0}};
+        std::vector<Screen> screens = {{"CIntroVideo", 0},
+                                       {"CMainMenu", 0},
+                                       {"CAspectsMenu", 0},
+                                       {"CAspectMatrix", 0},
+                                       {"CAspectCompare", 0},
+                                       {"CFullPic", CFullPic::Param(full)},
+                                       {"CIssuesMatrix", 0},
+                                       {"CIssueCompare", 0},
+                                       {"CPView", CPView::Param(view)},
+                                       {"CVisitMenu", 0},
+                                       {"CVisit", 0},
+                                       {"CQuizMenu", 0},
+                                       {"CQuizQuest", EncodeQuizSetup(quiz)},
+                                       {"CIndexContext", 0},
+                                       {"CTutorial", 0},
+                                       {"CTrailSaveEdit", 0}};
         int pushes = kPushes, cycles = kCycles;
         if (const char* only = std::getenv("RELIGION_BENCH_ONLY"); only && *only) {
             std::erase_if(screens, [only](const Screen& s) { return s.name != std::string(only); });
@@ -174,7 +183,8 @@ std::string fixed(double v, int digits) {
 
 void screenPushes(benchmark::State& state) {
     namespace fs = std::filesystem;
-    fs::path work = fs::temp_directory_path() / ("religion-bench-screens-" + std::to_string(getpid()));
+    fs::path work =
+        fs::temp_directory_path() / ("religion-bench-screens-" + std::to_string(getpid()));
     fs::create_directories(work);
     std::ofstream(work / "run.script") << "wait 100\n";
     for (auto _ : state) {
@@ -221,8 +231,8 @@ void screenPushes(benchmark::State& state) {
         // Growth measured from cycle 1,000 on, once the caches are full; a
         // leak of a few hundred bytes a push would show as megabytes here.
         bench::tableRow("growth over 10,000 pushes and pops (resident / heap in use)",
-                        fixed(rssGrowth, 2) + " MB / " + fixed(heapGrowth, 1) + " kB",
-                        "no growth", rssGrowth < 0.5 && heapGrowth < 64);
+                        fixed(rssGrowth, 2) + " MB / " + fixed(heapGrowth, 1) + " kB", "no growth",
+                        rssGrowth < 0.5 && heapGrowth < 64);
     }
 }
 BENCHMARK(screenPushes)->Unit(benchmark::kSecond)->Iterations(1);

@@ -68,9 +68,9 @@ private:
 std::unique_ptr<platform::HeadlessBackend> makeHeadless(const Options& o) {
     using platform::HeadlessBackend;
     bool virtualClock = o.script && !o.realTime;
-    auto backend = std::make_unique<HeadlessBackend>(backendOptions(o).desktop,
-                                                     virtualClock ? HeadlessBackend::Mode::Virtual
-                                                                  : HeadlessBackend::Mode::RealTime);
+    auto backend = std::make_unique<HeadlessBackend>(
+        backendOptions(o).desktop,
+        virtualClock ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
     if (!o.script) {
         backend->watchMounts(std::make_unique<platform::MountTable>());
         return backend;

@@ -210,8 +210,9 @@ std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour, const platform::
                 return unsigned((sx & 1) ? src[sx >> 1] & 0x0F : src[sx >> 1] >> 4);
             });
         else
-            maskRows(
-                [](const uint8_t* src, int sx) { return unsigned(src[sx >> 3] >> (7 - (sx & 7))) & 1; });
+            maskRows([](const uint8_t* src, int sx) {
+                return unsigned(src[sx >> 3] >> (7 - (sx & 7))) & 1;
+            });
     } else {
         std::vector<platform::Pixel> row(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {

@@ -37,12 +37,11 @@ ColorTable buildPalette(const VideoFrame& frame) {
             order.push_back(i);
     const size_t kept = std::min<size_t>(256, order.size());
     // Ties go to the lower bucket, so the table does not depend on the sort.
-    std::partial_sort(order.begin(), order.begin() + ptrdiff_t(kept), order.end(),
-                      [&](uint32_t a, uint32_t b) {
-                          return buckets[a].count != buckets[b].count
-                                     ? buckets[a].count > buckets[b].count
-                                     : a < b;
-                      });
+    std::partial_sort(
+        order.begin(), order.begin() + ptrdiff_t(kept), order.end(), [&](uint32_t a, uint32_t b) {
+            return buckets[a].count != buckets[b].count ? buckets[a].count > buckets[b].count
+                                                        : a < b;
+        });
     ColorTable p;
     p.fill(0xFF000000u);
     for (size_t i = 0; i < kept; ++i) {

@@ -42,9 +42,9 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(parseCommandLine({"--scale", "2", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(parseCommandLine({"--version"}).action, CommandLine::Action::Version);
     EXPECT_EQ(parseCommandLine({"--version"}).exitStatus(), 0);
-    for (const char* option : {"--content", "--profile", "--headless", "--script", "--desktop",
-                               "--drive", "--windowed", "--full-screen", "--scale", "--filter", "--version",
-                               "--real-time"})
+    for (const char* option :
+         {"--content", "--profile", "--headless", "--script", "--desktop", "--drive", "--windowed",
+          "--full-screen", "--scale", "--filter", "--version", "--real-time"})
         EXPECT_NE(app::helpText().find(option), std::string::npos) << option;
     EXPECT_EQ(app::versionText().rfind("religion ", 0), 0u);
 }

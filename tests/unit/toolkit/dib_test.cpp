@@ -138,7 +138,8 @@ TEST(CDib, MaskAndApplyMask) {
 TEST(CDib, MaskOfAPartAtEachDepth) {
     const platform::ColorRef magenta = platform::rgb(255, 0, 255);
     for (int bits : {1, 4, 8, 24}) {
-        auto dib = platform::Dib::create(13, 3, bits, {{0, 0, 0, 0}, {255, 0, 255, 0}, {9, 9, 9, 0}});
+        auto dib =
+            platform::Dib::create(13, 3, bits, {{0, 0, 0, 0}, {255, 0, 255, 0}, {9, 9, 9, 0}});
         ASSERT_TRUE(dib) << bits;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 13; ++x) {
