@@ -173,18 +173,14 @@ std::string helpText() {
            "     volume (see --drive), unless AutoScan=no is set in [Path];\n"
            "  3. in the sample disc installed with the program, when neither --content\n"
            "     nor Base= names a folder:\n"
-           "       " +
-           installedDiscFolder() +
-           "\n"
+           "       " + installedDiscFolder() + "\n"
            "  4. in a folder you choose in the dialog that opens then; it is saved as Base=.\n"
            "The map of the content, path.inf, is read from the program's folder, else\n"
            "from the --content folder, else from the installed sample disc.\n"
            "\n"
            "Keys: F4 switches between full screen and a window; Escape skips the intro.\n"
            "\n"
-           "Settings are kept in " +
-           platform::Profile::defaultPath() +
-           "\n"
+           "Settings are kept in " + platform::Profile::defaultPath() + "\n"
            "(or the --profile FILE). Its section [Display] may hold Scale=N (1 to 16),\n"
            "Filter=nearest|linear and Windowed=yes|no; the options above override them.\n";
 }

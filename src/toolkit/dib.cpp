@@ -185,7 +185,7 @@ std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour, const platform::
     const int w = p.width(), h = p.height();
     const int bits = dib_.bitCount();
     // Rows are read and written directly: a layout's picture is masked on
-    // every screen push, and a call a pixel made that the push's main cost.
+    // every screen push, and a call for each pixel made that the push's main cost.
     auto mark = [](uint8_t* maskRow, int x) { maskRow[x >> 3] |= uint8_t(0x80 >> (x & 7)); };
     if (bits == 1 || bits == 4 || bits == 8) {
         // Compare colour-table indices: far fewer colours than pixels.

@@ -1,7 +1,8 @@
 #include "platform/backend/headless/headless_backend.h"
 
-#include "platform/backend/drive_table.h"
 #include "platform/backend/volume_events.h"
+
+#include "platform/backend/drive_table.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
