@@ -4,6 +4,7 @@
 // the sound).
 
 #include "peer_ratio.h"
+#include "bench_table.h"
 #include "platform/base/clock.h"
 #include "platform/media/audio_output.h"
 #include "platform/media/media_device.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -158,6 +161,7 @@ void realTimePlay(benchmark::State& state) {
         }
         const auto& info = *device.info();
         double worstLag = 0, lagSum = 0;
+        std::vector<std::pair<double, double>> lags; // frame time, lag (ms)
         int shown = 0;
         uint64_t serial = device.frameSerial();
         double cpu0 = processCpuSeconds();
@@ -170,8 +174,9 @@ void realTimePlay(benchmark::State& state) {
                 double frameMs =
                     double(device.currentFrame()->index) * 1000.0 * info.rateDen / info.rateNum;
                 double lag = double(device.positionMs()) - frameMs;
-                worstLag = std::max(worstLag, lag);
+                worstLag = std::max(worstLag, std::abs(lag));
                 lagSum += lag;
+                lags.emplace_back(frameMs, lag);
                 ++shown;
             }
             if (auto due = device.nextUpdateDue())
@@ -185,6 +190,28 @@ void realTimePlay(benchmark::State& state) {
         state.counters["picture_lag_max_ms"] = worstLag;
         state.counters["picture_lag_mean_ms"] = shown ? lagSum / shown : 0;
         state.counters["sound_device"] = audio->pacesPlayback() ? 1 : 0;
+        // Drift is how far the picture moves away from the sound over the
+        // clip: the mean lag of its last 10 s against that of its first 10 s
+        // (single frames swing with when the loop wakes on a busy machine;
+        // the worst is shown beside), and the mean lag over the whole clip.
+        auto meanLag = [&](double fromMs, double toMs) {
+            double sum = 0;
+            int n = 0;
+            for (auto [at, lag] : lags)
+                if (at >= fromMs && at < toMs) {
+                    sum += lag;
+                    ++n;
+                }
+            return n ? sum / n : 0.0;
+        };
+        const double clipMs = double(info.durationMs);
+        const double drift = meanLag(clipMs - 10000, clipMs) - meanLag(0, 10000);
+        const double mean = shown ? lagSum / shown : 0;
+        char figure[160];
+        std::snprintf(figure, sizeof figure, "drift %.1f ms, mean lag %.1f ms (worst frame %.1f)",
+                      drift, mean, worstLag);
+        bench::tableRow("sound and picture over a 60 s clip (SDL sound, dummy driver)", figure,
+                        "under 40 ms", shown > 0 && std::abs(drift) < 40 && std::abs(mean) < 40);
     }
 }
 BENCHMARK(realTimePlay)->Unit(benchmark::kSecond)->Iterations(1);

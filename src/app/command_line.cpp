@@ -42,8 +42,8 @@ bool takesValue(std::string_view name) {
 }
 
 bool isFlag(std::string_view name) {
-    return name == "--headless" || name == "--windowed" || name == "--full-screen" ||
-           name == "--help" || name == "--version";
+    return name == "--headless" || name == "--real-time" || name == "--windowed" ||
+           name == "--full-screen" || name == "--help" || name == "--version";
 }
 
 CommandLine error(std::string message) {
@@ -78,6 +78,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
                 return error("option " + std::string(name) + " takes no value");
             if (name == "--headless")
                 o.headless = true;
+            else if (name == "--real-time")
+                o.realTime = true;
             else if (name == "--windowed" || name == "--full-screen")
                 o.windowed = name == "--windowed";
             else if (name == "--help")
@@ -150,6 +152,8 @@ std::string helpText() {
            "  --profile FILE     keep the settings in FILE\n"
            "  --headless         run without a window (for tests and automation)\n"
            "  --script FILE      feed the commands of FILE to a headless run\n"
+           "  --real-time        run the script on the system clock, not a virtual one\n"
+           "                     (its waits take real time; for measuring)\n"
            "  --desktop WxH      size of the screen in logical pixels (default 640x480)\n"
            "  --drive L=DIR      give drive letter L (d to z) to folder DIR; repeatable\n"
            "  --windowed         start in a window rather than full screen\n"

@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> profile; // --profile FILE
     bool headless = false;              // --headless (also implied by --script)
     std::optional<std::string> script;  // --script FILE
+    bool realTime = false;              // --real-time: the script's clock is the system's
     int desktopWidth = 640;             // --desktop WxH
     int desktopHeight = 480;
     std::vector<std::string> drives; // --drive L=DIR, repeatable, as given

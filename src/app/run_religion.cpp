@@ -67,9 +67,10 @@ private:
 // The headless backend, with the script loaded; none after a message.
 std::unique_ptr<platform::HeadlessBackend> makeHeadless(const Options& o) {
     using platform::HeadlessBackend;
-    auto backend = std::make_unique<HeadlessBackend>(backendOptions(o).desktop,
-                                                     o.script ? HeadlessBackend::Mode::Virtual
-                                                              : HeadlessBackend::Mode::RealTime);
+    bool virtualClock = o.script && !o.realTime;
+    auto backend = std::make_unique<HeadlessBackend>(
+        backendOptions(o).desktop,
+        virtualClock ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
     if (!o.script) {
         backend->watchMounts(std::make_unique<platform::MountTable>());
         return backend;

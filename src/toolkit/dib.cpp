@@ -4,6 +4,7 @@
 #include "toolkit/program_resources.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -182,23 +183,44 @@ std::unique_ptr<CDib> CDib::MakeMask(platform::ColorRef colour, const platform::
     if (!dib)
         return nullptr;
     const int w = p.width(), h = p.height();
-    if (dib_.bitCount() <= 8) {
+    const int bits = dib_.bitCount();
+    // Rows are read and written directly: a layout's picture is masked on
+    // every screen push, and a call for each pixel made that the push's main cost.
+    auto mark = [](uint8_t* maskRow, int x) { maskRow[x >> 3] |= uint8_t(0x80 >> (x & 7)); };
+    if (bits == 1 || bits == 4 || bits == 8) {
         // Compare colour-table indices: far fewer colours than pixels.
-        std::vector<bool> transparent(size_t(1) << dib_.bitCount(), false);
-        for (size_t i = 0; i < table.size() && i < transparent.size(); ++i)
+        std::array<bool, 256> transparent{};
+        for (size_t i = 0; i < table.size() && i < (size_t(1) << bits); ++i)
             transparent[i] =
                 platform::makePixel(table[i].red, table[i].green, table[i].blue) == key;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (transparent[dib_.value(p.left + x, p.top + y)])
-                    dib->setValue(x, y, 1);
+        // One loop a depth, so that the inner loop has no choice to make.
+        auto maskRows = [&](auto indexAt) {
+            for (int y = 0; y < h; ++y) {
+                const uint8_t* src = dib_.row(p.top + y);
+                uint8_t* dst = dib->row(y);
+                for (int x = 0; x < w; ++x)
+                    if (transparent[indexAt(src, p.left + x)])
+                        mark(dst, x);
+            }
+        };
+        if (bits == 8)
+            maskRows([](const uint8_t* src, int sx) { return unsigned(src[sx]); });
+        else if (bits == 4)
+            maskRows([](const uint8_t* src, int sx) {
+                return unsigned((sx & 1) ? src[sx >> 1] & 0x0F : src[sx >> 1] >> 4);
+            });
+        else
+            maskRows([](const uint8_t* src, int sx) {
+                return unsigned(src[sx >> 3] >> (7 - (sx & 7))) & 1;
+            });
     } else {
         std::vector<platform::Pixel> row(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {
             dib_.convertRow(p.top + y, p.left, w, row.data());
+            uint8_t* dst = dib->row(y);
             for (int x = 0; x < w; ++x)
                 if ((row[size_t(x)] & 0xFFFFFF) == key)
-                    dib->setValue(x, y, 1);
+                    mark(dst, x);
         }
     }
     auto mask = std::make_unique<CDib>();

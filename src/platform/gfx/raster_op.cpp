@@ -1,5 +1,7 @@
 #include "platform/gfx/raster_op.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,11 @@ void ropRow(uint8_t table, Pixel* dst, const Pixel* src, int n, Pixel solid, con
         return each<true, false>(dst, src, n, solid, pat, phase,
                                  [](Pixel p, Pixel, Pixel d) { return p ^ d; });
     case 0xF0:
+        // A solid fill (every background a page or a control paints): one store a pixel.
+        if (!pat) {
+            std::fill(dst, dst + n, solid & kMask);
+            return;
+        }
         return each<true, false>(dst, src, n, solid, pat, phase,
                                  [](Pixel p, Pixel, Pixel) { return p; });
     case 0x55:

@@ -1,5 +1,7 @@
 #include "platform/media/pixel_conversion.h"
 
+#include <vector>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define RELIGION_HAVE_SSSE3_PATH 1
@@ -42,6 +44,22 @@ inline uint32_t widen6(uint32_t v) {
     return (v << 2) | (v >> 4);
 }
 
+// Every 16-bit value converted once: a table look-up a pixel is several times
+// faster than widening each pixel's fields again.
+const uint32_t* sixteenBitTable(bool rgb565) {
+    static const std::vector<uint32_t> tables = [] {
+        std::vector<uint32_t> t(2 * 65536);
+        for (uint32_t v = 0; v < 65536; ++v) {
+            t[v] = 0xFF000000u | widen5(v >> 10 & 31) << 16 | widen5(v >> 5 & 31) << 8 |
+                   widen5(v & 31);
+            t[65536 + v] = 0xFF000000u | widen5(v >> 11 & 31) << 16 | widen6(v >> 5 & 63) << 8 |
+                           widen5(v & 31);
+        }
+        return t;
+    }();
+    return tables.data() + (rgb565 ? 65536 : 0);
+}
+
 } // namespace
 
 void convertPackedRow(PackedLayout layout, const uint8_t* source, uint32_t* target, int width) {
@@ -66,19 +84,12 @@ void convertPackedRow(PackedLayout layout, const uint8_t* source, uint32_t* targ
             dst[x] = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
         break;
     case PackedLayout::Rgb555:
-        for (int x = 0; x < width; ++x, src += 2) {
-            uint32_t v = uint32_t(src[0]) | uint32_t(src[1]) << 8;
-            dst[x] = 0xFF000000u | widen5(v >> 10 & 31) << 16 | widen5(v >> 5 & 31) << 8 |
-                     widen5(v & 31);
-        }
+    case PackedLayout::Rgb565: {
+        const uint32_t* table = sixteenBitTable(layout == PackedLayout::Rgb565);
+        for (int x = 0; x < width; ++x, src += 2)
+            dst[x] = table[uint32_t(src[0]) | uint32_t(src[1]) << 8];
         break;
-    case PackedLayout::Rgb565:
-        for (int x = 0; x < width; ++x, src += 2) {
-            uint32_t v = uint32_t(src[0]) | uint32_t(src[1]) << 8;
-            dst[x] = 0xFF000000u | widen5(v >> 11 & 31) << 16 | widen6(v >> 5 & 63) << 8 |
-                     widen5(v & 31);
-        }
-        break;
+    }
     }
 }
 

@@ -31,7 +31,9 @@ bool CAspectsMenu::CreateContext(int64_t) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
     page_.Create(*this, mediaRect_.left, mediaRect_.top, mediaRect_.width(), mediaRect_.height());
-    Load();
+    // The text view is left below for the video view before anything is
+    // painted: its page is published, but not read and laid out for nobody.
+    Load(false);
     CreateToggle(true);
     matrix_.CreateNamed(*this, kCommandMatrix, "MATRIX", "MATRIX_HI", nullptr, "MATRIX_MID");
     for (int religion = 0; religion < kReligionCount; ++religion) {
@@ -89,11 +91,12 @@ bool CAspectsMenu::onCommand(const platform::Command& c) {
     return true;
 }
 
-void CAspectsMenu::Load() {
+void CAspectsMenu::Load(bool readPage) {
     ++loads_;
     const std::string base = AspectOverviewName(app_->religion);
     if (textView_) {
-        page_.Navigate(ContentFile(base + ".html"));
+        if (readPage)
+            page_.Navigate(ContentFile(base + ".html"));
         app_->currentPageName = base + ".html";
         app_->slideAvailable = 1;
         return;

@@ -44,7 +44,8 @@ protected:
     bool onCommand(const platform::Command& c) override;
 
 private:
-    void Load();
+    // `readPage` false publishes the text view's page without reading it.
+    void Load(bool readPage = true);
     void Select(int religion);
     void Toggle();
     bool CreateToggle(bool offerVideo);

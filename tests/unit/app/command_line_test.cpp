@@ -33,14 +33,18 @@ TEST(CommandLine, EveryOption) {
     EXPECT_EQ(plain.options.desktopWidth, 640);
     EXPECT_EQ(plain.options.filter, app::Filter::Nearest);
     EXPECT_EQ(parseCommandLine({"--headless"}).options.headless, true);
+    EXPECT_FALSE(plain.options.realTime);
+    EXPECT_TRUE(parseCommandLine({"--script", "s", "--real-time"}).options.realTime);
+    EXPECT_EQ(parseCommandLine({"--real-time=1"}).error, "option --real-time takes no value");
 }
 
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(parseCommandLine({"--scale", "2", "--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(parseCommandLine({"--version"}).action, CommandLine::Action::Version);
     EXPECT_EQ(parseCommandLine({"--version"}).exitStatus(), 0);
-    for (const char* option : {"--content", "--profile", "--headless", "--script", "--desktop",
-                               "--drive", "--windowed", "--full-screen", "--scale", "--filter", "--version"})
+    for (const char* option :
+         {"--content", "--profile", "--headless", "--script", "--desktop", "--drive", "--windowed",
+          "--full-screen", "--scale", "--filter", "--version", "--real-time"})
         EXPECT_NE(app::helpText().find(option), std::string::npos) << option;
     EXPECT_EQ(app::versionText().rfind("religion ", 0), 0u);
 }

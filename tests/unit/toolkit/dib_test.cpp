@@ -133,6 +133,36 @@ TEST(CDib, MaskAndApplyMask) {
     EXPECT_FALSE(pic.ApplyMask(other));
 }
 
+// Each depth's rows, and a part that starts inside a byte: the mask marks
+// exactly the pixels of the transparent colour.
+TEST(CDib, MaskOfAPartAtEachDepth) {
+    const platform::ColorRef magenta = platform::rgb(255, 0, 255);
+    for (int bits : {1, 4, 8, 24}) {
+        auto dib =
+            platform::Dib::create(13, 3, bits, {{0, 0, 0, 0}, {255, 0, 255, 0}, {9, 9, 9, 0}});
+        ASSERT_TRUE(dib) << bits;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 13; ++x) {
+                bool key = (x * 7 + y * 3) % 5 < 2;
+                uint32_t other = bits == 1 ? 0u : 2u;
+                dib->setValue(x, y, bits == 24 ? (key ? 0xFF00FFu : 0x090909u) : key ? 1u : other);
+            }
+        CDib pic;
+        ASSERT_TRUE(pic.Attach(CPackedDib::FromDib(std::move(*dib))));
+        const platform::Rect part{3, 1, 12, 3};
+        auto mask = pic.MakeMask(magenta, part);
+        ASSERT_NE(mask, nullptr) << bits;
+        EXPECT_EQ(mask->Width(), 9);
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) {
+                bool key = (pic.GetDib().pixel(part.left + x, part.top + y) & 0xFFFFFF) ==
+                           platform::pixelOf(magenta);
+                EXPECT_EQ(mask->GetDib().value(x, y), key ? 1u : 0u)
+                    << bits << " bits at " << x << "," << y;
+            }
+    }
+}
+
 TEST(CDib, EditingThroughADeviceContext) {
     auto dib = platform::Dib::create(4, 4, 8, {{0, 0, 0, 0}, {0, 0, 250, 0}, {250, 250, 250, 0}});
     CDib pic;

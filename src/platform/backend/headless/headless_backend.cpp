@@ -122,19 +122,30 @@ std::optional<InputEvent> HeadlessBackend::waitRealTime(std::optional<Clock::Dur
             events_.pop_front();
             return e;
         }
-        if (!steps_.empty()) {
+        // A script's wait holds its later steps until the system clock gets there.
+        if (waitTarget_ && steadyClock_.now() >= *waitTarget_)
+            waitTarget_.reset();
+        if (!waitTarget_ && !steps_.empty()) {
             Step step = std::move(steps_.front());
             steps_.pop_front();
             runStep(step);
             continue;
         }
+        if (!waitTarget_ && scripted_)
+            closing_ = true;
         if (closing_)
             return InputEvent::of(InputEvent::Kind::Close);
+        std::optional<Clock::Duration> until = deadline;
+        if (waitTarget_ && (!until || *waitTarget_ < *until))
+            until = waitTarget_;
         std::optional<milliseconds> timeout;
-        if (deadline) {
-            auto left = *deadline - steadyClock_.now();
-            if (left <= Clock::Duration::zero())
-                return std::nullopt;
+        if (until) {
+            auto left = *until - steadyClock_.now();
+            if (left <= Clock::Duration::zero()) {
+                if (deadline && until == deadline)
+                    return std::nullopt;
+                continue;
+            }
             // Rounded up, so that the wait never ends just short of the deadline.
             timeout = ceil<milliseconds>(left);
         }

@@ -1,9 +1,9 @@
 #pragma once
 // The backend without a display: tests and automation. In virtual mode the
 // clock moves only when a script step or a deadline says so, so every run is
-// deterministic; in real-time mode (no script) it sleeps on the system clock
-// and ends on SIGINT or SIGTERM. It has a 32-bit framebuffer of the desktop
-// size and no sound device.
+// deterministic; in real-time mode it sleeps on the system clock (a script's
+// waits then take real time) and ends on SIGINT or SIGTERM. It has a 32-bit
+// framebuffer of the desktop size and no sound device.
 
 #include "platform/backend/backend.h"
 #include "platform/backend/fd_waiter.h"

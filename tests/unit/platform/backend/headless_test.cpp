@@ -133,3 +133,16 @@ TEST(Headless, ConfinedPointerClampsScriptedPositions) {
     ASSERT_TRUE(b.loadScript("move 100 0\n", "c", error));
     EXPECT_EQ(drain(b), "move19,10 close");
 }
+
+TEST(Headless, RealTimeScriptWaitsOnTheSystemClockBeforeItsNextStep) {
+    HeadlessBackend b({640, 480}, HeadlessBackend::Mode::RealTime);
+    std::string error;
+    ASSERT_TRUE(b.loadScript("click 1 1\nwait 60\nclick 2 2\n", "r", error));
+    auto start = b.clock().now();
+    EXPECT_EQ(describe(*b.waitEvent(std::nullopt)), "move1,1");
+    EXPECT_EQ(describe(*b.waitEvent(std::nullopt)), "down");
+    EXPECT_EQ(describe(*b.waitEvent(std::nullopt)), "up");
+    // The second click only once the wait is over; then the script's end closes.
+    EXPECT_EQ(drain(b), "move2,2 down up close");
+    EXPECT_GE(b.clock().now() - start, 60ms);
+}
