@@ -39,6 +39,8 @@ geometry() {
 picture() {
     read -r w h x y <<<"$(geometry)"
     f=$(((w / 640) < (h / 480) ? (w / 640) : (h / 480)))
+    # --scale N when it fits (the window of a windowed run has it already).
+    [ "$scale" -gt 0 ] && [ "$scale" -lt "$f" ] && f=$scale
     [ "$f" -ge 1 ] || { fail "$1: window ${w}x${h}"; return; }
     px=$((x + (w - 640 * f) / 2))
     py=$((y + (h - 480 * f) / 2))
@@ -72,10 +74,16 @@ for size in ${SIZES:-640x480 800x600 1280x1024 1920x1080}; do
             [ "$scale" -gt 0 ] && args+=(--scale "$scale")
             DISPLAY=$display "$prog" "${args[@]}" >/dev/null 2>&1 &
             pid=$!
-            sleep 2
-            DISPLAY=$display xdotool key Escape
-            sleep 2
-            picture "$name.pre"
+            # Escape skips the intro once the window takes keys: try until the
+            # menu's red title band shows.
+            for _ in 1 2 3 4; do
+                sleep 2
+                DISPLAY=$display xdotool key Escape
+                sleep 1.5
+                picture "$name.pre"
+                band=$(convert "$out/$name.pre.png" -crop 1x1+320+10 -format '%[fx:r>b]' info:-)
+                [ "$band" = 1 ] && break
+            done
             hover
             picture "$name"
             same "$name"

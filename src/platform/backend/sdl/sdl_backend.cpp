@@ -236,24 +236,18 @@ Rect SdlBackend::usableBounds() const {
 }
 
 Point SdlBackend::windowedPosition(Point origin) const {
-    Rect u = usableBounds();
-    Size size{logical_.cx * windowedFactor_, logical_.cy * windowedFactor_};
-    auto place = [](int at, int low, int room, int extent) {
-        return std::max(std::min(at, low + room - extent), low);
-    };
-    return {place(u.left + origin.x * windowedFactor_, u.left, u.width(), size.cx),
-            place(u.top + origin.y * windowedFactor_, u.top, u.height(), size.cy)};
+    return windowPosition(origin, usableBounds(),
+                          {logical_.cx * windowedFactor_, logical_.cy * windowedFactor_},
+                          windowedFactor_);
 }
 
 Point SdlBackend::placeWindow(Point origin) {
-    Rect u = usableBounds();
     Point at = windowedPosition(origin);
-    Point placed{(at.x - u.left) / windowedFactor_, (at.y - u.top) / windowedFactor_};
-    windowedAt_ = placed;
+    windowedAt_ = windowOrigin(at, usableBounds(), windowedFactor_);
     // Full screen, the window goes there when it comes back.
     if (!fullScreen_)
         SDL_SetWindowPosition(window_, at.x, at.y);
-    return placed;
+    return windowedAt_;
 }
 
 uint32_t SdlBackend::windowId() const {
@@ -283,11 +277,9 @@ void SdlBackend::translate(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT_MOVED:
             if (!fullScreen_) {
-                Rect u = usableBounds();
-                Point at{(e.window.data1 - u.left) / windowedFactor_,
-                         (e.window.data2 - u.top) / windowedFactor_};
-                windowedAt_ = at;
-                events_.push_back(InputEvent::pointer(K::WindowMoved, at));
+                windowedAt_ =
+                    windowOrigin({e.window.data1, e.window.data2}, usableBounds(), windowedFactor_);
+                events_.push_back(InputEvent::pointer(K::WindowMoved, windowedAt_));
             }
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
