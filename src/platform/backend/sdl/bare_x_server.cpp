@@ -40,8 +40,8 @@ bool onBareXServer(SDL_Window* window) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    int rc = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                XA_WINDOW, &type, &format, &count, &after, &data);
+    int rc = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                &type, &format, &count, &after, &data);
     bool managed = rc == Success && type == XA_WINDOW && format == 32 && count == 1;
     if (data)
         XFree(data);

@@ -3,8 +3,8 @@
 #include "platform/backend/volume_events.h"
 
 #include "platform/backend/drive_table.h"
-#include "platform/backend/sdl/bare_x_server.h"
 #include "platform/backend/keys.h"
+#include "platform/backend/sdl/bare_x_server.h"
 #include "platform/base/text.h"
 #include "platform/gfx/surface.h"
 

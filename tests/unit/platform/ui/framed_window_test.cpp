@@ -96,7 +96,8 @@ TEST_F(FramedWindowTest, WindowedTheClientAreaIsTheScreenAndTheRectangleTheBacke
     EXPECT_EQ(frame.clientScreenRect(), (Rect{0, 0, 640, 480}));
     backend.inner.queueEvent(InputEvent::pointer(InputEvent::Kind::WindowMoved, {5, 5}));
     ui.runFor(0);
-    EXPECT_EQ(frame.rect(), (Rect{-3, -21, 643, 483})) << "moves of a full-screen window are not the frame's";
+    EXPECT_EQ(frame.rect(), (Rect{-3, -21, 643, 483}))
+        << "moves of a full-screen window are not the frame's";
 }
 
 TEST_F(FramedWindowTest, PointerAndCaptionFollowTheFramedWindow) {
