@@ -29,6 +29,8 @@ struct InputEvent {
         Close,        // the user or the script asked the program to end
         Activate,     // the program's window got the keyboard focus back
         Deactivate,   // the user switched to another program
+        WindowMoved,  // the user moved the program's window; `pos` as for Backend::placeWindow
+        WindowMode,   // the program's window went full screen or back (Backend::isFullScreen)
     };
     Kind kind = Kind::MouseMove;
     Point pos;          // screen coordinates, for pointer events
@@ -111,6 +113,18 @@ public:
     virtual bool isFullScreen() const { return false; }
     // Iconifies the program's window (a full-screen program that loses the focus).
     virtual void minimizeWindow() {}
+
+    // Whether the program's window, when not full screen, is the frame of the
+    // main window: the desktop draws its caption and border, and the window
+    // shows the main window's client area alone, the whole logical screen.
+    virtual bool framesMainWindow() const { return false; }
+    // The caption of the program's window.
+    virtual void setWindowTitle(const std::string& title) { (void)title; }
+    // Moves the program's window (when not full screen; else it goes there
+    // when it comes back) so that the top-left of its client area lands at
+    // `origin`, in logical pixels from the top-left of the display's usable
+    // part; returns where it went (kept on the display).
+    virtual Point placeWindow(Point origin) { return origin; }
 
     // Scripted backends ask the host; others ignore it.
     virtual void setAutomationHost(AutomationHost*) {}

@@ -249,6 +249,12 @@ void WindowSystem::handleInput(const InputEvent& e) {
         if (mainWindow_)
             send(mainWindow_, {kMsgActivateApp, e.kind == K::Activate ? 1u : 0u});
         return;
+    case K::WindowMoved:
+        framedWindowMoved(e.pos);
+        return;
+    case K::WindowMode:
+        syncFramedMainWindow();
+        return;
     }
 }
 

@@ -156,6 +156,8 @@ Window* Window::findChild(int id) const {
 
 void Window::setText(std::string_view text) {
     text_ = std::string(text);
+    if (exists() && system_->mainWindow() == this)
+        system_->backend().setWindowTitle(text_);
     if (exists())
         send({kMsgSetText});
 }
@@ -253,6 +255,18 @@ Point Window::screenToClient(Point p) const {
     return p - origin;
 }
 
+Rect Window::outerRectFor(const Rect& client) const {
+    ScreenMetrics m = system_ ? system_->metrics() : ScreenMetrics{};
+    Point at = clientOffset(*this, m);
+    Size frame{0, 0};
+    if ((style_ & kStyleCaption) == kStyleCaption)
+        frame = {2 * m.dialogFrameWidth, 2 * m.dialogFrameHeight + m.captionHeight};
+    else if (style_ & kStyleBorder)
+        frame = {2 * m.borderWidth, 2 * m.borderHeight};
+    return Rect::fromSize({client.left - at.x, client.top - at.y},
+                          {client.width() + frame.cx, client.height() + frame.cy});
+}
+
 Rect Window::screenRect() const {
     Point origin = parent_ ? parent_->clientToScreen({0, 0}) : Point{};
     return rect_.offset(origin);
@@ -262,10 +276,16 @@ Rect Window::clientScreenRect() const {
     return clientRect().offset(clientToScreen({0, 0}));
 }
 
-void Window::move(const Rect& rect, bool repaint) {
+void Window::move(const Rect& asked, bool repaint) {
     if (!exists()) {
-        rect_ = rect;
+        rect_ = asked;
         return;
+    }
+    Rect rect = asked;
+    if (framedRect_) {
+        // The backend's window goes where asked; the client area stays on the screen.
+        framedRect_ = system_->placeFramedWindow(*this, asked);
+        rect = outerRectFor(Rect::fromSize({0, 0}, system_->metrics().desktop));
     }
     Rect old = rect_;
     bool shown = isShown();

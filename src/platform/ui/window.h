@@ -104,8 +104,12 @@ public:
     bool enable(bool on = true);
 
     // Geometry. The window rectangle is in the parent's client coordinates;
-    // the client rectangle starts at 0, 0.
-    Rect rect() const { return rect_; }
+    // the client rectangle starts at 0, 0. A main window framed by the
+    // backend's own window answers where that window is on the desktop, while
+    // its client area covers the screen.
+    Rect rect() const { return framedRect_ ? *framedRect_ : rect_; }
+    // The window rectangle whose client area (without scroll bars) is `client`.
+    Rect outerRectFor(const Rect& client) const;
     Rect clientRect() const;
     Rect screenRect() const;
     Rect clientScreenRect() const;
@@ -243,6 +247,8 @@ private:
     FontPtr font_;
     ScrollInfo scroll_[2];
     bool scrollDisabled_[2] = {false, false};
+    // Set while the backend frames this window (WindowSystem::syncFramedMainWindow).
+    std::optional<Rect> framedRect_;
 };
 
 } // namespace platform

@@ -42,8 +42,16 @@ public:
 
     // The window the program calls its main one: device-change reports go to
     // it, and destroying it ends the event loop.
-    void setMainWindow(Window* w) { mainWindow_ = w; }
+    void setMainWindow(Window* w);
     Window* mainWindow() const { return mainWindow_; }
+    // Follows the backend's window mode: when its own window frames the main
+    // window (Backend::framesMainWindow, not full screen), the main window's
+    // client area covers the whole screen, with its caption and border off
+    // it, and its rectangle says where the backend's window is.
+    void syncFramedMainWindow();
+    // Moves the backend's window for the framed `w` asked to go to `asked`;
+    // the rectangle it took.
+    Rect placeFramedWindow(const Window& w, const Rect& asked);
     // Bottom to top in z-order.
     const std::vector<Window*>& topLevels() const { return topLevels_; }
     // The window of a handle while it exists.
@@ -147,6 +155,8 @@ private:
     void trackBar(const InputEvent& e, Point p);
     Window* barAt(Point p, int& bar) const;
     void deliverVolumes(uint32_t mask, uint32_t event);
+    // The backend's window frames the main window and was moved to `origin`.
+    void framedWindowMoved(Point origin);
     void closeProgram();
     bool loopShouldEnd(const Modal* modal) const;
     void runLoopClients();

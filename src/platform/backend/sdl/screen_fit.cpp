@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/screen_fit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -58,6 +59,26 @@ bool onPicture(Point p, const ScreenFit& fit) {
 int windowFactor(Size usable, Size logical, int requested) {
     int best = std::max(largestFactor(usable, logical), 1);
     return requested >= 1 ? std::min(requested, best) : best;
+}
+
+Point windowPosition(Point origin, const Rect& usable, Size size, int factor) {
+    factor = std::max(factor, 1);
+    auto place = [factor](int at, int low, int room, int extent) {
+        int64_t want = low + int64_t(at) * factor;
+        return int(std::max<int64_t>(std::min<int64_t>(want, low + room - extent), low));
+    };
+    return {place(origin.x, usable.left, usable.width(), size.cx),
+            place(origin.y, usable.top, usable.height(), size.cy)};
+}
+
+Point windowOrigin(Point position, const Rect& usable, int factor) {
+    factor = std::max(factor, 1);
+    // Floor division, so that a window half off the display's left stays there.
+    auto back = [factor](int at, int low) {
+        int d = at - low;
+        return d >= 0 ? d / factor : -((-d + factor - 1) / factor);
+    };
+    return {back(position.x, usable.left), back(position.y, usable.top)};
 }
 
 } // namespace platform

@@ -28,4 +28,11 @@ bool onPicture(Point p, const ScreenFit& fit);
 // asked for when it fits, else the largest that fits, at least 1.
 int windowFactor(Size usable, Size logical, int requested = 0);
 
+// Where a window of `size` goes on the display's `usable` part for a place
+// given in logical pixels from its top-left, `factor` window pixels each:
+// kept inside (at the top-left when it cannot fit).
+Point windowPosition(Point origin, const Rect& usable, Size size, int factor);
+// The place, in logical pixels, of a window at `position`.
+Point windowOrigin(Point position, const Rect& usable, int factor);
+
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/backend/drive_table.h"
 #include "platform/backend/keys.h"
+#include "platform/backend/sdl/bare_x_server.h"
 #include "platform/base/text.h"
 #include "platform/gfx/surface.h"
 
@@ -89,6 +90,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const BackendOptions& options, std:
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         usable = {0, 0, b->logical_.cx, b->logical_.cy};
     int factor = windowFactor({usable.w, usable.h}, b->logical_, b->scale_);
+    b->windowedFactor_ = factor;
+    b->windowedAt_ = {(usable.w - b->logical_.cx * factor) / 2 / factor,
+                      (usable.h - b->logical_.cy * factor) / 2 / factor};
     b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   b->logical_.cx * factor, b->logical_.cy * factor,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -197,10 +201,53 @@ void SdlBackend::confinePointer(std::optional<Rect> r) {
 bool SdlBackend::setFullScreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return false;
+    // With no window manager to answer, SDL takes the new size for granted
+    // while the X window keeps the old one: size it ourselves.
+    if (onBareXServer(window_)) {
+        if (on) {
+            SDL_Rect d;
+            if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &d) == 0)
+                placeXWindow(window_, {d.x, d.y, d.x + d.w, d.y + d.h});
+        } else {
+            SDL_SetWindowSize(window_, logical_.cx * windowedFactor_,
+                              logical_.cy * windowedFactor_);
+            Point at = windowedPosition(windowedAt_);
+            SDL_SetWindowPosition(window_, at.x, at.y);
+        }
+    }
+    if (fullScreen_ != on)
+        events_.push_back(InputEvent::of(InputEvent::Kind::WindowMode));
     fullScreen_ = on;
     refit();
     redraw();
     return true;
+}
+
+void SdlBackend::setWindowTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+Rect SdlBackend::usableBounds() const {
+    SDL_Rect u{0, 0, logical_.cx * windowedFactor_, logical_.cy * windowedFactor_};
+    int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetDisplayUsableBounds(display, &u) != 0 || u.w <= 0 || u.h <= 0)
+        SDL_GetDisplayBounds(display, &u);
+    return {u.x, u.y, u.x + u.w, u.y + u.h};
+}
+
+Point SdlBackend::windowedPosition(Point origin) const {
+    return windowPosition(origin, usableBounds(),
+                          {logical_.cx * windowedFactor_, logical_.cy * windowedFactor_},
+                          windowedFactor_);
+}
+
+Point SdlBackend::placeWindow(Point origin) {
+    Point at = windowedPosition(origin);
+    windowedAt_ = windowOrigin(at, usableBounds(), windowedFactor_);
+    // Full screen, the window goes there when it comes back.
+    if (!fullScreen_)
+        SDL_SetWindowPosition(window_, at.x, at.y);
+    return windowedAt_;
 }
 
 uint32_t SdlBackend::windowId() const {
@@ -227,6 +274,13 @@ void SdlBackend::translate(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             events_.push_back(InputEvent::of(K::Activate));
+            return;
+        case SDL_WINDOWEVENT_MOVED:
+            if (!fullScreen_) {
+                windowedAt_ =
+                    windowOrigin({e.window.data1, e.window.data2}, usableBounds(), windowedFactor_);
+                events_.push_back(InputEvent::pointer(K::WindowMoved, windowedAt_));
+            }
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:

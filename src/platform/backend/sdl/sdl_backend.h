@@ -2,9 +2,10 @@
 // The backend of a real desktop, over SDL: one window showing the logical
 // screen scaled by a whole factor with black bars, nearest-neighbour unless
 // asked for linear filtering; full screen on the desktop's own mode or an
-// ordinary window; pointer, keys and text input mapped to the program's
-// events; the close button as the program's close; focus changes as
-// activation; volumes from the mount table, as in headless mode.
+// ordinary window that frames the main window (its caption is the main
+// window's, its place the main window's); pointer, keys and text input mapped
+// to the program's events; the close button as the program's close; focus
+// changes as activation; volumes from the mount table, as in headless mode.
 
 #include "platform/backend/backend.h"
 #include "platform/backend/backend_options.h"
@@ -43,6 +44,9 @@ public:
     bool setFullScreen(bool on) override;
     bool isFullScreen() const override { return fullScreen_; }
     void minimizeWindow() override;
+    bool framesMainWindow() const override { return true; }
+    void setWindowTitle(const std::string& title) override;
+    Point placeWindow(Point origin) override;
 
     const ScreenFit& fit() const { return fit_; }
     // SDL's identifier of the window, which its events carry.
@@ -55,11 +59,17 @@ private:
     void redraw();
     void pollMounts();
     Point toLogical(int x, int y) const;
+    // The usable part of the window's display, in window points.
+    Rect usableBounds() const;
+    // Where the window's client area goes for `origin` (placeWindow), kept on the display.
+    Point windowedPosition(Point origin) const;
 
     Size logical_;
     int scale_ = 0;
     bool linear_ = false;
     bool fullScreen_ = false;
+    int windowedFactor_ = 1; // the window's size, not full screen, in logical screens
+    Point windowedAt_;       // its place then, as given to placeWindow
     SteadyClock clock_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

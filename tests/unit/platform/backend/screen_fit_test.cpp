@@ -81,3 +81,31 @@ TEST(BackendOptions, ScaleAndFilter) {
         EXPECT_NE(error, "");
     }
 }
+
+TEST(ScreenFit, WindowPlaceStaysOnTheDisplayAndMapsBack) {
+    // A display of 1920 x 1080 whose usable part starts below a 40-pixel panel.
+    Rect usable{0, 40, 1920, 1080};
+    struct Case {
+        Point origin;
+        Size size;
+        int factor;
+        Point position;
+        Point back; // the place the window answers with
+    } cases[] = {
+        {{80, 30}, {1280, 960}, 2, {160, 100}, {80, 30}},
+        {{80, 61}, {1280, 960}, 2, {160, 120}, {80, 40}}, // 80 pixels of room below the panel
+        {{0, 0}, {1280, 960}, 2, {0, 40}, {0, 0}},
+        {{400, 300}, {1280, 960}, 2, {640, 120}, {320, 40}}, // pushed back inside
+        {{-50, -9}, {640, 480}, 1, {0, 40}, {0, 0}},
+        {{10, 10}, {2560, 1920}, 4, {0, 40}, {0, 0}}, // larger than the display: top-left
+    };
+    for (const Case& c : cases) {
+        Point at = windowPosition(c.origin, usable, c.size, c.factor);
+        EXPECT_EQ(at, c.position) << c.origin.x << "," << c.origin.y;
+        EXPECT_EQ(windowOrigin(at, usable, c.factor), c.back) << c.origin.x << "," << c.origin.y;
+    }
+    // Moved by the user partly off the display: the place floors, so that it
+    // comes back to the same pixel.
+    EXPECT_EQ(windowOrigin({-3, 37}, usable, 2), (Point{-2, -2}));
+    EXPECT_EQ(windowOrigin({161, 163}, usable, 2), (Point{80, 61}));
+}

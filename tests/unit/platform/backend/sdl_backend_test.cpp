@@ -4,6 +4,7 @@
 #include "platform/gfx/surface.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,41 @@ TEST_F(SdlBackendTest, WaitsUntilTheDeadlineAndSwitchesFullScreen) {
         EXPECT_TRUE(backend->setFullScreen(false));
     }
     EXPECT_FALSE(backend->isFullScreen());
+}
+
+TEST_F(SdlBackendTest, FramesTheMainWindowAndTellsOfModeChangesAndMoves) {
+    using K = InputEvent::Kind;
+    EXPECT_TRUE(backend->framesMainWindow());
+    backend->setWindowTitle("Religion");
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(backend->windowId())), "Religion");
+    drain();
+    // Every switch the window system must follow is told once.
+    if (backend->setFullScreen(true)) {
+        EXPECT_TRUE(backend->setFullScreen(true));
+        EXPECT_TRUE(backend->setFullScreen(false));
+        std::vector<K> kinds;
+        for (const InputEvent& g : drain())
+            kinds.push_back(g.kind);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), K::WindowMode), 2);
+    }
+    // A place far off the display comes back inside it.
+    Point placed = backend->placeWindow({100000, 100000});
+    EXPECT_LT(placed.x, 100000);
+    EXPECT_LT(placed.y, 100000);
+    EXPECT_EQ(backend->placeWindow(placed), placed);
+
+    SDL_Event m{};
+    m.type = SDL_WINDOWEVENT;
+    m.window.windowID = backend->windowId();
+    m.window.event = SDL_WINDOWEVENT_MOVED;
+    m.window.data1 = 0;
+    m.window.data2 = 0;
+    SDL_PushEvent(&m);
+    std::vector<InputEvent> got = drain();
+    auto moved = std::find_if(got.begin(), got.end(),
+                              [](const InputEvent& g) { return g.kind == K::WindowMoved; });
+    ASSERT_NE(moved, got.end());
+    EXPECT_EQ(moved->pos, (Point{0, 0})) << "the display's top-left";
 }
 
 } // namespace
