@@ -77,3 +77,9 @@ format:
 
 clean:
 	rm -rf build
+
+# The missing-file sweep: every disc file the tours of tests/sweep/tours read,
+# removed, unreadable and cut to half in turn; a summary table at the end.
+.PHONY: sweep
+sweep: build
+	@bash scripts/sweep.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/sweep
