@@ -141,6 +141,8 @@ test_file=$(sed -n 's/^[Tt]est [Ff]ile=\([^\r]*\).*/\1/p' "$(dirname "$religion"
 #   same          the screens as in the baseline
 #   refused       a push refused with the low-resources message, the screens
 #                 as in the baseline until then (the script may stop after it)
+#   not-offered   a screen the baseline opened was not offered (its button
+#                 disabled), without a message
 #   missing-control  the script stopped at a control not on view, no message
 #   asks-location the map's test file is gone: start-up asks where the content is
 #   crash, hang, differs  failures
@@ -180,18 +182,26 @@ classify() {
         printf 'asks-location\t\n'
         return
     fi
-    if [ -z "$line" ] && [ "$status" -eq 1 ] && grep -q 'not on view' "$o.err"; then
-        printf 'missing-control\t%s\n' "$(head -n1 "$o.err")"
+    # Nothing opened where the baseline opened a screen, and nothing said: the
+    # button that leads on is disabled for want of what it would show.
+    local stack=${line%%\],\"modal\"*} base_stack=${base%%\],\"modal\"*}
+    if [ -n "$line" ] && [ "$line" = "$prev" ] && [[ $line == *'"modal":null' ]] &&
+        [[ $base_stack == "$stack",* ]]; then
+        printf 'not-offered\t%s\n' "$(echo "$base_stack" | sed 's/.*,"\([A-Za-z]*\)"$/\1/')"
         return
     fi
-    printf 'differs\tstate %s: %s (baseline %s) %s\n' "$n" "${line:-none}" "${base:-none}" "$(head -n1 "$o.err")"
+    if [ -z "$line" ] && [ "$status" -eq 1 ] && grep -q 'not on view' "$o.err"; then
+        printf 'missing-control\t%s\n' "$(head -n1 "$o.err" | sed 's|^[^:]*/||')"
+        return
+    fi
+    printf 'differs\tstate %s: %s (baseline %s) %s\n' "$n" "${line:-none}" "${base:-none}" "$(head -n1 "$o.err" | sed 's|^[^:]*/||')"
 }
 
 # expected KIND OUTCOME: whether the outcome keeps the title's promise.
 expected() {
     case $2 in
     same) return 0 ;;
-    refused | missing-control | asks-location) [ "$1" = layout ] || [ "$1" = data ] ;;
+    refused | not-offered | missing-control | asks-location) [ "$1" = layout ] || [ "$1" = data ] ;;
     *) return 1 ;;
     esac
 }
@@ -230,7 +240,11 @@ done <"$work/plan"
 
 # --- the summary
 echo "sweep: $files files, $runs runs, $(($(date +%s) - started)) s"
-[ -z "$sample" ] && echo "sweep: $(wc -l <"$out/not_read.txt") of $(wc -l <"$work/all") disc files not read by the tours (listed in $out/not_read.txt)"
+if [ -z "$sample" ]; then
+    echo "sweep: $(wc -l <"$out/not_read.txt") of $(wc -l <"$work/all") disc files not read by the tours" \
+        "(listed in $out/not_read.txt): $(sed 's/.*\.//' "$out/not_read.txt" | tr 'A-Z' 'a-z' |
+            sort | uniq -c | sort -rn | awk '{ printf "%s%s %s", NR > 1 ? ", " : "", $1, $2 }')"
+fi
 [ $unreadable_as = directory ] &&
     echo "sweep: running as root, where chmod 000 does not stop reading: 'unreadable' replaces the file by a directory"
 echo
@@ -238,17 +252,25 @@ awk -F'\t' -v dir="$unreadable_as" 'NR > 1 {
         m = $3; if (m == "unreadable" && dir == "directory") m = "unreadable(dir)"
         key = $2 "\t" m; keys[key] = 1; n[key, $5]++; outcomes[$5] = 1 }
     END {
-        split("same refused missing-control asks-location differs hang crash", order, " ")
+        split("same refused not-offered missing-control asks-location differs hang crash", order, " ")
         printf "%-18s %-16s", "kind", "mode"
-        for (i = 1; i <= 7; i++) printf " %15s", order[i]
+        for (i = 1; i <= 8; i++) printf " %15s", order[i]
         printf "\n"
         c = 0; for (k in keys) sorted[++c] = k
         for (i = 1; i <= c; i++) for (j = i + 1; j <= c; j++) if (sorted[j] < sorted[i]) { t = sorted[i]; sorted[i] = sorted[j]; sorted[j] = t }
         for (i = 1; i <= c; i++) {
             split(sorted[i], km, "\t"); printf "%-18s %-16s", km[1], km[2]
-            for (o = 1; o <= 7; o++) printf " %15d", n[sorted[i], order[o]]
+            for (o = 1; o <= 8; o++) printf " %15d", n[sorted[i], order[o]]
             printf "\n" } }' "$out/results.tsv"
 echo
+# What each file did when it was not simply absent from the screens on view.
+awk -F'\t' 'NR > 1 && $5 != "same" && $6 == "ok" { k = $1 ": " $5 " " $7; if (!(k in seen)) { seen[k] = 1; print "  " k } }' \
+    "$out/results.tsv" | sort >"$work/explained"
+if [ -s "$work/explained" ]; then
+    echo "sweep: screens that failed as they should (by file, outcome, where):"
+    cat "$work/explained"
+    echo
+fi
 if [ $failures -gt 0 ]; then
     echo "sweep: $failures failures (outputs kept in $out/runs):"
     awk -F'\t' '$6 == "FAIL" { print "  " $1 " " $3 " " $4 ": " $5 " " $7 }' "$out/results.tsv"
