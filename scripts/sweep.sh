@@ -243,7 +243,7 @@ echo "sweep: $files files, $runs runs, $(($(date +%s) - started)) s"
 if [ -z "$sample" ]; then
     echo "sweep: $(wc -l <"$out/not_read.txt") of $(wc -l <"$work/all") disc files not read by the tours" \
         "(listed in $out/not_read.txt): $(sed 's/.*\.//' "$out/not_read.txt" | tr 'A-Z' 'a-z' |
-            sort | uniq -c | sort -rn | awk '{ printf "%s%s %s", NR > 1 ? ", " : "", $1, $2 }')"
+            sort | uniq -c | sort -rn | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }')"
 fi
 [ $unreadable_as = directory ] &&
     echo "sweep: running as root, where chmod 000 does not stop reading: 'unreadable' replaces the file by a directory"
