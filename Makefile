@@ -80,6 +80,8 @@ clean:
 
 # The missing-file sweep: every disc file the tours of tests/sweep/tours read,
 # removed, unreadable and cut to half in turn; a summary table at the end.
+# SWEEP_PROGRAM=build/asan/src/app/religion sweeps the sanitized build.
+SWEEP_PROGRAM ?= $(RELIGION)
 .PHONY: sweep
 sweep: build
-	@bash scripts/sweep.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/sweep
+	@bash scripts/sweep.sh $(SWEEP_PROGRAM) $(SAMPLE_DISC) $(DEFAULT_DIR)/sweep
