@@ -64,7 +64,9 @@ all_tours=$(cd "$tours" && ls *.script | sed 's/\.script$//')
 : >"$work/touched"
 for t in $all_tours; do
     if [ -z "$sample" ]; then
-        run "$disc" "$t" "$out/base/$t" strace -f -qq -e trace=%file -o "$work/trace"
+        # LeakSanitizer cannot work under ptrace; the swept runs still check leaks.
+        run "$disc" "$t" "$out/base/$t" env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            strace -f -qq -e trace=%file -o "$work/trace"
     else
         run "$disc" "$t" "$out/base/$t"
     fi
