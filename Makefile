@@ -83,3 +83,11 @@ format:
 
 clean:
 	rm -rf build
+
+# The missing-file sweep: every disc file the tours of tests/sweep/tours read,
+# removed, unreadable and cut to half in turn; a summary table at the end.
+# SWEEP_PROGRAM=build/asan/src/app/religion sweeps the sanitized build.
+SWEEP_PROGRAM ?= $(RELIGION)
+.PHONY: sweep
+sweep: build
+	@bash scripts/sweep.sh $(SWEEP_PROGRAM) $(SAMPLE_DISC) $(DEFAULT_DIR)/sweep

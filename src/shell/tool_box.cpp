@@ -56,12 +56,13 @@ bool CToolBox::Create(platform::Window& owner) {
 }
 
 void CToolBox::createButtons() {
-    if (!layout_.Load(ResolveContentPath("toolbox.cui")))
-        return;
-    layout_.SetTransparentColour(kTransparent, 0);
-    hasTab_ = layout_.FindRect("TOOLBOX", tab_) && layout_.FindRect("TOOLBOX_HI", tabOpen_);
+    const bool loaded = layout_.Load(ResolveContentPath("toolbox.cui"));
+    if (loaded) {
+        layout_.SetTransparentColour(kTransparent, 0);
+        hasTab_ = layout_.FindRect("TOOLBOX", tab_) && layout_.FindRect("TOOLBOX_HI", tabOpen_);
+    }
     for (int i = 0; i < kButtonCount; ++i) {
-        if (buttons_[i])
+        if (buttons_[i] || standIns_[i])
             continue;
         const std::string name = kButtons[i].name;
         const std::string pressed = name + "_HI";
@@ -70,21 +71,34 @@ void CToolBox::createButtons() {
         // A layout without the hover look still gives a working button.
         CCUIRect probe;
         const char* hoverName = layout_.FindRect(hover, probe) ? hover.c_str() : nullptr;
-        if (button->CreateNamed(*this, kButtons[i].id, name, pressed, nullptr, hoverName))
+        if (loaded && button->CreateNamed(*this, kButtons[i].id, name, pressed, nullptr, hoverName)) {
             buttons_[i] = std::move(button);
+            continue;
+        }
+        // A missing or damaged layout must not leave the screen without a way out.
+        auto standIn = std::make_unique<platform::Button>();
+        if (standIn->createButton(*this, kButtons[i].id, name, kButtons[i].place))
+            standIns_[i] = std::move(standIn);
     }
     open_ = false;
     collapseButtons();
 }
 
 void CToolBox::collapseButtons() {
-    for (auto& b : buttons_) {
+    for (int i = 0; i < kButtonCount; ++i) {
+        platform::Window* b = buttonWindow(i);
         if (!b)
             continue;
-        b->MoveTo(Rect{0, 0, 0, 0}, false);
+        b->move(Rect{0, 0, 0, 0}, false);
         b->hide();
     }
     revealStep_ = 0;
+}
+
+platform::Window* CToolBox::buttonWindow(int i) {
+    if (buttons_[i])
+        return buttons_[i].get();
+    return standIns_[i].get();
 }
 
 CCUIButton* CToolBox::GetButton(int id) {
@@ -99,8 +113,8 @@ void CToolBox::Open() {
         return;
     move(openRect_, true);
     for (int i = 0; i < kButtonCount; ++i)
-        if (buttons_[i])
-            buttons_[i]->MoveTo(kButtons[i].place, false);
+        if (platform::Window* b = buttonWindow(i))
+            b->move(kButtons[i].place, false);
     setTimer(kTimerReveal, kRevealMs);
     open_ = true;
 }
@@ -132,7 +146,7 @@ void CToolBox::revealNext() {
     if (revealStep_ >= kButtonCount)
         return;
     ++revealStep_;
-    if (auto& b = buttons_[kRevealOrder[revealStep_ - 1]]) {
+    if (platform::Window* b = buttonWindow(kRevealOrder[revealStep_ - 1])) {
         b->show();
         b->invalidate();
         b->update();
@@ -144,6 +158,8 @@ void CToolBox::revealNext() {
 bool CToolBox::onEraseBackground(platform::DeviceContext& dc) {
     if (hasTab_)
         layout_.Draw(dc, kTabPlace, open_ ? tabOpen_ : tab_, nullptr, 0);
+    else // a plain face, so that the strip without its picture can be found
+        dc.fillRect(clientRect(), platform::Brush::solid(platform::rgb(192, 192, 192)));
     return true;
 }
 

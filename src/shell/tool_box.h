@@ -6,6 +6,7 @@
 // screen that offers it owns one as a member and creates it in its own
 // window.
 
+#include "platform/ui/button.h"
 #include "platform/ui/window.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
@@ -44,9 +45,10 @@ public:
 
     void SetRects(const platform::Rect& closed, const platform::Rect& open);
     // Creates the strip as a visible child of `owner` at the closed
-    // rectangle, then its buttons. True even without its layout (the strip
-    // then has no buttons and no tab); false only when the window can't be
-    // made.
+    // rectangle, then its buttons. True even without its layout: the strip
+    // then has a plain face and standard buttons captioned with the tools'
+    // names, so that the screen can still be left. False only when the
+    // window can't be made.
     bool Create(platform::Window& owner);
     void Open();
     void Close();
@@ -71,6 +73,8 @@ private:
     void createButtons();
     void collapseButtons();
     void revealNext();
+    // The layout-drawn button of slot i, else its stand-in, else null.
+    platform::Window* buttonWindow(int i);
 
     bool open_ = false;
     bool hoverPending_ = false;
@@ -78,6 +82,7 @@ private:
     platform::Rect openRect_;
     CCUILayout layout_;
     std::array<std::unique_ptr<CCUIButton>, kButtonCount> buttons_;
+    std::array<std::unique_ptr<platform::Button>, kButtonCount> standIns_;
     CCUIRect tab_;
     CCUIRect tabOpen_;
     bool hasTab_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/font.h"
 #include "shell/content_location.h"
+#include "toolkit/dialog_button.h"
 #include "trails/trail_save_list.h"
 
 CTSselector::CTSselector(const CTrailSaveList& trail, int initial)
@@ -30,14 +31,11 @@ int CTSselector::Run(platform::WindowSystem& system, platform::Window* owner) {
     double sx = logicalDpi() / 96.0, sy = sx;
     layout_.Load(ResolveContentPath(kLayoutFile));
     int top = int(160 * sy);
-    if (ok_.CreateNamed(*this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI")) {
-        int left = int(150 * sx);
-        ok_.MoveTo({left, top, left + 67, top + 24});
-    }
-    if (cancel_.CreateNamed(*this, kCancel, "CANCEL_MID", "CANCEL_HI", "CANCEL_MID", "CANCEL_HI")) {
-        int left = int(220 * sx);
-        cancel_.MoveTo({left, top, left + 67, top + 24});
-    }
+    int okLeft = int(150 * sx), cancelLeft = int(220 * sx);
+    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI", "OK",
+                      {okLeft, top, okLeft + 67, top + 24});
+    PlaceDialogButton(cancel_, cancelStandard_, *this, kCancel, "CANCEL_MID", "CANCEL_HI",
+                      "CANCEL_MID", "CANCEL_HI", "Cancel", {cancelLeft, top, cancelLeft + 67, top + 24});
     return runModal();
 }
 

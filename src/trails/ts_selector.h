@@ -1,7 +1,9 @@
 #pragma once
 // The trail viewer's slide selection: the trail's titles in a list over a
-// tiled background, with OK and CANCEL buttons drawn from "dialog.cui".
+// tiled background, with OK and CANCEL buttons drawn from "dialog.cui"
+// (standard ones without them).
 
+#include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "toolkit/cui_button.h"
@@ -44,4 +46,5 @@ private:
     platform::ListBox list_;
     CCUIButton ok_{&layout_};
     CCUIButton cancel_{&layout_};
+    platform::Button okStandard_, cancelStandard_; // stand in without the layout
 };

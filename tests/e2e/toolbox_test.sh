@@ -240,8 +240,9 @@ done
 cmp -s "$out/fullpic.png" "$out/fullpic_nocaption.png" && fail "fullpic: the caption drew nothing"
 cmp -s "$out/fullpic.png" "$out/fullpic_missing.png" && fail "fullpic: the missing picture drew one"
 
-# Without its layout the strip still exists and toggles, empty: a disc of
-# links to the sample disc, without toolbox.cui.
+# Without its layout the strip still exists and toggles, with standard
+# buttons in place of the drawn ones (not listed as shown), which still lead
+# on: a disc of links to the sample disc, without toolbox.cui.
 shadow="$out/shadow"
 mkdir -p "$shadow"
 for entry in "$disc"/*; do
@@ -257,6 +258,10 @@ wait 1200
 state
 click 50 460
 state
+click 50 460
+wait 1400
+press INDEX
+state
 quit
 SCRIPT
 real_disc=$disc
@@ -265,5 +270,6 @@ run nolayout CToolBoxTestbed
 disc=$real_disc
 expect nolayout 1 '"toolbox":{"open":true,"step":[0-6],"shown":\[\]}' "empty strip did not open"
 expect nolayout 2 "$closed" "empty strip did not close"
+expect nolayout 3 '"stack":\["CToolBoxTestbed","CIndexContext"\]' "the stand-in INDEX did not lead on"
 
 exit $((failures > 0))

@@ -2,6 +2,7 @@
 
 #include "screens/compare/compare_app.h"
 #include "shell/religion_app.h"
+#include "toolkit/dialog_button.h"
 
 CSlideSelectBase::CSlideSelectBase(Form f, int s, int initial)
     : form(f), side(s), initialEntry(initial) {
@@ -44,14 +45,13 @@ void CSlideSelectBase::onInitDialog() {
         if (count > 0)
             list_.setCurrentSelection(initialEntry);
     }
-    if (layout_.Load(ContentFile("dialog.cui"))) {
-        // The display reports 96 pixels per inch.
-        if (ok_.CreateNamed(*this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI"))
-            ok_.MoveTo(ButtonRect(150, 96, 96));
-        if (cancel_.CreateNamed(*this, kCancel, "CANCEL_MID", "CANCEL_HI", "CANCEL_MID",
-                                "CANCEL_HI"))
-            cancel_.MoveTo(ButtonRect(220, 96, 96));
-    }
+    // Without the layout's pictures the buttons are standard ones, so that the
+    // list can still be answered. The display reports 96 pixels per inch.
+    layout_.Load(ContentFile("dialog.cui"));
+    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI", "OK",
+                      ButtonRect(150, 96, 96));
+    PlaceDialogButton(cancel_, cancelStandard_, *this, kCancel, "CANCEL_MID", "CANCEL_HI",
+                      "CANCEL_MID", "CANCEL_HI", "Cancel", ButtonRect(220, 96, 96));
     list_.setFocus();
     centerOnOwner();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The slide lists: a modal dialog listing the titles of the slides of one
-// side's religion, with OK and CANCEL buttons drawn from "dialog.cui".
+// side's religion, with OK and CANCEL buttons drawn from "dialog.cui"
+// (standard ones without them).
 // CSlideSelect lists aspect slides, CSlideSelect1 issue slides.
 
+#include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "toolkit/cui_button.h"
@@ -65,6 +67,7 @@ private:
     CCUILayout layout_;
     CCUIButton ok_;
     CCUIButton cancel_;
+    platform::Button okStandard_, cancelStandard_; // stand in without the layout
 };
 
 class CSlideSelect : public CSlideSelectBase {

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/text_layout.h"
 #include "shell/content_location.h"
+#include "toolkit/dialog_button.h"
 
 #include <cmath>
 
@@ -39,8 +40,8 @@ int CQuizFeedback::DoModal(platform::WindowSystem& system, platform::Window* own
 }
 
 void CQuizFeedback::onInitDialog() {
-    if (ok_.CreateNamed(*this, kOkCommand, "OK", "OK_HI", nullptr, "OK_MID"))
-        ok_.MoveTo(kOkRect);
+    PlaceDialogButton(ok_, okStandard_, *this, kOkCommand, "OK", "OK_HI", nullptr, "OK_MID", "OK",
+                      kOkRect);
     centerOnOwner();
 }
 

@@ -3,6 +3,7 @@
 // paints its face tiled with the picture "tile" of dialog.cui, draws its icon
 // at (10, 10) and has one layout-drawn OK button that closes it.
 
+#include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
@@ -39,6 +40,7 @@ private:
     bool right_;
     CCUILayout layout_;
     CCUIButton ok_{&layout_};
+    platform::Button okStandard_; // stands in when the layout has no OK
 };
 
 class CDlgRight : public CQuizFeedback {
