@@ -146,6 +146,8 @@ private:
                 if (i >= 3) { // the first pushes fill the caches
                     p.ms.push_back(ms);
                     p.cpuMs.push_back(cpu);
+                    if (std::getenv("RELIGION_BENCH_SAMPLES")) // each push, to find what the tail is
+                        std::fprintf(stderr, "%s %d %.3f %.3f\n", s.name, i - 3, ms, cpu);
                 }
             }
             results.screens.push_back(std::move(p));

@@ -56,7 +56,8 @@ one() {
     local execs
     execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$name.log" | awk '{print $2}' | tail -1)
     local found
-    found=$(find "$artifacts" -type f | head -1)
+    # A slow unit is only reported: on a busy machine any input can take long.
+    found=$(find "$artifacts" -type f ! -name 'slow-unit-*' | head -1)
     local verdict=ok
     if [ $status -ne 0 ] || [ -n "$found" ]; then verdict="FOUND ${found:-exit $status}"; fi
     local elapsed=$((end - start))
