@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -60,6 +61,13 @@ struct InputEvent {
     }
 };
 
+// A visible, enabled control that takes clicks, for the random runs: its
+// caption or layout name and its rectangle in screen coordinates.
+struct AutomationControl {
+    std::string name;
+    Rect rect;
+};
+
 // What the window system offers to a backend that runs a script: the answers
 // that need the window tree (and, through hooks, the title).
 class AutomationHost {
@@ -76,6 +84,11 @@ public:
     virtual bool screenshot(const std::string& path, std::string& why) = 0;
     // Ends the program as the title's own exit would.
     virtual void quit() = 0;
+    // The controls a click would reach: those of the modal window on view,
+    // else those of the windows on view.
+    virtual std::vector<AutomationControl> controls() { return {}; }
+    // The class name of the screen on view, or empty.
+    virtual std::string screenClass() { return {}; }
 };
 
 class Backend {

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The monkey soak: the real program on the sample disc, headless, under EVENTS
+# seeded random pointer and key events in virtual time. It must end alive
+# (status 0, no sanitizer report), its resident memory at the end may be at most
+# 5 % above the figure after the warm-up, its open files no more, and the
+# monkey must have seen at least MIN_SCREENS screen classes.
+# Usage: soak.sh religion disc outdir events warmup seed min_screens [shots]
+# SHOTS > 0 takes a screenshot every SHOTS events into outdir.
+set -u
+religion=$1
+disc=$(cd "$2" && pwd)
+mkdir -p "$3"
+out=$(cd "$3" && pwd)
+events=$4
+warmup=$5
+seed=$6
+min_screens=$7
+shots=${8:-0}
+[ "$warmup" -lt "$events" ] || { echo "soak: the warm-up must be shorter than the run"; exit 2; }
+
+# A home of its own: the monkey may save trails and make folders in dialogs.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home"
+rm -f "$out"/monkey_*.png
+
+# The run in chunks, each from its own seed, with a state line after the
+# warm-up and at the end. EXIT on the main menu ends the program.
+chunk=${shots:-0}
+[ "$chunk" -gt 0 ] || chunk=$events
+script="$work/soak.script"
+: >"$script"
+done_events=0
+n=0
+emit() { # count
+    echo "monkey $1 $((seed + n)) avoid EXIT" >>"$script"
+    n=$((n + 1))
+    done_events=$((done_events + $1))
+    if [ "$shots" -gt 0 ]; then echo "screenshot $out/monkey_$(printf %06d $done_events).png" >>"$script"; fi
+}
+while [ $done_events -lt "$warmup" ]; do
+    left=$((warmup - done_events))
+    emit $((left < chunk ? left : chunk))
+done
+echo "state" >>"$script"
+while [ $done_events -lt "$events" ]; do
+    left=$((events - done_events))
+    emit $((left < chunk ? left : chunk))
+done
+echo "state" >>"$script"
+
+start=$(date +%s)
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+    "$religion" --headless --content "$disc" --profile "$work/profile.ini" --seed "$seed" \
+    --script "$script" >"$out/states" 2>"$out/stderr"
+status=$?
+wall=$(($(date +%s) - start))
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+[ $status -eq 0 ] || fail "the program ended with status $status"
+if grep -q "Sanitizer\|runtime error" "$out/stderr"; then
+    fail "a sanitizer report:"
+    head -n 30 "$out/stderr"
+fi
+
+field() { # line name: the number after "name":
+    sed -n "s/.*\"$2\":\([0-9]*\).*/\1/p" <<<"$1"
+}
+warm=$(grep '"monkey"' "$out/states" | sed -n 1p)
+last=$(grep '"monkey"' "$out/states" | sed -n 2p)
+if [ -z "$warm" ] || [ -z "$last" ]; then
+    fail "the state lines are missing (the program ended early?)"
+    tail -n 5 "$out/stderr"
+    exit 1
+fi
+made=$(field "$last" events)
+rss_warm=$(field "$warm" resident_kib)
+rss_last=$(field "$last" resident_kib)
+files_warm=$(field "$warm" open_files)
+files_last=$(field "$last" open_files)
+# The screens object: "CLASS":turns pairs.
+screens=$(sed -n 's/.*"screens":{\([^}]*\)}.*/\1/p' <<<"$last" | tr ',' '\n' | sed 's/"//g')
+distinct=$(grep -c . <<<"$screens")
+
+echo "soak: $made events in $wall s (seed $seed)"
+echo "soak: resident memory $rss_warm KiB after $warmup events, $rss_last KiB at the end"
+echo "soak: open files $files_warm after $warmup events, $files_last at the end"
+echo "soak: $distinct screen classes (events on each):"
+sed 's/^/  /; s/:/: /' <<<"$screens"
+
+[ "$made" = "$events" ] || fail "the monkey made $made events of $events"
+[ -n "$rss_warm" ] && [ -n "$rss_last" ] || fail "no resident memory figures"
+if [ -n "$rss_warm" ] && [ -n "$rss_last" ] && [ $((rss_last * 100)) -gt $((rss_warm * 105)) ]; then
+    fail "resident memory grew from $rss_warm KiB to $rss_last KiB (more than 5 %)"
+fi
+if [ -n "$files_warm" ] && [ -n "$files_last" ] && [ "$files_last" -gt "$files_warm" ]; then
+    fail "open files grew from $files_warm to $files_last"
+fi
+[ "$distinct" -ge "$min_screens" ] || fail "only $distinct screen classes, fewer than $min_screens"
+[ $failures -eq 0 ] && echo "soak: ok"
+exit $((failures > 0))
