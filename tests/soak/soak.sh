@@ -5,7 +5,9 @@
 # 5 % above the figure after the warm-up, its open files no more, and the
 # monkey must have seen at least MIN_SCREENS screen classes.
 # Usage: soak.sh religion disc outdir events warmup seed min_screens [shots]
-# SHOTS > 0 takes a screenshot every SHOTS events into outdir.
+# SHOTS > 0 takes a screenshot every SHOTS events into outdir. Under
+# AddressSanitizer (SOAK_SANITIZED=1) freed memory is held back on purpose, so
+# resident memory says nothing there; the leak check at exit stands for it.
 set -u
 religion=$1
 disc=$(cd "$2" && pwd)
@@ -91,7 +93,9 @@ sed 's/^/  /; s/:/: /' <<<"$screens"
 
 [ "$made" = "$events" ] || fail "the monkey made $made events of $events"
 [ -n "$rss_warm" ] && [ -n "$rss_last" ] || fail "no resident memory figures"
-if [ -n "$rss_warm" ] && [ -n "$rss_last" ] && [ $((rss_last * 100)) -gt $((rss_warm * 105)) ]; then
+if [ "${SOAK_SANITIZED:-0}" = 1 ]; then
+    echo "soak: resident memory not compared under the sanitizers"
+elif [ -n "$rss_warm" ] && [ -n "$rss_last" ] && [ $((rss_last * 100)) -gt $((rss_warm * 105)) ]; then
     fail "resident memory grew from $rss_warm KiB to $rss_last KiB (more than 5 %)"
 fi
 if [ -n "$files_warm" ] && [ -n "$files_last" ] && [ "$files_last" -gt "$files_warm" ]; then
