@@ -9,7 +9,7 @@
 # AddressSanitizer (SOAK_SANITIZED=1) freed memory is held back on purpose, so
 # resident memory says nothing there; the leak check at exit stands for it.
 set -u
-religion=$1
+religion=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 disc=$(cd "$2" && pwd)
 mkdir -p "$3"
 out=$(cd "$3" && pwd)
@@ -20,14 +20,15 @@ min_screens=$7
 shots=${8:-0}
 [ "$warmup" -lt "$events" ] || { echo "soak: the warm-up must be shorter than the run"; exit 2; }
 
-# A home of its own: the monkey may save trails and make folders in dialogs.
+# A home and a working folder of its own: the monkey exports pages, saves
+# trails and makes folders through the file dialogs.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 rm -f "$out"/monkey_*.png
 
-# The run in chunks, each from its own seed, with a state line after the
-# warm-up and at the end. EXIT on the main menu ends the program.
+# The run in chunks, each from its own seed, with a state line after each
+# chunk, the warm-up and the end. EXIT on the main menu ends the program.
 chunk=${shots:-0}
 [ "$chunk" -gt 0 ] || chunk=$events
 script="$work/soak.script"
@@ -39,22 +40,19 @@ emit() { # count
     n=$((n + 1))
     done_events=$((done_events + $1))
     if [ "$shots" -gt 0 ]; then echo "screenshot $out/monkey_$(printf %06d $done_events).png" >>"$script"; fi
+    echo "state" >>"$script"
 }
-while [ $done_events -lt "$warmup" ]; do
-    left=$((warmup - done_events))
-    emit $((left < chunk ? left : chunk))
+for limit in "$warmup" "$events"; do
+    while [ $done_events -lt "$limit" ]; do
+        left=$((limit - done_events))
+        emit $((left < chunk ? left : chunk))
+    done
 done
-echo "state" >>"$script"
-while [ $done_events -lt "$events" ]; do
-    left=$((events - done_events))
-    emit $((left < chunk ? left : chunk))
-done
-echo "state" >>"$script"
 
 start=$(date +%s)
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+(cd "$work/home" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
     "$religion" --headless --content "$disc" --profile "$work/profile.ini" --seed "$seed" \
-    --script "$script" >"$out/states" 2>"$out/stderr"
+    --script "$script" >"$out/states" 2>"$out/stderr")
 status=$?
 wall=$(($(date +%s) - start))
 
@@ -69,25 +67,31 @@ fi
 field() { # line name: the number after "name":
     sed -n "s/.*\"$2\":\([0-9]*\).*/\1/p" <<<"$1"
 }
-warm=$(grep '"monkey"' "$out/states" | sed -n 1p)
-last=$(grep '"monkey"' "$out/states" | sed -n 2p)
+warm=$(grep "\"monkey\":{\"events\":$warmup," "$out/states")
+last=$(grep '"monkey"' "$out/states" | tail -n 1)
 if [ -z "$warm" ] || [ -z "$last" ]; then
     fail "the state lines are missing (the program ended early?)"
     tail -n 5 "$out/stderr"
     exit 1
 fi
+# Open media hold their files; those are not counted as grown.
+media() { grep -o '"media":\[[^]]*\]' <<<"$1" | grep -o '"file":' | wc -l; }
 made=$(field "$last" events)
 rss_warm=$(field "$warm" resident_kib)
 rss_last=$(field "$last" resident_kib)
-files_warm=$(field "$warm" open_files)
-files_last=$(field "$last" open_files)
+media_warm=$(media "$warm")
+media_last=$(media "$last")
+files_warm=$(($(field "$warm" open_files) - media_warm))
+files_last=$(($(field "$last" open_files) - media_last))
 # The screens object: "CLASS":turns pairs.
 screens=$(sed -n 's/.*"screens":{\([^}]*\)}.*/\1/p' <<<"$last" | tr ',' '\n' | sed 's/"//g')
 distinct=$(grep -c . <<<"$screens")
 
 echo "soak: $made events in $wall s (seed $seed)"
 echo "soak: resident memory $rss_warm KiB after $warmup events, $rss_last KiB at the end"
-echo "soak: open files $files_warm after $warmup events, $files_last at the end"
+echo "soak: open files $files_warm after $warmup events, $files_last at the end" \
+    "(besides $media_warm and $media_last open media)"
+echo "soak: resident memory (KiB) after each chunk: $(grep -o '"resident_kib":[0-9]*' "$out/states" | cut -d: -f2 | tr '\n' ' ')"
 echo "soak: $distinct screen classes (events on each):"
 sed 's/^/  /; s/:/: /' <<<"$screens"
 
