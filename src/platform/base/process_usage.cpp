@@ -7,16 +7,17 @@
 namespace platform {
 
 std::optional<ProcessUsage> readProcessUsage() {
-    // statm: total program size, then resident pages.
+    // statm: total program size, resident pages, resident pages that map files.
     std::ifstream statm("/proc/self/statm");
-    int64_t size = 0, resident = -1;
-    if (!(statm >> size >> resident) || resident < 0)
+    int64_t size = 0, resident = -1, shared = -1;
+    if (!(statm >> size >> resident >> shared) || resident < 0 || shared < 0)
         return std::nullopt;
     long page = sysconf(_SC_PAGESIZE);
     if (page <= 0)
         return std::nullopt;
     ProcessUsage usage;
     usage.residentKiB = resident * (page / 1024);
+    usage.fileKiB = shared * (page / 1024);
     std::error_code ec;
     std::filesystem::directory_iterator it("/proc/self/fd", ec), end;
     if (ec)

@@ -9,6 +9,9 @@ namespace platform {
 
 struct ProcessUsage {
     int64_t residentKiB = 0;
+    // The part of it that maps files (the program's and its libraries' code,
+    // fonts): it grows as new code runs, and the system may drop it at will.
+    int64_t fileKiB = 0;
     int openFiles = 0;
 };
 

@@ -78,6 +78,7 @@ std::string Automation::stateJson() {
     if (auto usage = readProcessUsage()) {
         JsonObject p;
         p.set("resident_kib", usage->residentKiB);
+        p.set("file_kib", usage->fileKiB);
         p.set("open_files", usage->openFiles);
         o.setRaw("process", p.str());
     }
