@@ -270,6 +270,7 @@ int main(int argc, char** argv) {
         },
         .screenClass = [&] { return window.exists() ? std::string("DemoWindow") : std::string(); },
         .quit = {},
+        .controls = {},
     });
     backend.setAutomationHost(&automation);
 
