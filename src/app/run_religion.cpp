@@ -147,6 +147,11 @@ void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui)
                 addScreenControls(*on, out);
         }
     };
+    // As the tool box's MENU button.
+    hooks.home = [] {
+        if (CShellMainFrame* frame = CShellMainFrame::Instance())
+            frame->GoBackTo("CMainMenu");
+    };
     // As the main menu's exit: the frame closes, writing its settings.
     hooks.quit = [&ui] {
         if (CShellMainFrame* frame = CShellMainFrame::Instance(); frame && frame->exists())

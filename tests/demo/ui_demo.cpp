@@ -271,6 +271,7 @@ int main(int argc, char** argv) {
         .screenClass = [&] { return window.exists() ? std::string("DemoWindow") : std::string(); },
         .quit = {},
         .controls = {},
+        .home = {},
     });
     backend.setAutomationHost(&automation);
 

@@ -43,7 +43,9 @@ emit() { # count
     n=$((n + 1))
     done_events=$((done_events + $1))
     if [ "$shots" -gt 0 ]; then echo "screenshot $out/monkey_$(printf %06d $done_events).png" >>"$script"; fi
-    echo "state" >>"$script"
+    # Measured on the main menu, where the screens above it are gone: the
+    # figures then compare the same screens, not a deeper stack of them.
+    printf 'key Escape\nkey Escape\nkey Escape\nwait 500\nhome\nwait 1000\nstate\n' >>"$script"
 }
 for limit in "$warmup" "$events"; do
     while [ $done_events -lt "$limit" ]; do

@@ -89,6 +89,9 @@ public:
     virtual std::vector<AutomationControl> controls() { return {}; }
     // The class name of the screen on view, or empty.
     virtual std::string screenClass() { return {}; }
+    // Back to the program's first screen, as its own menu button goes, when no
+    // modal window is up; a long run measures itself there.
+    virtual void home() {}
 };
 
 class Backend {

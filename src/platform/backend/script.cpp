@@ -24,6 +24,7 @@ constexpr Verb kVerbs[] = {
     {"type", Kind::Type},   {"screenshot", Kind::Screenshot},
     {"state", Kind::State}, {"expect-screen", Kind::ExpectScreen},
     {"quit", Kind::Quit},   {"monkey", Kind::Monkey},
+    {"home", Kind::Home},
 };
 
 constexpr int kMaxCoordinate = 100'000;
@@ -137,6 +138,7 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& why) {
     }
     case Kind::State:
     case Kind::Quit:
+    case Kind::Home:
         return numbers(rest, nullptr, 0, 0, 0, why);
     case Kind::Monkey:
         return parseMonkey(rest, cmd, why);

@@ -28,7 +28,8 @@ struct ScriptCommand {
         State,
         ExpectScreen,
         Quit,
-        Monkey
+        Monkey,
+        Home
     };
     Kind kind = Kind::Quit;
     int line = 0;     // from 1

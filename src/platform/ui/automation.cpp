@@ -134,6 +134,14 @@ std::string Automation::screenClass() {
     return hooks_.screenClass ? hooks_.screenClass() : std::string();
 }
 
+void Automation::home() {
+    settle();
+    if (hooks_.home && !system_.activeModal()) {
+        hooks_.home();
+        settle();
+    }
+}
+
 void Automation::quit() {
     if (hooks_.quit) {
         hooks_.quit();

@@ -33,6 +33,8 @@ struct AutomationHooks {
     // Adds the title's own controls (layout buttons, by layout name) of the
     // modal on view, else of the windows on view, for the random runs.
     std::function<void(std::vector<AutomationControl>&)> controls;
+    // Goes back to the title's first screen (its main menu).
+    std::function<void()> home;
 };
 
 class Automation final : public AutomationHost {
@@ -49,6 +51,7 @@ public:
     void quit() override;
     std::vector<AutomationControl> controls() override;
     std::string screenClass() override;
+    void home() override;
 
     // A visible, enabled window captioned `name` inside `root`, or none.
     static Window* findCaptioned(Window& root, const std::string& name);

@@ -303,6 +303,10 @@ void HeadlessBackend::runCommand(const ScriptCommand& c) {
         if (!host_ || !host_->isScreen(c.text, why))
             fail(c.line, "expect-screen " + c.text + ": " + (host_ ? why : "no screen"));
         return;
+    case Kind::Home:
+        if (host_)
+            host_->home();
+        return;
     case Kind::Monkey:
         if (monkey_)
             monkey_->extend(c.count, static_cast<uint32_t>(c.seed), c.names);

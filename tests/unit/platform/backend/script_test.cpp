@@ -86,9 +86,11 @@ TEST(Script, RejectsMistakesWithTheLineAndTheReason) {
 }
 
 TEST(Script, MonkeyTakesACountASeedAndNamesToAvoid) {
-    ParsedScript s = parseScript("monkey 5000 42\nmonkey 7 0 avoid EXIT QUIT # the exits\n");
+    ParsedScript s =
+        parseScript("monkey 5000 42\nmonkey 7 0 avoid EXIT QUIT # the exits\nhome\n");
     ASSERT_FALSE(s.error) << s.error->reason;
-    ASSERT_EQ(s.commands.size(), 2u);
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[2].kind, Kind::Home);
     EXPECT_EQ(s.commands[0].kind, Kind::Monkey);
     EXPECT_EQ(s.commands[0].count, 5000);
     EXPECT_EQ(s.commands[0].seed, 42);

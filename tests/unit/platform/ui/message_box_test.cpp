@@ -121,7 +121,8 @@ TEST_F(UiTest, ScriptThatFailsStopsAtItsLineWithExitStatusOne) {
                                .locate = {},
                                .screenClass = [] { return std::string("CMainMenu"); },
                                .quit = {},
-                               .controls = {}});
+                               .controls = {},
+                               .home = {}});
     backend.setAutomationHost(&automation);
     std::vector<std::string> errors;
     backend.setErrorSink([&](const std::string& s) { errors.push_back(s); });
