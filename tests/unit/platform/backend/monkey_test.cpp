@@ -37,6 +37,7 @@ std::vector<std::string> run(uint32_t seed, int turns) {
 
 struct FakeHost : AutomationHost {
     std::string screen = "CMainMenu";
+    int homes = 0;
     void settle() override {}
     std::optional<Point> locate(const std::string&, std::string&) override { return {}; }
     std::string stateJson() override { return "{\"t\":1}"; }
@@ -45,6 +46,7 @@ struct FakeHost : AutomationHost {
     void quit() override {}
     std::vector<AutomationControl> controls() override { return ::controls(); }
     std::string screenClass() override { return screen; }
+    void home() override { ++homes; }
 };
 
 } // namespace
@@ -101,7 +103,7 @@ TEST(Monkey, TheHeadlessBackendRunsItAndReportsItOnTheStateLine) {
     std::vector<std::string> out;
     b.setOutputSink([&](const std::string& s) { out.push_back(s); });
     std::string error;
-    ASSERT_TRUE(b.loadScript("monkey 300 5 avoid EXIT\nstate\nmonkey 200 6 avoid EXIT\nstate\n",
+    ASSERT_TRUE(b.loadScript("monkey 300 5 avoid EXIT\nstate\nmonkey 200 6 avoid EXIT\nhome\nstate\n",
                              "m.script", error))
         << error;
     int downs = 0;
@@ -123,6 +125,7 @@ TEST(Monkey, TheHeadlessBackendRunsItAndReportsItOnTheStateLine) {
             host.screen = "CQuizMenu";
     }
     EXPECT_GT(downs, 50);
+    EXPECT_EQ(host.homes, 1);
     EXPECT_GT(b.clock().now(), std::chrono::seconds(60));
     ASSERT_EQ(out.size(), 2u);
     EXPECT_NE(out[0].find(",\"monkey\":{\"events\":300,"), std::string::npos) << out[0];
