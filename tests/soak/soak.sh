@@ -6,9 +6,7 @@
 # monkey must have seen at least MIN_SCREENS screen classes.
 # Usage: soak.sh religion disc outdir events warmup seed min_screens [shots]
 # SHOTS > 0 takes a screenshot every SHOTS events into outdir, and the state
-# line every SHOTS events shows how memory moves. SOAK_MAX_GROWTH (percent, 5
-# by default) bounds the growth: a short run's warm-up has not yet been on
-# every screen, whose first visits map more code and fonts. Under
+# line every SHOTS events shows how memory moves. Under
 # AddressSanitizer (SOAK_SANITIZED=1) freed memory is held back on purpose, so
 # resident memory says nothing there; the leak check at exit stands for it.
 set -u
@@ -104,9 +102,8 @@ sed 's/^/  /; s/:/: /' <<<"$screens"
 [ -n "$rss_warm" ] && [ -n "$rss_last" ] || fail "no resident memory figures"
 if [ "${SOAK_SANITIZED:-0}" = 1 ]; then
     echo "soak: resident memory not compared under the sanitizers"
-elif [ -n "$rss_warm" ] && [ -n "$rss_last" ] &&
-    [ $((rss_last * 100)) -gt $((rss_warm * (100 + ${SOAK_MAX_GROWTH:-5}))) ]; then
-    fail "resident memory grew from $rss_warm KiB to $rss_last KiB (more than ${SOAK_MAX_GROWTH:-5} %)"
+elif [ -n "$rss_warm" ] && [ -n "$rss_last" ] && [ $((rss_last * 100)) -gt $((rss_warm * 105)) ]; then
+    fail "resident memory grew from $rss_warm KiB to $rss_last KiB (more than 5 %)"
 fi
 if [ -n "$files_warm" ] && [ -n "$files_last" ] && [ "$files_last" -gt "$files_warm" ]; then
     fail "open files grew from $files_warm to $files_last"
