@@ -8,7 +8,7 @@ RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
 PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour
+.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour soak
 
 all: build
 
@@ -49,6 +49,13 @@ test-asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j$(JOBS)
 	@ctest --preset asan
+
+# The long monkey soak: 100,000 seeded random events on the sample disc, a
+# screenshot every 10,000 in build/default/soak; the short one is in make test.
+SOAK_EVENTS ?= 100000
+SOAK_SEED   ?= 1
+soak: build
+	@bash tests/soak/soak.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/soak $(SOAK_EVENTS) 10000 $(SOAK_SEED) 15 10000
 
 # Every benchmark appends its figures to one table (see bench/bench_table.h),
 # printed at the end with each aim.

@@ -26,6 +26,7 @@
 #include "shell/main_frame.h"
 #include "shell/platform_adapters.h"
 #include "shell/religion_app.h"
+#include "shell/tool_box.h"
 #include "toolkit/cui_control_lookup.h"
 
 #include <iostream>
@@ -88,6 +89,20 @@ std::unique_ptr<platform::HeadlessBackend> makeHeadless(const Options& o) {
     return backend;
 }
 
+void addToolBoxes(platform::Window& root, std::vector<platform::AutomationControl>& out) {
+    if (!root.isVisible())
+        return;
+    if (dynamic_cast<CToolBox*>(&root))
+        out.push_back({"TOOLBOX", root.screenRect()});
+    for (platform::Window* child : root.children())
+        addToolBoxes(*child, out);
+}
+
+void addScreenControls(platform::Window& root, std::vector<platform::AutomationControl>& out) {
+    CollectCUIButtons(root, out);
+    addToolBoxes(root, out);
+}
+
 // The scripted run's view of the screen stack and the program's exit.
 void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui) {
     hooks.screenClass = [] {
@@ -114,6 +129,29 @@ void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui)
                 return p;
         }
         return std::nullopt;
+    };
+    // What a random click may reach: the modal's layout buttons, else those of
+    // the windows above the frame and of the screen on view, with the screen's
+    // tool box strip.
+    hooks.controls = [&ui](std::vector<platform::AutomationControl>& out) {
+        if (platform::Window* modal = ui.activeModal()) {
+            CollectCUIButtons(*modal, out);
+            return;
+        }
+        CShellMainFrame* frame = CShellMainFrame::Instance();
+        for (platform::Window* w : ui.topLevels()) {
+            if (!w->isShown())
+                continue;
+            if (w != frame)
+                CollectCUIButtons(*w, out);
+            else if (CContextWindow* on = frame->GetCurrentContext())
+                addScreenControls(*on, out);
+        }
+    };
+    // As the tool box's MENU button.
+    hooks.home = [] {
+        if (CShellMainFrame* frame = CShellMainFrame::Instance())
+            frame->GoBackTo("CMainMenu");
     };
     // As the main menu's exit: the frame closes, writing its settings.
     hooks.quit = [&ui] {

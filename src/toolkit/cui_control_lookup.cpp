@@ -19,3 +19,12 @@ std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::
         return std::nullopt;
     return button->clientScreenRect().center();
 }
+
+void CollectCUIButtons(platform::Window& root, std::vector<platform::AutomationControl>& out) {
+    if (!root.isVisible() || !root.isEnabled())
+        return;
+    if (auto* button = dynamic_cast<CCUIButton*>(&root))
+        out.push_back({std::string(button->GetLayoutName()), button->screenRect()});
+    for (platform::Window* child : root.children())
+        CollectCUIButtons(*child, out);
+}

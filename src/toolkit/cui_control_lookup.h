@@ -2,11 +2,13 @@
 // Finds layout-drawn buttons by the layout name they were created with (the
 // name of their normal image), for the automation's `press NAME`.
 
+#include "platform/backend/backend.h"
 #include "platform/base/geometry.h"
 #include "platform/ui/window.h"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class CCUIButton;
 
@@ -15,3 +17,6 @@ class CCUIButton;
 CCUIButton* FindCUIButton(platform::Window& root, std::string_view name);
 // The screen point at its centre.
 std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::string_view name);
+// Adds every visible, enabled button inside `root` (root included), by layout
+// name, for the automation's random runs.
+void CollectCUIButtons(platform::Window& root, std::vector<platform::AutomationControl>& out);

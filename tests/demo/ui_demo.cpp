@@ -270,6 +270,8 @@ int main(int argc, char** argv) {
         },
         .screenClass = [&] { return window.exists() ? std::string("DemoWindow") : std::string(); },
         .quit = {},
+        .controls = {},
+        .home = {},
     });
     backend.setAutomationHost(&automation);
 

@@ -19,7 +19,7 @@ TEST(UiDemo, ButtonChangesStateUnderAScriptAndTheScreenshotsShowIt) {
     EXPECT_EQ(r.status, 0) << testsupport::TempDir::read(dir / "stderr.txt");
     EXPECT_NE(r.out.find("{\"t\":1000,\"stack\":[\"DemoWindow\"],\"modal\":null,"
                          "\"counter\":{\"caption\":\"Πατήθηκε 1×\",\"clicks\":1},"
-                         "\"chosen\":\"Καμία επιλογή\",\"name\":\"Μαθητής\",\"result\":\"\"}"),
+                         "\"chosen\":\"Καμία επιλογή\",\"name\":\"Μαθητής\",\"result\":\"\",\"process\":{"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\"modal\":{\"kind\":\"message\",\"title\":\"Demo\""), std::string::npos);

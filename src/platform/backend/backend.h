@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -62,6 +63,13 @@ struct InputEvent {
     }
 };
 
+// A visible, enabled control that takes clicks, for the random runs: its
+// caption or layout name and its rectangle in screen coordinates.
+struct AutomationControl {
+    std::string name;
+    Rect rect;
+};
+
 // What the window system offers to a backend that runs a script: the answers
 // that need the window tree (and, through hooks, the title).
 class AutomationHost {
@@ -78,6 +86,14 @@ public:
     virtual bool screenshot(const std::string& path, std::string& why) = 0;
     // Ends the program as the title's own exit would.
     virtual void quit() = 0;
+    // The controls a click would reach: those of the modal window on view,
+    // else those of the windows on view.
+    virtual std::vector<AutomationControl> controls() { return {}; }
+    // The class name of the screen on view, or empty.
+    virtual std::string screenClass() { return {}; }
+    // Back to the program's first screen, as its own menu button goes, when no
+    // modal window is up; a long run measures itself there.
+    virtual void home() {}
 };
 
 class Backend {

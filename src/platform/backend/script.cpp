@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 
 #include <charconv>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -22,10 +23,12 @@ constexpr Verb kVerbs[] = {
     {"press", Kind::Press}, {"key", Kind::Key},
     {"type", Kind::Type},   {"screenshot", Kind::Screenshot},
     {"state", Kind::State}, {"expect-screen", Kind::ExpectScreen},
-    {"quit", Kind::Quit},
+    {"quit", Kind::Quit},   {"monkey", Kind::Monkey},
+    {"home", Kind::Home},
 };
 
 constexpr int kMaxCoordinate = 100'000;
+constexpr int kMaxMonkeyEvents = 100'000'000;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -75,6 +78,34 @@ bool numbers(std::string_view rest, int* out, int count, int lo, int hi, std::st
     return true;
 }
 
+// monkey COUNT SEED [avoid NAME...]
+bool parseMonkey(std::string_view rest, ScriptCommand& cmd, std::string& why) {
+    std::string_view countWord = nextWord(rest);
+    std::string_view seedWord = nextWord(rest);
+    auto count = parseInt(countWord, 1, kMaxMonkeyEvents);
+    auto seed = parseInt(seedWord, 0, std::numeric_limits<int>::max());
+    if (!count || !seed) {
+        why = "expects an event count and a seed";
+        return false;
+    }
+    cmd.count = *count;
+    cmd.seed = *seed;
+    std::string_view word = nextWord(rest);
+    if (word.empty() || word[0] == '#')
+        return true;
+    if (word != "avoid") {
+        why = "unexpected text: \"" + std::string(word) + "\"";
+        return false;
+    }
+    for (word = nextWord(rest); !word.empty() && word[0] != '#'; word = nextWord(rest))
+        cmd.names.emplace_back(word);
+    if (cmd.names.empty()) {
+        why = "avoid expects names";
+        return false;
+    }
+    return true;
+}
+
 bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& why) {
     std::string_view rest = line;
     std::string_view verb = nextWord(rest);
@@ -107,7 +138,10 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& why) {
     }
     case Kind::State:
     case Kind::Quit:
+    case Kind::Home:
         return numbers(rest, nullptr, 0, 0, 0, why);
+    case Kind::Monkey:
+        return parseMonkey(rest, cmd, why);
     case Kind::Key: {
         std::string_view name = trim(arg);
         if (auto k = keyFromName(name)) {

@@ -27,7 +27,9 @@ struct ScriptCommand {
         Screenshot,
         State,
         ExpectScreen,
-        Quit
+        Quit,
+        Monkey,
+        Home
     };
     Kind kind = Kind::Quit;
     int line = 0;     // from 1
@@ -36,6 +38,10 @@ struct ScriptCommand {
     int key = 0;      // Key: the virtual-key code
     char32_t ch = 0;  // Key given as a single character
     std::string text; // Press, Type, Screenshot, ExpectScreen
+    // Monkey: how many random events, the seed, and the controls never to click.
+    int count = 0;
+    int seed = 0;
+    std::vector<std::string> names;
 };
 
 struct ScriptError {

@@ -1,7 +1,11 @@
 #include "platform/ui/automation.h"
 
 #include "platform/gfx/png.h"
+#include "platform/base/process_usage.h"
+#include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/window_system.h"
 
 namespace platform {
@@ -71,6 +75,13 @@ std::string Automation::stateJson() {
     }
     if (hooks_.fillState)
         hooks_.fillState(o);
+    if (auto usage = readProcessUsage()) {
+        JsonObject p;
+        p.set("resident_kib", usage->residentKiB);
+        p.set("file_kib", usage->fileKiB);
+        p.set("open_files", usage->openFiles);
+        o.setRaw("process", p.str());
+    }
     return o.str();
 }
 
@@ -86,6 +97,49 @@ bool Automation::isScreen(const std::string& name, std::string& why) {
 bool Automation::screenshot(const std::string& path, std::string& why) {
     settle();
     return writePng(system_.screen(), path, &why);
+}
+
+namespace {
+
+// The platform's own controls under `root` that are on view and take clicks.
+void addPlatformControls(Window& root, std::vector<AutomationControl>& out) {
+    for (Window* c : root.children()) {
+        if (!c->isVisible() || !c->isEnabled())
+            continue;
+        if (dynamic_cast<Button*>(c) || dynamic_cast<ListBox*>(c) || dynamic_cast<Edit*>(c))
+            out.push_back({c->text(), c->screenRect()});
+        addPlatformControls(*c, out);
+    }
+}
+
+} // namespace
+
+std::vector<AutomationControl> Automation::controls() {
+    settle();
+    std::vector<AutomationControl> out;
+    if (Window* modal = system_.activeModal()) {
+        addPlatformControls(*modal, out);
+    } else {
+        for (Window* top : system_.topLevels())
+            if (top->isVisible() && top->isEnabled())
+                addPlatformControls(*top, out);
+    }
+    if (hooks_.controls)
+        hooks_.controls(out);
+    return out;
+}
+
+std::string Automation::screenClass() {
+    settle();
+    return hooks_.screenClass ? hooks_.screenClass() : std::string();
+}
+
+void Automation::home() {
+    settle();
+    if (hooks_.home && !system_.activeModal()) {
+        hooks_.home();
+        settle();
+    }
 }
 
 void Automation::quit() {

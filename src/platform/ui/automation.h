@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,11 @@ struct AutomationHooks {
     std::function<std::string()> screenClass;
     // Ends the program as the title's own exit does.
     std::function<void()> quit;
+    // Adds the title's own controls (layout buttons, by layout name) of the
+    // modal on view, else of the windows on view, for the random runs.
+    std::function<void(std::vector<AutomationControl>&)> controls;
+    // Goes back to the title's first screen (its main menu).
+    std::function<void()> home;
 };
 
 class Automation final : public AutomationHost {
@@ -43,6 +49,9 @@ public:
     bool isScreen(const std::string& name, std::string& why) override;
     bool screenshot(const std::string& path, std::string& why) override;
     void quit() override;
+    std::vector<AutomationControl> controls() override;
+    std::string screenClass() override;
+    void home() override;
 
     // A visible, enabled window captioned `name` inside `root`, or none.
     static Window* findCaptioned(Window& root, const std::string& name);

@@ -185,6 +185,35 @@ void HeadlessBackend::runStep(Step& step) {
         events_.push_back(*e);
     else if (auto* f = std::get_if<std::function<void()>>(&step))
         (*f)();
+    else if (std::holds_alternative<MonkeyTurn>(step))
+        monkeyTurn();
+}
+
+// One random event, then the next turn: the turn's steps go in front of the
+// rest of the script, so that the program handles each before the next is made.
+void HeadlessBackend::monkeyTurn() {
+    if (!monkey_ || monkey_->done())
+        return;
+    std::string screen = host_ ? host_->screenClass() : std::string();
+    std::vector<AutomationControl> controls;
+    if (host_)
+        controls = host_->controls();
+    std::vector<Monkey::Step> turn = monkey_->next(screen, controls, desktop_);
+    steps_.emplace_front(MonkeyTurn{});
+    for (auto it = turn.rbegin(); it != turn.rend(); ++it) {
+        if (it->isEvent)
+            steps_.emplace_front(it->event);
+        else
+            steps_.emplace_front(std::move(it->command));
+    }
+}
+
+// The state line with the monkey's figures as its last field.
+std::string HeadlessBackend::withMonkey(std::string state) const {
+    if (!monkey_ || state.size() < 2 || state.back() != '}')
+        return state;
+    state.pop_back();
+    return state + ",\"monkey\":" + monkey_->summaryJson() + "}";
 }
 
 void HeadlessBackend::fail(int line, const std::string& reason) {
@@ -279,11 +308,22 @@ void HeadlessBackend::runCommand(const ScriptCommand& c) {
         return;
     case Kind::State:
         if (host_)
-            outputSink_(host_->stateJson());
+            outputSink_(withMonkey(host_->stateJson()));
         return;
     case Kind::ExpectScreen:
         if (!host_ || !host_->isScreen(c.text, why))
             fail(c.line, "expect-screen " + c.text + ": " + (host_ ? why : "no screen"));
+        return;
+    case Kind::Home:
+        if (host_)
+            host_->home();
+        return;
+    case Kind::Monkey:
+        if (monkey_)
+            monkey_->extend(c.count, static_cast<uint32_t>(c.seed), c.names);
+        else
+            monkey_ = std::make_unique<Monkey>(c.count, static_cast<uint32_t>(c.seed), c.names);
+        steps_.emplace_front(MonkeyTurn{});
         return;
     case Kind::Quit:
         steps_.clear();

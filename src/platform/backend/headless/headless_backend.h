@@ -7,6 +7,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/fd_waiter.h"
+#include "platform/backend/monkey.h"
 #include "platform/backend/mount_table.h"
 #include "platform/backend/script.h"
 #include "platform/gfx/surface.h"
@@ -77,12 +78,15 @@ public:
     bool isFullScreen() const override { return fullScreen_; }
 
 private:
-    using Step = std::variant<ScriptCommand, InputEvent, std::function<void()>>;
+    struct MonkeyTurn {};
+    using Step = std::variant<ScriptCommand, InputEvent, std::function<void()>, MonkeyTurn>;
 
     std::optional<InputEvent> waitVirtual(std::optional<Clock::Duration> deadline);
     std::optional<InputEvent> waitRealTime(std::optional<Clock::Duration> deadline);
     void runStep(Step& step);
     void runCommand(const ScriptCommand& c);
+    void monkeyTurn();
+    std::string withMonkey(std::string state) const;
     void pointerTo(Point p);
     void pushPointer(InputEvent::Kind kind, Point p);
     void fail(int line, const std::string& reason);
@@ -103,6 +107,7 @@ private:
     Point pointer_;
     std::optional<Rect> confine_;
     AutomationHost* host_ = nullptr;
+    std::unique_ptr<Monkey> monkey_; // the last `monkey` command's, kept for `state`
     bool fullScreen_ = false;
     FdWaiter waiter_;
     std::unique_ptr<MountTable> mounts_;

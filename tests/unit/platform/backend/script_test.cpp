@@ -65,6 +65,11 @@ TEST(Script, RejectsMistakesWithTheLineAndTheReason) {
         {"press   \n", 1, "expects a name"},
         {"screenshot\n", 1, "expects a file name"},
         {"quit\nwait 1\nclick \xff\xfe 1\n", 3, "not a number in range"},
+        {"monkey\n", 1, "expects an event count and a seed"},
+        {"monkey 0 1\n", 1, "expects an event count and a seed"},
+        {"monkey 10 -1\n", 1, "expects an event count and a seed"},
+        {"monkey 10 1 dodge EXIT\n", 1, "unexpected text: \"dodge\""},
+        {"monkey 10 1 avoid # none\n", 1, "avoid expects names"},
         {"state\nwa", 2, "zero byte"}, // the text is set below
     };
     for (const Case& c : cases) {
@@ -78,6 +83,20 @@ TEST(Script, RejectsMistakesWithTheLineAndTheReason) {
             << c.text << " gave " << s.error->reason;
         EXPECT_TRUE(s.commands.empty());
     }
+}
+
+TEST(Script, MonkeyTakesACountASeedAndNamesToAvoid) {
+    ParsedScript s =
+        parseScript("monkey 5000 42\nmonkey 7 0 avoid EXIT QUIT # the exits\nhome\n");
+    ASSERT_FALSE(s.error) << s.error->reason;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[2].kind, Kind::Home);
+    EXPECT_EQ(s.commands[0].kind, Kind::Monkey);
+    EXPECT_EQ(s.commands[0].count, 5000);
+    EXPECT_EQ(s.commands[0].seed, 42);
+    EXPECT_TRUE(s.commands[0].names.empty());
+    EXPECT_EQ(s.commands[1].count, 7);
+    EXPECT_EQ(s.commands[1].names, (std::vector<std::string>{"EXIT", "QUIT"}));
 }
 
 TEST(Keys, NamesAndCharacters) {

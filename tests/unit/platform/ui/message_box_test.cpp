@@ -1,6 +1,7 @@
 // Message boxes and the automation that drives them.
 
 #include "platform/ui/automation.h"
+#include "platform/ui/button.h"
 #include "platform/ui/message_box.h"
 #include "ui_fixture.h"
 
@@ -54,10 +55,42 @@ TEST_F(Boxes, ButtonsArePressedByCaptionAndTheStateNamesTheModal) {
     press.text = "No";
     backend.queueCommand(press);
     EXPECT_EQ(show(MessageBoxButtons::YesNo, "Το αρχείο υπάρχει.\nΝα αντικατασταθεί;"), kResultNo);
-    EXPECT_EQ(state,
+    // The process's figures come last and change from run to run.
+    auto withoutProcess = [](const std::string& line) {
+        size_t at = line.find(",\"process\":{\"resident_kib\":");
+        EXPECT_NE(at, std::string::npos) << line;
+        return at == std::string::npos ? line : line.substr(0, at) + "}";
+    };
+    EXPECT_EQ(withoutProcess(state),
               "{\"t\":0,\"stack\":[],\"modal\":{\"kind\":\"message\",\"title\":\"Θρησκείες\","
               "\"text\":\"Το αρχείο υπάρχει.\\nΝα αντικατασταθεί;\"}}");
-    EXPECT_EQ(automation.stateJson(), "{\"t\":0,\"stack\":[],\"modal\":null}");
+    EXPECT_EQ(withoutProcess(automation.stateJson()), "{\"t\":0,\"stack\":[],\"modal\":null}");
+}
+
+TEST_F(Boxes, TheControlsOnViewAreTheModalsOwnAndTheTitles) {
+    Button behind;
+    ASSERT_TRUE(behind.createButton(frame, 1, "Behind", {10, 10, 90, 40}));
+    std::vector<AutomationControl> withBox, without;
+    automation.hooks().controls = [](std::vector<AutomationControl>& out) {
+        out.push_back({"LAYOUT", {1, 2, 3, 4}});
+    };
+    backend.queueCall([&] { withBox = automation.controls(); });
+    key(0x0D);
+    show(MessageBoxButtons::YesNo);
+    without = automation.controls();
+
+    // While the box is up only its buttons take clicks, each where it is on screen.
+    ASSERT_EQ(withBox.size(), 3u);
+    EXPECT_EQ(withBox[0].name, "Yes");
+    EXPECT_EQ(withBox[1].name, "No");
+    EXPECT_EQ(withBox[2].name, "LAYOUT");
+    EXPECT_TRUE(Rect({0, 0, 640, 480}).contains(withBox[1].rect.center()));
+    EXPECT_GT(withBox[1].rect.left, withBox[0].rect.left);
+    ASSERT_EQ(without.size(), 2u);
+    EXPECT_EQ(without[0].name, "Behind");
+    EXPECT_EQ(without[0].rect, (Rect{10, 10, 90, 40}));
+    behind.enable(false);
+    EXPECT_EQ(automation.controls().size(), 1u) << "a disabled button takes no clicks";
 }
 
 TEST_F(Boxes, BoxIsCentredAndGrowsWithItsText) {
@@ -87,7 +120,9 @@ TEST_F(UiTest, ScriptThatFailsStopsAtItsLineWithExitStatusOne) {
     Automation automation(ui, {.fillState = {},
                                .locate = {},
                                .screenClass = [] { return std::string("CMainMenu"); },
-                               .quit = {}});
+                               .quit = {},
+                               .controls = {},
+                               .home = {}});
     backend.setAutomationHost(&automation);
     std::vector<std::string> errors;
     backend.setErrorSink([&](const std::string& s) { errors.push_back(s); });
