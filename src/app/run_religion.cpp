@@ -32,6 +32,10 @@
 #include <iostream>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -165,6 +169,14 @@ void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui)
 } // namespace
 
 int runReligion(const std::vector<std::string>& args, const ProgramExtras& extras) {
+#if defined(__GLIBC__)
+    // Pictures, decoded frames and screen buffers (hundreds of KiB each) come
+    // and go with the screens; mapped apart, they go back to the system when a
+    // screen closes instead of staying in the heap at its highest mark. Set
+    // here rather than in main so that every build of the program (the test
+    // bed, the benchmarks) runs with the same allocator.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     CommandLine line = parseCommandLine(args);
     switch (line.action) {
     case CommandLine::Action::Help:
