@@ -149,85 +149,73 @@ std::vector<std::pair<std::string, std::string>> sdlEnvironment(const std::strin
     return {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}};
 }
 
-void quietScreen(benchmark::State& state) {
-    Work work;
-    for (auto _ : state) {
-        // Headless on the system clock: the menu, the pointer resting on it.
-        std::string script = work.file("quiet.script", "click 320 240\nexpect-screen CMainMenu\n"
-                                                       "move 5 5\nwait 1000\nstate\nwait 10000\n"
-                                                       "state\nquit\n");
-        cpuRow(state, "processor use, main menu on view for 10 s (headless, real time)", 0.5, 3,
-               [&] {
-                   auto args = headlessArgs(kReligion, work, script);
-                   args.push_back("--real-time");
-                   auto child = bench::Child::start(args, {});
-                   return child ? cpuBetweenStates(*child, seconds(20)) : -1;
-               });
-        std::string display = bench::xvfbDisplay();
-        if (display.empty()) {
-            bench::tableRow("processor use, main menu on view for 10 s (SDL, Xvfb)", "no Xvfb",
-                            "under 0.5 % of one core", false);
-            continue;
-        }
-        // The intro leaves by itself after 5 s.
-        cpuRow(state, "processor use, main menu on view for 10 s (SDL, Xvfb)", 0.5, 3, [&] {
-            auto child = bench::Child::start(
-                {kReligion, "--windowed", "--content", kDisc, "--profile", work.path("p.ini")},
-                sdlEnvironment(display), work.path("sdl.err"));
-            return child ? cpuPercent(*child, milliseconds(7000), seconds(10)) : -1;
-        });
-    }
-}
-BENCHMARK(quietScreen)->Iterations(1)->Unit(benchmark::kSecond);
+// One activity measured twice: headless on the system clock between the
+// script's two "state" lines, and in the real SDL window under Xvfb over
+// `sdlWindow` once `sdlSettle` has passed. `first` names the test bed's first
+// screen, or is empty for the program from its intro.
+struct Activity {
+    std::string what; // "processor use while the intro video plays", ...
+    double aim;       // percent of one core
+    std::string script;
+    std::string first;
+    milliseconds sdlSettle, sdlWindow;
+};
 
-void introVideo(benchmark::State& state) {
+void processorRows(benchmark::State& state, const Activity& a) {
     Work work;
     for (auto _ : state) {
-        // The intro's clip lasts 4 s from the start.
-        std::string script = work.file("intro.script", "wait 300\nstate\nwait 3300\nstate\nquit\n");
-        cpuRow(state, "processor use while the intro video plays (headless, real time)", 10, 3,
-               [&] {
-                   auto args = headlessArgs(kReligion, work, script);
-                   args.push_back("--real-time");
-                   auto child = bench::Child::start(args, {});
-                   return child ? cpuBetweenStates(*child, seconds(20)) : -1;
-               });
-        std::string display = bench::xvfbDisplay();
-        if (display.empty())
-            continue;
-        cpuRow(state, "processor use while the intro video plays (SDL, Xvfb)", 10, 3, [&] {
-            auto child = bench::Child::start(
-                {kReligion, "--windowed", "--content", kDisc, "--profile", work.path("p.ini")},
-                sdlEnvironment(display), work.path("sdl.err"));
-            return child ? cpuPercent(*child, milliseconds(800), milliseconds(3000)) : -1;
-        });
-    }
-}
-BENCHMARK(introVideo)->Iterations(1)->Unit(benchmark::kSecond);
-
-void tutorialShow(benchmark::State& state) {
-    Work work;
-    for (auto _ : state) {
-        // The first show starts 200 ms after the screen; its narration lasts about 15 s.
-        std::string script =
-            work.file("tutorial.script", "wait 1000\nstate\nwait 10000\nstate\nquit\n");
-        cpuRow(state, "processor use while a tutorial show plays (headless, real time)", 5, 3, [&] {
-            auto args = headlessArgs(kTestbed, work, script);
-            args.insert(args.end(), {"--real-time", "--first-screen", "CTutorial"});
+        std::string script = work.file("activity.script", a.script);
+        const std::string program = a.first.empty() ? kReligion : kTestbed;
+        std::vector<std::string> firstScreen;
+        if (!a.first.empty())
+            firstScreen = {"--first-screen", a.first};
+        cpuRow(state, a.what + " (headless, real time)", a.aim, 3, [&] {
+            auto args = headlessArgs(program, work, script);
+            args.push_back("--real-time");
+            args.insert(args.end(), firstScreen.begin(), firstScreen.end());
             auto child = bench::Child::start(args, {});
             return child ? cpuBetweenStates(*child, seconds(20)) : -1;
         });
+        const std::string sdlMeasure = a.what + " (SDL, Xvfb)";
         std::string display = bench::xvfbDisplay();
-        if (display.empty())
+        if (display.empty()) {
+            bench::tableRow(sdlMeasure, "no Xvfb", "under " + fixed(a.aim, 1) + " % of one core",
+                            false);
             continue;
-        cpuRow(state, "processor use while a tutorial show plays (SDL, Xvfb)", 5, 3, [&] {
-            auto child =
-                bench::Child::start({kTestbed, "--windowed", "--content", kDisc, "--profile",
-                                     work.path("p.ini"), "--first-screen", "CTutorial"},
-                                    sdlEnvironment(display), work.path("sdl.err"));
-            return child ? cpuPercent(*child, milliseconds(1500), seconds(10)) : -1;
+        }
+        cpuRow(state, sdlMeasure, a.aim, 3, [&] {
+            std::vector<std::string> args = {program, "--windowed", "--content",
+                                             kDisc,   "--profile",  work.path("p.ini")};
+            args.insert(args.end(), firstScreen.begin(), firstScreen.end());
+            auto child = bench::Child::start(args, sdlEnvironment(display), work.path("sdl.err"));
+            return child ? cpuPercent(*child, a.sdlSettle, a.sdlWindow) : -1;
         });
     }
+}
+
+// The menu with the pointer resting on it; in the window the intro leaves
+// by itself after 5 s.
+void quietScreen(benchmark::State& state) {
+    processorRows(state, {"processor use, main menu on view for 10 s", 0.5,
+                          "click 320 240\nexpect-screen CMainMenu\nmove 5 5\nwait 1000\nstate\n"
+                          "wait 10000\nstate\nquit\n",
+                          "", milliseconds(7000), seconds(10)});
+}
+BENCHMARK(quietScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The intro's clip lasts 4 s from the start.
+void introVideo(benchmark::State& state) {
+    processorRows(state, {"processor use while the intro video plays", 10,
+                          "wait 300\nstate\nwait 3300\nstate\nquit\n", "", milliseconds(800),
+                          milliseconds(3000)});
+}
+BENCHMARK(introVideo)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The first show starts 200 ms after the screen; its narration lasts about 15 s.
+void tutorialShow(benchmark::State& state) {
+    processorRows(state, {"processor use while a tutorial show plays", 5,
+                          "wait 1000\nstate\nwait 10000\nstate\nquit\n", "CTutorial",
+                          milliseconds(1500), seconds(10)});
 }
 BENCHMARK(tutorialShow)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -131,7 +131,10 @@ void WindowSystem::setAccelerators(Window* target, std::vector<Accelerator> tabl
 bool WindowSystem::setTimer(Window* w, uint32_t id, int periodMs) {
     if (!w || !find(w->handle_))
         return false;
-    timers_.set(w->handle_, id, periodMs, clock().now());
+    // Windows gives no timer a shorter period than 10 ms, and the title was
+    // written against that: a "1 ms" poll fires a hundred times a second,
+    // not a thousand, so an idle loop is not woken for nothing.
+    timers_.set(w->handle_, id, std::max(periodMs, kMinimumTimerPeriodMs), clock().now());
     return true;
 }
 

@@ -78,6 +78,8 @@ public:
     // Keys that become commands to `target` while it is enabled.
     void setAccelerators(Window* target, std::vector<Accelerator> table);
 
+    // Periods below kMinimumTimerPeriodMs are raised to it.
+    static constexpr int kMinimumTimerPeriodMs = 10;
     bool setTimer(Window* w, uint32_t id, int periodMs);
     bool killTimer(Window* w, uint32_t id);
 

@@ -45,12 +45,15 @@ TEST_F(Timers, SettingAgainReplacesKillingStopsAndDestroyKillsAll) {
     EXPECT_FALSE(w.setTimer(3, 10)) << "no timers for a window that does not exist";
 }
 
-TEST_F(Timers, OneMillisecondPeriodTicksEveryMillisecond) {
+TEST_F(Timers, PeriodsBelowTenMillisecondsTickEveryTen) {
+    // The tutorial's "1 ms" poll, as Windows runs it: a hundred ticks a second.
     w.setTimer(674, 1);
-    w.setTimer(9, 0); // below 1 ms counts as 1 ms
-    run(10);
-    EXPECT_EQ(fired.size(), 20u);
-    EXPECT_EQ(fired.back(), "9@10");
+    w.setTimer(9, 0);
+    w.setTimer(10, 10);
+    run(100);
+    EXPECT_EQ(fired.size(), 30u);
+    EXPECT_EQ(fired.front(), "674@10");
+    EXPECT_EQ(fired.back(), "10@100");
 }
 
 TEST_F(Timers, TimerStoppedAndRestartedFromItsOwnHandler) {
