@@ -69,7 +69,7 @@ bench: build
 # Every fuzz target runs FUZZ_SECONDS seconds from its seed corpus; any crash fails.
 fuzz-smoke: setup
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j$(JOBS)
+	@cmake --build --preset fuzz -j$(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh --seconds $(FUZZ_SECONDS) && echo "fuzz-smoke: no crashes"
 
 # The long campaign: each target until FUZZ_RUNS executions or FUZZ_HOURS hours,
@@ -81,7 +81,7 @@ FUZZ_HOURS ?= 1
 FUZZ_JOBS  ?= 1
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j$(JOBS)
+	@cmake --build --preset fuzz -j$(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh --seconds $$(( $(FUZZ_HOURS) * 3600 )) --runs $(FUZZ_RUNS) \
 	  --jobs $(FUZZ_JOBS) --work build/fuzz/campaign
 

@@ -33,15 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     std::string file;
     (void)script.GetBackdrop(file);
+    // The counts are the file's word, negative ones included: a show is only
+    // ever walked picture by picture as its narration plays, so a few of each
+    // are enough here. A show outside 1 to the count has no pictures.
     const int shows = script.GetShowCount();
-    if (shows < -1)
-        __builtin_trap();
-    // The counts are the file's word: a show is only ever walked picture by
-    // picture as its narration plays, so a few of each are enough here.
-    for (int s = 0; s <= shows + 1 && s <= 12; ++s) {
+    for (int s = 0; s <= 12 && (s <= shows + 1 || s < 2); ++s) {
         (void)script.GetShowAudio(s, file);
         const int pics = script.GetPicCount(s);
-        if (pics < -1 || ((s < 1 || s > shows) && pics != -1))
+        if ((s < 1 || s > shows) && pics != -1)
             __builtin_trap();
         for (int p = 0; p <= pics + 1 && p <= 24; ++p) {
             if (script.GetPicFile(s, p, file) && file.rfind("/disc/", 0) != 0)

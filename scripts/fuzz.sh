@@ -20,6 +20,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
     esac
 done
+keep=$work
 if [ -z "$work" ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
@@ -84,6 +85,11 @@ failed=0
 for t in "${targets[@]}"; do
     if ! grep -q $'\tok$' "$work/$t.result"; then
         echo "== $t" >&2
+        if [ -z "$keep" ]; then # the work folder goes: keep what was found
+            mkdir -p "$here/build/fuzz/findings/$t"
+            cp "$work/artifacts/$t"/* "$here/build/fuzz/findings/$t/" 2>/dev/null &&
+                echo "fuzz: the input is kept in build/fuzz/findings/$t" >&2
+        fi
         grep -A30 -m1 'ERROR\|deadly signal\|Timeout\|out-of-memory' "$work/$t.log" >&2 || tail -n 30 "$work/$t.log" >&2
         failed=1
     fi
