@@ -19,7 +19,8 @@ void exercise(const platform::Dib& dib) {
     auto again = platform::Dib::fromBmpFile(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.data()), file.size()));
     if (!again || again->width() != dib.width() || again->height() != dib.height() ||
-        again->pixel(dib.width() - 1, dib.height() - 1) != dib.pixel(dib.width() - 1, dib.height() - 1))
+        again->pixel(dib.width() - 1, dib.height() - 1) !=
+            dib.pixel(dib.width() - 1, dib.height() - 1))
         __builtin_trap();
 }
 

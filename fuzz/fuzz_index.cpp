@@ -2,9 +2,9 @@
 // title, every item's title and slide reference, and where GO would lead.
 // A reference must lead to one of the two matrices or nowhere.
 
-#include "fuzz_temp.h"
 #include "content/content_paths.h"
 #include "content/index_catalogue.h"
+#include "fuzz_temp.h"
 #include "screens/explore/index_rules.h"
 
 #include <cstdint>
@@ -35,10 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ::mkdir(f.c_str(), 0700);
         return f;
     }();
-    if (FILE* f = std::fopen((folder + "/index.ind").c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzsupport::writeFile(folder + "/index.ind", {reinterpret_cast<const char*>(data), size});
     OneFolder paths(folder);
     CIndexCatalogue index;
     if (!index.OpenIndex(paths, "index"))

@@ -1,8 +1,8 @@
 // The keyed-file parser on arbitrary file content: whatever loads answers
 // consistently for every name it reports.
 
-#include "fuzz_temp.h"
 #include "content/data_reader.h"
+#include "fuzz_temp.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,10 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzzsupport::tempPath("fuzz_keyed_file", ".txt");
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzsupport::writeFile(path, {reinterpret_cast<const char*>(data), size});
     CDataReader reader;
     bool loaded = reader.Open(path);
     if (loaded != reader.IsLoaded())

@@ -20,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view map = lf == std::string_view::npos ? std::string_view() : input.substr(lf + 1);
 
     static const std::string path = fuzzsupport::tempPath("fuzz_path_map", ".inf");
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(map.data(), 1, map.size(), f);
-        std::fclose(f);
-    }
+    fuzzsupport::writeFile(path, map);
     static const std::string base = "/nonexistent-fuzz-base/";
     CContentLocation location;
     if (!location.LoadPathMap(path, base, "/nonexistent-fuzz-rapid/"))

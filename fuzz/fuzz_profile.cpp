@@ -11,10 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzzsupport::tempPath("fuzz_profile", ".ini");
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzsupport::writeFile(path, {reinterpret_cast<const char*>(data), size});
     platform::Profile p(path);
     for (const std::string& s : p.sections())
         for (const std::string& k : p.keys(s)) {

@@ -3,9 +3,9 @@
 // end after its questions, with a score no higher than the count, and the
 // correct answer must stand on its button.
 
-#include "fuzz_temp.h"
 #include "content/content_paths.h"
 #include "content/quiz_questions.h"
+#include "fuzz_temp.h"
 #include "screens/explore/quiz_quest_state.h"
 
 #include <cstdint>
@@ -39,10 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ::mkdir(folder.c_str(), 0700);
         return folder + "/quiz.txt";
     }();
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(file.data(), 1, file.size(), f);
-        std::fclose(f);
-    }
+    fuzzsupport::writeFile(path, file);
     OneFile paths(path);
     CQuizSetup setup =
         pick & 1 ? QuizAllSetup(10 * (1 + (pick >> 1) % 3)) : QuizTestSetup(1 + (pick >> 1) % 9);

@@ -23,10 +23,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzzsupport::tempPath("fuzz_tutorial", ".dat");
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzzsupport::writeFile(path, {reinterpret_cast<const char*>(data), size});
     OneFolder paths;
     CTutorialScript script(paths);
     if (!script.Open(path))

@@ -22,7 +22,8 @@ bool replay(const std::filesystem::path& file) {
         std::fprintf(stderr, "cannot read %s\n", file.c_str());
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     std::fprintf(stderr, "%s (%zu bytes)\n", file.c_str(), bytes.size());
     // A copy of exactly the input's size, so a read past its end is caught.
     std::vector<uint8_t> exact(bytes);
