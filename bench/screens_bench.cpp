@@ -5,7 +5,8 @@
 // from its first timer tick. Each push is timed twice: on the wall clock, as
 // users feel it, and in the thread's processor time, which a busy machine
 // disturbs far less (the aim is judged on that). RELIGION_BENCH_ONLY=CLASS
-// pushes that screen alone, 20 times, for profiling.
+// pushes that screen alone, 20 times, for profiling; RELIGION_BENCH_SAMPLES=1
+// prints every push (screen, index, wall ms, processor ms, page faults).
 
 #include "app/run_religion.h"
 #include "bench_table.h"
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -50,6 +52,13 @@ double threadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Page faults of this thread: fresh memory a push touches for the first time.
+long threadFaults() {
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    return ru.ru_minflt + ru.ru_majflt;
 }
 
 struct Pushed {
@@ -83,7 +92,8 @@ private:
     // One push of `name` and its first paint, in milliseconds of wall time
     // (-1 on failure) and of processor time.
     double pushOnce(CShellMainFrame& frame, const std::string& name, int64_t param,
-                    double* cpuMs = nullptr) {
+                    double* cpuMs = nullptr, long* faults = nullptr) {
+        const long faults0 = threadFaults();
         double cpu0 = threadCpuMs();
         auto t0 = std::chrono::steady_clock::now();
         bool ok = frame.CreateContext(name, param, false);
@@ -92,6 +102,8 @@ private:
                         .count();
         if (cpuMs)
             *cpuMs = threadCpuMs() - cpu0;
+        if (faults)
+            *faults = threadFaults() - faults0;
         if (ok)
             frame.GoBackTo("CBenchPushes");
         system()->settle();
@@ -141,13 +153,16 @@ private:
             Pushed p{s.name, {}, {}, false};
             for (int i = 0; i < 3 + pushes && !p.failed; ++i) {
                 double cpu = 0;
-                double ms = pushOnce(*frame, s.name, s.param, &cpu);
+                long faults = 0;
+                double ms = pushOnce(*frame, s.name, s.param, &cpu, &faults);
                 p.failed = ms < 0;
                 if (i >= 3) { // the first pushes fill the caches
                     p.ms.push_back(ms);
                     p.cpuMs.push_back(cpu);
-                    if (std::getenv("RELIGION_BENCH_SAMPLES")) // each push, to find what the tail is
-                        std::fprintf(stderr, "%s %d %.3f %.3f\n", s.name, i - 3, ms, cpu);
+                    // each push, to find what the tail is
+                    if (std::getenv("RELIGION_BENCH_SAMPLES"))
+                        std::fprintf(stderr, "%s %d %.3f %.3f %ld\n", s.name, i - 3, ms, cpu,
+                                     faults);
                 }
             }
             results.screens.push_back(std::move(p));
