@@ -60,11 +60,7 @@ bool CAspectMatrix::CreateContext(int64_t) {
     CreateToolButton(right_, *this, kSlideRight, "SLIDERIGHT", "SLIDERIGHT_MID");
     CreateToolButton(select_, *this, kSelect, "SELECT", "SELECT_HI");
     toolBox_->Create(*this);
-    landscape_ = true;
-    CCUIRect r;
-    imageRect_ = layout_.FindRect("imageH", r) ? r.GetRect() : platform::Rect{};
-    textRect_ = layout_.FindRect("textH", r) ? r.GetRect() : platform::Rect{};
-    CreatePane();
+    slide_.Create(*this, layout_, "imageH", "textH", CSlidePane::Orientation::kLandscape);
     ShowSlide();
     EnableReligion(app_->religion, false);
     EnableTheme(app_->theme, false);
@@ -86,13 +82,6 @@ bool CAspectMatrix::Reactivate() {
     return CContextWindow::Reactivate();
 }
 
-void CAspectMatrix::CreatePane() {
-    page_.Destroy();
-    page_.Create(*this, textRect_.left, textRect_.top, textRect_.width(), textRect_.height(),
-                 CMSDbrowser::kControlId);
-    ++panes_;
-}
-
 void CAspectMatrix::ShowSlide() {
     ++shows_;
     CSlideTexts& texts = TheSlideTexts();
@@ -100,28 +89,11 @@ void CAspectMatrix::ShowSlide() {
     if (select_.exists())
         select_.SetCaption(SlidePositionText(app_->slide, slideCount_));
     const std::string base = AspectSlideName(app_->religion, app_->theme, app_->slide);
-    if (picture_.LoadFile(ContentFile(base + ".bmp"))) {
-        // A square picture counts as upright.
-        const bool landscape = picture_.Height() < picture_.Width();
-        if (landscape != landscape_) {
-            CCUIRect image, text;
-            layout_.FindRect(landscape ? "imageH" : "imageV", image);
-            layout_.FindRect(landscape ? "textH" : "textV", text);
-            imageRect_ = image.GetRect();
-            textRect_ = text.GetRect();
-            CreatePane();
-            landscape_ = landscape;
-            invalidate();
-            update();
-        }
-    }
-    page_.Navigate(ContentFile(base + ".html"));
+    slide_.Show(ContentFile(base + ".bmp"), ContentFile(base + ".html"));
     app_->currentPageName = base + ".html";
     app_->slideAvailable = 1;
     app_->currentSlideName = base;
     app_->currentSlideNumber = app_->slide;
-    invalidate(imageRect_);
-    update();
 }
 
 bool CAspectMatrix::onEraseBackground(platform::DeviceContext& dc) {
@@ -131,14 +103,11 @@ bool CAspectMatrix::onEraseBackground(platform::DeviceContext& dc) {
 }
 
 void CAspectMatrix::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
-    if (!picture_.IsValid())
-        return;
-    const platform::Rect at = CentredPictureRect({picture_.Width(), picture_.Height()}, imageRect_);
-    picture_.Draw(dc, &at, nullptr, &imageRect_);
+    slide_.Paint(dc);
 }
 
 void CAspectMatrix::onLeftDown(platform::Point p, uint32_t) {
-    if (!imageRect_.contains(p))
+    if (!slide_.InPicture(p))
         return;
     const CFullPicParams params{
         AspectSlideName(app_->religion, app_->theme, app_->slide),
@@ -204,11 +173,12 @@ void CAspectMatrix::EnableTheme(int theme, bool on) {
 std::string CAspectMatrix::AutomationState() const {
     platform::JsonObject out;
     out.set("shows", int64_t{shows_});
-    out.set("panes", int64_t{panes_});
+    out.set("panes", int64_t{slide_.Panes()});
     out.set("slideCount", int64_t{slideCount_});
-    out.set("landscape", landscape_);
-    out.set("picture", std::to_string(picture_.Width()) + "x" + std::to_string(picture_.Height()));
-    const platform::Rect& r = imageRect_;
+    out.set("landscape", slide_.orientation() == CSlidePane::Orientation::kLandscape);
+    const CDib& picture = slide_.Picture();
+    out.set("picture", std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
+    const platform::Rect& r = slide_.ImageRect();
     out.setRaw("imageRect", "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                                 std::to_string(r.right) + "," + std::to_string(r.bottom) + "]");
     out.set("select", select_.text());

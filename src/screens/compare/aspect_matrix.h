@@ -4,12 +4,11 @@
 // buttons to page through the series, to pick a slide from a list and to go
 // on to the comparison.
 
+#include "screens/compare/slide_pane.h"
 #include "shell/context_window.h"
 #include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
-#include "toolkit/dib.h"
-#include "toolkit/ms_dbrowser.h"
 
 #include <array>
 #include <memory>
@@ -33,9 +32,6 @@ public:
     void Deactivate() override;
     bool Reactivate() override;
 
-    int SlideCount() const { return slideCount_; }
-    bool IsLandscape() const { return landscape_; }
-    const platform::Rect& ImageRect() const { return imageRect_; }
     std::string AutomationState() const override;
 
 protected:
@@ -49,7 +45,6 @@ private:
     void ChooseSlide();
     void EnableReligion(int religion, bool on);
     void EnableTheme(int theme, bool on);
-    void CreatePane();
 
     CReligionApp* app_ = nullptr;
     CCUILayout layout_;
@@ -58,14 +53,10 @@ private:
     CCUIButton compare_, left_, right_, select_;
     std::unique_ptr<CToolBox> toolBox_;
     int slideCount_ = 0;
-    CDib picture_;
-    platform::Rect imageRect_, textRect_;
-    bool landscape_ = true;
-    CMSDbrowser page_;
+    CSlidePane slide_;
     int savedReligion_ = 0, savedTheme_ = 0, savedSlide_ = 1;
     bool selecting_ = false;
     int shows_ = 0;
-    int panes_ = 0;
 };
 
 bool RegisterAspectMatrix();

@@ -100,11 +100,8 @@ bool CIssuesMatrix::CreateContext(int64_t) {
     CreateToolButton(choose2_, *this, kChoose2, "CHOOSE2", "CHOOSE2_MID");
     CreateToolButton(quote_, *this, kQuote, "QUOTE", "QUOTE_MID");
     toolBox_->Create(*this);
-    CCUIRect r;
-    imageRect_ = layout_.FindRect("image", r) ? r.GetRect() : platform::Rect{};
-    textRect_ = layout_.FindRect("text", r) ? r.GetRect() : platform::Rect{};
-    orientation_ = Orientation::kUndetermined;
-    CreatePane();
+    // The first picture always lays the screen out.
+    slide_.Create(*this, layout_, "image", "text", CSlidePane::Orientation::kUndetermined);
     ShowSlide();
     markedReligion_ = SlotOf(app_->religion);
     if (markedReligion_ >= 0 && religions_[size_t(markedReligion_)].exists())
@@ -127,13 +124,6 @@ bool CIssuesMatrix::Reactivate() {
     return CContextWindow::Reactivate();
 }
 
-void CIssuesMatrix::CreatePane() {
-    page_.Destroy();
-    page_.Create(*this, textRect_.left, textRect_.top, textRect_.width(), textRect_.height(),
-                 CMSDbrowser::kControlId);
-    ++panes_;
-}
-
 std::string CIssuesMatrix::SlideName() const {
     return IssueSlideName(app_->religion, app_->issue, app_->slide);
 }
@@ -147,27 +137,7 @@ void CIssuesMatrix::ShowSlide() {
     viewAvailable_ = false;
     quoteShown_ = false;
     const std::string base = SlideName();
-    if (picture_.LoadFile(ContentFile(base + ".bmp"))) {
-        // A square picture counts as upright; the first picture always lays
-        // the screen out.
-        const Orientation o = picture_.Height() < picture_.Width() ? Orientation::kLandscape
-                                                                     : Orientation::kUpright;
-        if (o != orientation_) {
-            const bool landscape = o == Orientation::kLandscape;
-            CCUIRect image, text;
-            layout_.FindRect(landscape ? "imageH" : "imageV", image);
-            layout_.FindRect(landscape ? "textH" : "textV", text);
-            imageRect_ = image.GetRect();
-            textRect_ = text.GetRect();
-            CreatePane();
-            orientation_ = o;
-            invalidate();
-            update();
-        }
-    } else {
-        picture_.Empty();
-    }
-    page_.Navigate(ContentFile(base + ".html"));
+    slide_.Show(ContentFile(base + ".bmp"), ContentFile(base + ".html"));
     app_->slideAvailable = 1;
     viewText_ = texts.IssueViewText(app_->religion, app_->issue, app_->slide);
     viewAvailable_ = !viewText_.empty();
@@ -177,8 +147,6 @@ void CIssuesMatrix::ShowSlide() {
     quoteAvailable_ = !quoteText_.empty();
     if (quote_.exists())
         quote_.enable(quoteAvailable_);
-    invalidate(imageRect_);
-    update();
     app_->currentSlideName = base;
     app_->currentSlideNumber = 1;
     app_->currentPageName = base + ".html";
@@ -195,7 +163,7 @@ void CIssuesMatrix::ToggleQuote() {
         slideName = SlideName();
         page = ContentFile(slideName + ".html");
     }
-    page_.Navigate(page);
+    slide_.Navigate(page);
     app_->currentPageName = page;
     app_->currentSlideName = slideName;
     app_->currentSlideNumber = 1;
@@ -211,14 +179,11 @@ bool CIssuesMatrix::onEraseBackground(platform::DeviceContext& dc) {
 }
 
 void CIssuesMatrix::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
-    if (!picture_.IsValid())
-        return;
-    const platform::Rect at = CentredPictureRect({picture_.Width(), picture_.Height()}, imageRect_);
-    picture_.Draw(dc, &at, nullptr, &imageRect_);
+    slide_.Paint(dc);
 }
 
 void CIssuesMatrix::onLeftDown(platform::Point p, uint32_t) {
-    if (!imageRect_.contains(p))
+    if (!slide_.InPicture(p))
         return;
     const CFullPicParams params{
         SlideName(), TheSlideTexts().IssueSlideCaption(app_->religion, app_->issue, app_->slide)};
@@ -314,12 +279,15 @@ void CIssuesMatrix::ChooseSlide() {
 std::string CIssuesMatrix::AutomationState() const {
     platform::JsonObject out;
     out.set("shows", int64_t{shows_});
-    out.set("panes", int64_t{panes_});
+    out.set("panes", int64_t{slide_.Panes()});
     out.set("slideCount", int64_t{slideCount_});
-    out.set("orientation", orientation_ == Orientation::kLandscape  ? "landscape"
-                           : orientation_ == Orientation::kUpright ? "upright"
-                                                                    : "undetermined");
-    out.set("picture", std::to_string(picture_.Width()) + "x" + std::to_string(picture_.Height()));
+    using Orientation = CSlidePane::Orientation;
+    const Orientation o = slide_.orientation();
+    out.set("orientation", o == Orientation::kLandscape ? "landscape"
+                           : o == Orientation::kUpright ? "upright"
+                                                        : "undetermined");
+    const CDib& picture = slide_.Picture();
+    out.set("picture", std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
     out.set("select", select_.text());
     out.set("markedReligion", int64_t{markedReligion_});
     out.set("markedIssue", int64_t{markedIssue_});

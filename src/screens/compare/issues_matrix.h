@@ -6,12 +6,11 @@
 // page in the text pane and go on to the issue comparison.
 
 #include "screens/compare/chooser_panels.h"
+#include "screens/compare/slide_pane.h"
 #include "shell/context_window.h"
 #include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
-#include "toolkit/dib.h"
-#include "toolkit/ms_dbrowser.h"
 
 #include <array>
 #include <memory>
@@ -54,8 +53,6 @@ protected:
     bool onCommand(const platform::Command& c) override;
 
 private:
-    enum class Orientation { kUndetermined, kLandscape, kUpright };
-
     std::string SlideName() const;
     void ShowSlide();
     void ToggleQuote();
@@ -64,7 +61,6 @@ private:
     void ChooseIssue(int issue);
     bool CreateIssueButton(int issue, bool marked);
     void ReMarkIssue(int from, int to);
-    void CreatePane();
 
     CReligionApp* app_ = nullptr;
     CCUILayout layout_;
@@ -75,10 +71,7 @@ private:
     int markedIssue_ = 0;
     CSubThemeDlg subThemes_;
     int slideCount_ = 0;
-    CDib picture_;
-    platform::Rect imageRect_, textRect_;
-    Orientation orientation_ = Orientation::kUndetermined;
-    CMSDbrowser page_;
+    CSlidePane slide_;
     bool viewAvailable_ = false, quoteAvailable_ = false;
     std::string viewText_, quoteText_;
     bool quoteShown_ = false;
@@ -86,7 +79,6 @@ private:
     int savedReligion_ = 0, savedIssue_ = 0;
     bool selecting_ = false;
     int shows_ = 0;
-    int panes_ = 0;
 };
 
 bool RegisterIssuesMatrix();
