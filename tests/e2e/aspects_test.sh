@@ -6,23 +6,11 @@
 set -u
 testbed=$1
 disc=$2
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 run() { # first-screen script
     "$testbed" --headless --content "$disc" --profile "$out/profile.ini" \
         --first-screen "$1" --script "$2" 2>"$out/err"
-}
-# check NAME LINE PATTERN...: every pattern is in line LINE of $lines
-check() {
-    local name=$1 n=$2 l
-    shift 2
-    l=$(echo "$lines" | sed -n "${n}p")
-    for p in "$@"; do
-        echo "$l" | grep -qF -- "$p" || fail "$name: line $n lacks $p: $l"
-    done
 }
 # Pulls the tool box open and presses BACK.
 back='move 60 460
@@ -246,5 +234,4 @@ check empty-list 2 '"kind":"slides"' '"text":"entry -1"' '"shows":1'
 check empty-ok 3 '"modal":null' '"slide":1,' '"shows":1'
 rm -rf "$out/disc"
 
-[ $failures -eq 0 ] && echo "aspects: all checks passed"
-exit $((failures > 0))
+finish aspects

@@ -8,11 +8,8 @@
 set -u
 testbed=$1
 disc=$2
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 shot() { echo "screenshot $out/$1.png"; }
 same() { cmp -s "$out/$1.png" "$out/$2.png" || fail "$1 and $2 differ"; }
 differ() { cmp -s "$out/$1.png" "$out/$2.png" && fail "$1 and $2 look the same"; }
@@ -106,4 +103,4 @@ differ untoggled disabled
 same disabled disabled_clicked
 differ tracker_held tracker_released
 
-exit $((failures > 0))
+finish "controls"

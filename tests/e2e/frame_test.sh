@@ -6,11 +6,8 @@
 set -u
 testbed=$1
 disc=$2
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 run() { # profile script
     "$testbed" --headless --content "$disc" --profile "$1" --desktop 1024x768 \
         --first-screen CTestbedLauncher --script "$2" 2>"$out/err"
@@ -59,4 +56,4 @@ status=$?
 grep -qx 'Full Screen=0' "$out/windowed.ini" || fail "windowed: settings $(cat "$out/windowed.ini")"
 grep -qx 'Position=125,75,899,675,0' "$out/windowed.ini" || fail "windowed: settings $(cat "$out/windowed.ini")"
 
-exit $((failures > 0))
+finish "frame"

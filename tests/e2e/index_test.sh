@@ -6,11 +6,8 @@
 set -u
 testbed=$1
 disc=$(cd "$2" && pwd)
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 run() { # content first-screen script
     "$testbed" --headless --content "$1" --profile "$out/profile.ini" --first-screen "$2" \
         --script "$3" 2>"$out/err"
@@ -212,4 +209,4 @@ status=$?
 echo "$lines" | grep -q '"stack":\["CQuizMenu"\],"modal":{"kind":"message","title":"Religion","text":"The program has failed' ||
     fail "missing: $lines"
 
-exit $((failures > 0))
+finish "index"

@@ -10,11 +10,8 @@ religion=$1
 testbed=$2
 reltool=$3
 disc=$4
-out=$5
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$5"
 # run NAME [program options...]: runs $out/NAME.script; state lines in
 # $out/NAME.out, the exit status in $status.
 run() {
@@ -159,4 +156,4 @@ done
 cmp -s "$out/tour_menu.png" "$out/tour_menu_again.png" || fail "tour: the menu changed after the hovers"
 cmp -s "$out/tour_intro.png" "$out/tour_menu.png" && fail "tour: the intro looks like the menu"
 
-exit $((failures > 0))
+finish "intro and menu"

@@ -6,29 +6,11 @@
 set -u
 testbed=$1
 disc=$(realpath "$2")
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 run() { # content first-screen script
     "$testbed" --headless --content "$1" --profile "$out/profile.ini" \
         --first-screen "$2" --script "$3" 2>"$out/err"
-}
-# check NAME LINE PATTERN...: every pattern is in line LINE of $lines
-check() {
-    local name=$1 n=$2 l
-    shift 2
-    l=$(echo "$lines" | sed -n "${n}p")
-    for p in "$@"; do
-        echo "$l" | grep -qF -- "$p" || fail "$name: line $n lacks $p: $l"
-    done
-}
-# check_not NAME LINE PATTERN: the pattern is not in line LINE
-check_not() {
-    local l
-    l=$(echo "$lines" | sed -n "${2}p")
-    echo "$l" | grep -qF -- "$3" && fail "$1: line $2 has $3: $l"
 }
 # Pulls the tool box open and presses BACK.
 back='move 60 460
@@ -250,8 +232,4 @@ check back 10 '"stack":["CIssuesMatrix","CIssueCompare"]' '"religion":1,"religio
 check slides-kept 11 '"stack":["CIssuesMatrix","CIssueCompare"]' '"religion":1,"religion2":2,' \
     '"issue":8,' '"slide":2,"slide2":1' '"choose":"2 από 2"'
 
-if [ $failures -gt 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "issues: all checks passed"
+finish issues

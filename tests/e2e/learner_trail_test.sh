@@ -6,11 +6,8 @@
 set -u
 religion=$1
 disc=$(cd "$2" && pwd)
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 
 # A pointer leaving a button it hovers first ends the button's hold on it, so
 # the tool box sees only the second move.
@@ -49,5 +46,4 @@ l 2 | grep -q "\"trail\":\[{\"slide\":\"$slide\",\"title\":\"[^\"]\+\"}\]" ||
 l 3 | grep -q '"stack":\["CIntroVideo","CMainMenu","CAspectsMenu","CAspectMatrix","CTrailSaveEdit","CTrailSaveView"\]' ||
     fail "VIEW: $(l 3)"
 l 3 | grep -q '"info":"1 από 1"' || fail "the viewer's position line: $(l 3)"
-[ $failures -eq 0 ] && echo "learner trail: ok"
-exit $((failures > 0))
+finish "learner trail"

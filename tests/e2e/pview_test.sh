@@ -7,22 +7,9 @@
 set -u
 testbed=$(realpath "$1")
 disc=$(realpath "$2")
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# run NAME: runs $out/NAME.script; the state lines go to $out/NAME.out.
-run() {
-    "$testbed" --headless --content "$disc" --profile "$out/$1.ini" \
-        --first-screen CPViewTestbed --script "$out/$1.script" >"$out/$1.out" 2>"$out/$1.err"
-    local status=$?
-    [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$out/$1.err")"
-}
-line() { sed -n "$2p" "$out/$1.out"; }
-# expect NAME LINE PATTERN WHAT
-expect() { line "$1" "$2" | grep -q -- "$3" || fail "$1: $4: $(line "$1" "$2")"; }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
+run() { run_named "$1" CPViewTestbed; }
 # The bands of the testbed screen, 60 pixels each.
 band() { echo $(($1 * 60 + 30)); }
 personal="$disc/data/personal"
@@ -141,13 +128,7 @@ expect cover 4 "\"stack\":\[\"CPViewTestbed\",\"CPView\"\],.*\"currentSlideName\
 # Without its layout the view still opens, white: its rectangles are empty,
 # so nothing of the view shows, and with no position bar the recording
 # stays silent.
-mkdir -p "$out/bare/layouts"
-for f in "$disc"/*; do
-    [ "$(basename "$f")" = layouts ] || ln -s "$f" "$out/bare/"
-done
-for f in "$disc"/layouts/*; do
-    [ "$(basename "$f" | tr A-Z a-z)" = pview.cui ] || ln -s "$f" "$out/bare/layouts/"
-done
+disc_without_layout pview.cui "$out/bare"
 cat >"$out/nolayout.script" <<SCRIPT
 click 320 $(band 0)
 expect-screen CPView
@@ -155,9 +136,7 @@ state
 screenshot $out/nolayout.png
 quit
 SCRIPT
-"$testbed" --headless --content "$out/bare" --profile "$out/nolayout.ini" \
-    --first-screen CPViewTestbed --script "$out/nolayout.script" >"$out/nolayout.out" 2>"$out/nolayout.err" ||
-    fail "nolayout: $(cat "$out/nolayout.err")"
+run_named nolayout CPViewTestbed "$out/bare"
 expect nolayout 1 '"stack":\["CPViewTestbed","CPView"\],"modal":null,.*"slideAvailable":0,.*"bar":false,"playing":false},"media":\[{"file":"[^"]*viewWP.wav","mode":"stopped","position":0}\]' "no layout"
 
-exit $((failures > 0))
+finish pview

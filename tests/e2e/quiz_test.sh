@@ -6,11 +6,8 @@
 set -u
 testbed=$1
 disc=$2
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 run() { # script
     "$testbed" --headless --content "$disc" --profile "$out/profile.ini" --seed 11 \
         --first-screen CQuizMenu --script "$1" 2>"$out/err"
@@ -123,4 +120,4 @@ for expect in "3 50" "4 39" "9 25" "1 40"; do
     if [ "$1" -eq 3 ] && [ "$top" -le 40 ]; then fail "test 3: nothing above 40 in $numbers"; fi
 done
 
-exit $((failures > 0))
+finish "quiz"

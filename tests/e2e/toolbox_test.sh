@@ -5,24 +5,8 @@
 set -u
 testbed=$(realpath "$1")
 disc=$(realpath "$2")
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# run NAME FIRST-SCREEN: runs $out/NAME.script in $out/NAME (the save
-# dialog's starting folder); the state lines go to $out/NAME.out.
-run() {
-    mkdir -p "$out/$1"
-    (cd "$out/$1" && "$testbed" --headless --content "$disc" --profile "$out/$1.ini" \
-        --first-screen "$2" --script "$out/$1.script" >"$out/$1.out" 2>"$out/$1.err")
-    local status=$?
-    [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$out/$1.err")"
-}
-line() { sed -n "$2p" "$out/$1.out"; }
-# expect NAME LINE PATTERN WHAT
-expect() { line "$1" "$2" | grep -q -- "$3" || fail "$1: $4: $(line "$1" "$2")"; }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 
 # The reveal in virtual time: the pointer rests 500 ms on the closed tab, the
 # strip opens, BACK shows 200 ms later and INDEX 1 s after BACK. Leaving
@@ -62,7 +46,7 @@ click 50 460
 state
 quit
 SCRIPT
-run timeline CToolBoxTestbed
+run_named timeline CToolBoxTestbed
 closed='"toolbox":{"open":false,"step":0,"shown":\[\]}'
 expect timeline 1 "$closed" "closed at first"
 expect timeline 2 '"t":499,.*'"$closed" "opened before 500 ms"
@@ -90,7 +74,7 @@ press OK
 state
 quit
 SCRIPT
-run empty CToolBoxTestbedEmpty
+run_named empty CToolBoxTestbedEmpty
 expect empty 1 '"modal":{"kind":"message","title":"Religion","text":"Δεν είναι δυνατή η εξαγωγή."}' "no message"
 expect empty 2 '"modal":null' "message stays"
 [ -z "$(ls "$out/empty")" ] || fail "empty: wrote $(ls "$out/empty")"
@@ -112,7 +96,7 @@ press No
 state
 quit
 SCRIPT
-run export CToolBoxTestbed
+run_named export CToolBoxTestbed
 expect export 1 '"modal":{"kind":"save"' "no save dialog"
 expect export 2 '"modal":null' "dialog stays"
 # Saving over the file asks first.
@@ -141,7 +125,7 @@ press Cancel
 state
 quit
 SCRIPT
-run cancel CToolBoxTestbed
+run_named cancel CToolBoxTestbed
 expect cancel 1 '"modal":null' "dialog stays"
 [ -z "$(ls -A "$out/cancel")" ] || fail "cancel: wrote $(ls -A "$out/cancel")"
 cat >"$out/missing.script" <<SCRIPT
@@ -153,7 +137,7 @@ state
 press OK
 quit
 SCRIPT
-run missing CToolBoxTestbedMissing
+run_named missing CToolBoxTestbedMissing
 expect missing 1 '"modal":{"kind":"message","title":"Religion","text":"Δεν ήταν δυνατή η εξαγωγή στο αρχείο '"$out"'/missing/NOSUCH.html."}' "no failure message"
 [ -z "$(ls -A "$out/missing")" ] || fail "missing: left $(ls -A "$out/missing")"
 
@@ -176,7 +160,7 @@ state
 press OK
 quit
 SCRIPT
-run glossary CToolBoxTestbed
+run_named glossary CToolBoxTestbed
 first='"modal":{"kind":"glossary","title":"Γλωσσάριο","text":"frames.html letters=letters.html defs=defs.html"}'
 expect glossary 1 '"stack":\["CToolBoxTestbed"\],'"$first" "not opened at frames.html"
 expect glossary 2 '"text":"frames.html letters=letters.html defs=defs.html#t[0-9]*"' "link not followed into defs"
@@ -203,7 +187,7 @@ press INDEX
 state
 quit
 SCRIPT
-run commands CToolBoxTestbed
+run_named commands CToolBoxTestbed
 expect commands 1 '"stack":\["CToolBoxTestbed","CToolBoxTestbed"\]' "not pushed"
 expect commands 2 '"stack":\["CToolBoxTestbed"\],"modal":null' "BACK"
 expect commands 3 '"stack":\["CToolBoxTestbed","CTrailSaveEdit"\],"modal":null' "TRAILSAVE"
@@ -231,7 +215,7 @@ click 320 300
 state
 quit
 SCRIPT
-run fullpic CToolBoxTestbed
+run_named fullpic CToolBoxTestbed
 expect fullpic 1 '"stack":\["CToolBoxTestbed","CFullPic"\]' "not pushed"
 expect fullpic 2 '"stack":\["CToolBoxTestbed"\],"modal":null' "click did not return"
 for f in fullpic fullpic_wide fullpic_nocaption fullpic_missing; do
@@ -244,14 +228,7 @@ cmp -s "$out/fullpic.png" "$out/fullpic_missing.png" && fail "fullpic: the missi
 # buttons in place of the drawn ones (not listed as shown), which still lead
 # on: a disc of links to the sample disc, without toolbox.cui.
 shadow="$out/shadow"
-mkdir -p "$shadow"
-for entry in "$disc"/*; do
-    [ "$(basename "$entry")" = layouts ] || ln -s "$entry" "$shadow/"
-done
-mkdir -p "$shadow/layouts"
-for entry in "$disc"/layouts/*; do
-    [ "$(basename "$entry")" = toolbox.cui ] || ln -s "$entry" "$shadow/layouts/"
-done
+disc_without_layout toolbox.cui "$shadow"
 cat >"$out/nolayout.script" <<SCRIPT
 click 50 460
 wait 1200
@@ -264,12 +241,9 @@ press INDEX
 state
 quit
 SCRIPT
-real_disc=$disc
-disc=$shadow
-run nolayout CToolBoxTestbed
-disc=$real_disc
+run_named nolayout CToolBoxTestbed "$shadow"
 expect nolayout 1 '"toolbox":{"open":true,"step":[0-6],"shown":\[\]}' "empty strip did not open"
 expect nolayout 2 "$closed" "empty strip did not close"
 expect nolayout 3 '"stack":\["CToolBoxTestbed","CIndexContext"\]' "the stand-in INDEX did not lead on"
 
-exit $((failures > 0))
+finish toolbox

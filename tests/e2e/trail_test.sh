@@ -6,24 +6,9 @@ set -u
 testbed=$(realpath "$1")
 reltool=$(realpath "$2")
 disc=$(realpath "$3")
-out=$4
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# run NAME: runs $out/NAME.script in $out/NAME (where the file dialogs
-# start); the state lines go to $out/NAME.out.
-run() {
-    mkdir -p "$out/$1"
-    (cd "$out/$1" && "$testbed" --headless --content "$disc" --profile "$out/$1.ini" \
-        --first-screen CTrailTestbed --script "$out/$1.script" >"$out/$1.out" 2>"$out/$1.err")
-    local status=$?
-    [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$out/$1.err")"
-}
-line() { sed -n "$2p" "$out/$1.out"; }
-# expect NAME LINE PATTERN WHAT
-expect() { line "$1" "$2" | grep -q -- "$3" || fail "$1: $4: $(line "$1" "$2")"; }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$4"
+run() { run_named "$1" CTrailTestbed; }
 
 A='"slide":"ASHIGE02","title":"Γενικά: Ινδουισμός 2"'
 Q='"slide":"QOBUCP","title":"Παράθεμα: Έγκλημα και τιμωρία: Βουδισμός (Quote)"'
@@ -218,4 +203,4 @@ SCRIPT
 run savefail
 expect savefail 1 "\"modal\":{\"kind\":\"message\",\"title\":\"Religion\",\"text\":\"Το ίχνος δεν αποθηκεύτηκε στο αρχείο «/proc/trail.tsi».*\"trail\":\[{$A}\]" "failed save"
 
-exit $((failures > 0))
+finish trails

@@ -7,15 +7,8 @@
 set -u
 testbed=$(realpath "$1")
 disc=$(realpath "$2")
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-line() { sed -n "$1p" "$out/tutorial.out"; }
-# expect LINE PATTERN WHAT
-expect() { line "$1" | grep -q -- "$2" || fail "$3: $(line "$1")"; }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 
 # Each narration of the sample disc lasts about 15 s; the script waits long
 # enough for shows 3, 4 and 5 to end.
@@ -33,20 +26,17 @@ state
 screenshot $out/rotated.png
 quit
 SCRIPT
-"$testbed" --headless --content "$disc" --profile "$out/p.ini" --first-screen CTutorial \
-    --script "$out/tutorial.script" >"$out/tutorial.out" 2>"$out/tutorial.err" ||
-    fail "exit status $?: $(cat "$out/tutorial.err")"
+run_named tutorial CTutorial
 
-expect 1 '"tutorial":{"show":1,"options":5,"pending":true,"playing":false' "not waiting to start"
-expect 1 '"media":\[\]' "sound before the start"
-expect 2 '"pending":true' "started before 200 ms"
-expect 3 '"pending":false,"playing":true,"playerShow":1,"picture":1,"pictures":3,"visible":true,"highlighted":\[1\]' "show 1 did not start"
-expect 3 '"media":\[{"file":"[^"]*tuts1.wav","mode":"playing"' "narration 1 not playing"
-expect 3 '"published":{"currentSlideName":"blank","currentSlideNumber":1' "not published as blank"
-expect 4 '"show":3,.*"playerShow":3,"picture":1,.*"highlighted":\[3\]' "button 3 did not switch"
-expect 4 '"media":\[{"file":"[^"]*tuts3.wav"' "narration 3 not playing"
-expect 5 '"show":1,.*"playerShow":1,.*"highlighted":\[1\]' "no return to show 1 after show 5"
-expect 5 '"media":\[{"file":"[^"]*tuts1.wav","mode":"playing"' "narration 1 not playing again"
+expect tutorial 1 '"tutorial":{"show":1,"options":5,"pending":true,"playing":false' "not waiting to start"
+expect tutorial 1 '"media":\[\]' "sound before the start"
+expect tutorial 2 '"pending":true' "started before 200 ms"
+expect tutorial 3 '"pending":false,"playing":true,"playerShow":1,"picture":1,"pictures":3,"visible":true,"highlighted":\[1\]' "show 1 did not start"
+expect tutorial 3 '"media":\[{"file":"[^"]*tuts1.wav","mode":"playing"' "narration 1 not playing"
+expect tutorial 3 '"published":{"currentSlideName":"blank","currentSlideNumber":1' "not published as blank"
+expect tutorial 4 '"show":3,.*"playerShow":3,"picture":1,.*"highlighted":\[3\]' "button 3 did not switch"
+expect tutorial 4 '"media":\[{"file":"[^"]*tuts3.wav"' "narration 3 not playing"
+expect tutorial 5 '"show":1,.*"playerShow":1,.*"highlighted":\[1\]' "no return to show 1 after show 5"
+expect tutorial 5 '"media":\[{"file":"[^"]*tuts1.wav","mode":"playing"' "narration 1 not playing again"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish tutorial

@@ -7,20 +7,8 @@
 set -u
 testbed=$(realpath "$1")
 disc=$(realpath "$2")
-out=$3
-rm -rf "$out"
-mkdir -p "$out"
-out=$(realpath "$out")
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() {
-    "$testbed" --headless --content "$disc" --profile "$out/$1.ini" \
-        --first-screen "$2" --script "$out/$1.script" >"$out/$1.out" 2>"$out/$1.err"
-    local status=$?
-    [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$out/$1.err")"
-}
-line() { sed -n "$2p" "$out/$1.out"; }
-expect() { line "$1" "$2" | grep -q -- "$3" || fail "$1: $4: $(line "$1" "$2")"; }
+source "$(dirname "$0")/lib.sh"
+fresh_out "$3"
 back() { printf 'click 50 460\nwait 1200\npress BACK\n'; }
 
 {
@@ -43,7 +31,7 @@ back() { printf 'click 50 460\nwait 1200\npress BACK\n'; }
     echo "screenshot $out/christianity.png"
     echo "quit"
 } >"$out/visits.script"
-run visits CVisitMenu
+run_named visits CVisitMenu
 blank='"published":{"currentSlideName":"blank","currentSlideNumber":1,"currentPageName":""'
 expect visits 1 '"stack":\["CVisitMenu"\],.*"religion":0,.*'"$blank" "menu"
 expect visits 2 '"stack":\["CVisitMenu"\],.*"religion":0,' "TESTREL opened something"
@@ -57,15 +45,8 @@ cmp -s "$out/islam.png" "$out/christianity.png" && fail "visits: two religions l
 # Without its layouts neither screen can be made: the push fails with the
 # low-resources message and the screen below stays.
 # The disc through links, with the visit's layout left out.
-mkdir -p "$out/bare/layouts"
-for f in "$disc"/*; do
-    [ "$(basename "$f")" = layouts ] || ln -s "$f" "$out/bare/"
-done
-for f in "$disc"/layouts/*; do
-    [ "$(basename "$f" | tr A-Z a-z)" = visit.cui ] || ln -s "$f" "$out/bare/layouts/"
-done
+disc_without_layout visit.cui "$out/bare"
 printf 'press JUDAISM\nstate\nquit\n' >"$out/nolayout.script"
-"$testbed" --headless --content "$out/bare" --profile "$out/nolayout.ini" \
-    --first-screen CVisitMenu --script "$out/nolayout.script" >"$out/nolayout.out" 2>"$out/nolayout.err"
+run_named nolayout CVisitMenu "$out/bare"
 expect nolayout 1 '"stack":\["CVisitMenu"\],"modal":{"kind":"message","title":"Religion","text":"The program has failed to create' "a visit without its layout"
-exit $((failures > 0))
+finish visit
