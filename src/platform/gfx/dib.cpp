@@ -176,10 +176,20 @@ void Dib::convertRow(int y, int x0, int count, Pixel* out) const {
     const uint8_t* r = row(y);
     const Pixel* lut = lut_.data();
     switch (header_.bitCount) {
-    case 8:
-        for (int i = 0; i < count; ++i)
-            out[i] = lut[r[x0 + i]];
+    case 8: {
+        // Four pixels a step: this loop draws every backdrop.
+        const uint8_t* src = r + x0;
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            out[i] = lut[src[i]];
+            out[i + 1] = lut[src[i + 1]];
+            out[i + 2] = lut[src[i + 2]];
+            out[i + 3] = lut[src[i + 3]];
+        }
+        for (; i < count; ++i)
+            out[i] = lut[src[i]];
         return;
+    }
     case 4:
         for (int i = 0, x = x0; i < count; ++i, ++x)
             out[i] = lut[(x & 1) ? (r[x >> 1] & 0x0F) : (r[x >> 1] >> 4)];
