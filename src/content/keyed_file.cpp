@@ -7,10 +7,10 @@
 
 #include <cstring>
 
-using keyedtext::AppendCp1253AsUtf8;
 using keyedtext::IsBlank;
 using keyedtext::Trim;
 using keyedtext::TrimRight;
+using platform::appendCp1253AsUtf8;
 
 namespace {
 
@@ -130,7 +130,7 @@ bool CKeyedFile::Parse(std::string_view data) {
                     return false;
                 }
                 Section s{uint32_t(text_.size()), 0, uint32_t(lines_.size()), 0};
-                AppendCp1253AsUtf8(text_, piece.substr(1, close - 1));
+                appendCp1253AsUtf8(text_, piece.substr(1, close - 1));
                 s.nameLength = uint32_t(text_.size() - s.nameOffset);
                 text_.push_back('\0');
                 sections_.push_back(s);
@@ -147,10 +147,10 @@ bool CKeyedFile::Parse(std::string_view data) {
                 continue;
             std::string_view value = Trim(piece.substr(eq + 1));
             Line line{uint32_t(text_.size()), 0, 0};
-            AppendCp1253AsUtf8(text_, key);
+            appendCp1253AsUtf8(text_, key);
             line.keyLength = uint32_t(text_.size() - line.offset);
             text_.push_back('=');
-            AppendCp1253AsUtf8(text_, value);
+            appendCp1253AsUtf8(text_, value);
             line.length = uint32_t(text_.size() - line.offset);
             text_.push_back('\0');
             lines_.push_back(line);

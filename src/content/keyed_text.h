@@ -25,7 +25,4 @@ inline std::string_view TrimRight(std::string_view s) {
 
 inline std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
 
-// Appends Windows-1253 bytes as UTF-8.
-void AppendCp1253AsUtf8(std::string& out, std::string_view bytes);
-
 } // namespace keyedtext

@@ -117,11 +117,60 @@ char32_t nextUtf8(std::string_view text, size_t& pos) {
     return c;
 }
 
+namespace {
+
+// The UTF-8 form of every byte from 0x80 up. The code page's characters, and
+// the private-use stand-ins for its unassigned bytes, all lie in the basic
+// plane, so three bytes always suffice.
+struct Utf8Form {
+    char bytes[3];
+    unsigned char size;
+};
+
+const std::array<Utf8Form, 128>& highForms() {
+    static const std::array<Utf8Form, 128> forms = [] {
+        std::array<Utf8Form, 128> t{};
+        for (size_t i = 0; i < t.size(); ++i) {
+            std::string s;
+            appendUtf8(s, cp1253ToUnicode(static_cast<unsigned char>(0x80 + i)));
+            t[i].size = static_cast<unsigned char>(s.size());
+            for (size_t k = 0; k < s.size() && k < 3; ++k)
+                t[i].bytes[k] = s[k];
+        }
+        return t;
+    }();
+    return forms;
+}
+
+} // namespace
+
+void appendCp1253AsUtf8(std::string& out, std::string_view bytes) {
+    // Greek text is mostly high bytes: measure the result, make room for it
+    // once and write straight into it.
+    const auto& forms = highForms();
+    size_t size = 0;
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        size += c < 0x80 ? 1 : forms[c - 0x80].size;
+    }
+    const size_t start = out.size();
+    out.resize(start + size);
+    char* dst = out.data() + start;
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            *dst++ = ch;
+            continue;
+        }
+        const Utf8Form& f = forms[c - 0x80];
+        for (unsigned char k = 0; k < f.size; ++k)
+            *dst++ = f.bytes[k];
+    }
+}
+
 std::string cp1253ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    for (char ch : bytes)
-        appendUtf8(out, cp1253ToUnicode(static_cast<unsigned char>(ch)));
+    appendCp1253AsUtf8(out, bytes);
     return out;
 }
 

@@ -20,6 +20,8 @@ inline constexpr char kCp1253DefaultChar = '?';
 
 // Every byte converts; assigned bytes round-trip exactly.
 std::string cp1253ToUtf8(std::string_view bytes);
+// The same, appended to `out`; `bytes` must not lie inside `out`.
+void appendCp1253AsUtf8(std::string& out, std::string_view bytes);
 
 // Characters without a 1253 byte, and malformed UTF-8, become '?'.
 std::string utf8ToCp1253(std::string_view utf8);

@@ -1,7 +1,5 @@
 #include "content/data_reader.h"
 #include "content/keyed_file.h"
-#include "content/keyed_text.h"
-#include "platform/base/text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -145,24 +143,6 @@ TEST(KeyedFile, LineEndingsEncodingAndControlBytes) {
     EXPECT_STREQ(f.GetValue("Ελληνικά", "cut"), "kept");
     EXPECT_STREQ(f.GetValue("Ελληνικά", "after"), "nul");
     EXPECT_EQ(f.GetValue("Ελληνικά", "gone"), nullptr);
-}
-
-TEST(KeyedFile, EveryCodePageByteConvertsAsOnItsOwn) {
-    // Each byte from 0x20 up, high ones in runs and between letters, must come
-    // out exactly as the code page's character would alone.
-    std::string bytes;
-    for (int c = 0x20; c < 0x100; ++c) {
-        bytes += char(c);
-        if (c % 7 == 0)
-            bytes += "ab";
-    }
-    std::string expected = "k=";
-    for (char c : bytes)
-        platform::appendUtf8(expected, platform::cp1253ToUnicode(static_cast<unsigned char>(c)));
-    std::string converted = "k=";
-    keyedtext::AppendCp1253AsUtf8(converted, bytes);
-    EXPECT_EQ(converted, expected);
-    EXPECT_NE(converted.find("αβγ"), std::string::npos);
 }
 
 TEST(KeyedFile, BareFileNameIsLookedForInItsFolder) {

@@ -67,6 +67,26 @@ TEST(CodePage1253, AllBytesRoundTripAndUnassignedOnesStayVisible) {
     }
 }
 
+TEST(CodePage1253, AppendingARunEqualsEachByteAlone) {
+    // Every byte, high ones in runs and between letters, appended after text
+    // already there, comes out as its character alone would.
+    std::string bytes;
+    for (int c = 0; c < 0x100; ++c) {
+        bytes += char(c);
+        if (c % 7 == 0)
+            bytes += "ab";
+    }
+    std::string expected = "k=";
+    for (char c : bytes)
+        appendUtf8(expected, cp1253ToUnicode(static_cast<unsigned char>(c)));
+    std::string out = "k=";
+    appendCp1253AsUtf8(out, bytes);
+    EXPECT_EQ(out, expected);
+    EXPECT_NE(out.find("αβγ"), std::string::npos);
+    appendCp1253AsUtf8(out, "");
+    EXPECT_EQ(out, expected);
+}
+
 TEST(CodePage1253, GreekTextBothWays) {
     struct Case {
         const char* bytes;
