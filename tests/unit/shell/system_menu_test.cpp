@@ -21,7 +21,6 @@ public:
     std::vector<platform::Point> placed;
 
     void queueEvent(platform::InputEvent e) { inner.queueEvent(e); }
-    void queueCall(std::function<void()> f) { inner.queueCall(std::move(f)); }
     platform::Clock& clock() override { return inner.clock(); }
     platform::Size desktopSize() const override { return inner.desktopSize(); }
     std::optional<platform::InputEvent>
@@ -57,6 +56,16 @@ template <class Rig> std::string greying(Rig& rig) {
     for (int id : kItems)
         out += rig.frame->IsSystemMenuItemEnabled(id) ? '+' : '-';
     return out;
+}
+
+// Keys for a modal loop to take: queued, not run (a nested run would leave
+// the loop with nothing queued and no deadline, which ends a headless run).
+template <class Rig> void queueKeys(Rig& rig, std::initializer_list<int> keys) {
+    using K = platform::InputEvent::Kind;
+    for (int k : keys) {
+        rig.backend.queueEvent(platform::InputEvent::keyEvent(K::KeyDown, k));
+        rig.backend.queueEvent(platform::InputEvent::keyEvent(K::KeyUp, k));
+    }
 }
 
 // Alt+Space, then `inMenu` while the menu is open.
@@ -112,11 +121,7 @@ TEST(SystemMenu, InTheDesktopsWindowItsSizeIsTheDesktops) {
     EXPECT_EQ(greying(rig), "-+-+-++");
     // Move takes the arrows to the desktop's window.
     rig.backend.placed.clear();
-    rig.backend.queueCall([&] {
-        rig.key(platform::kKeyRight);
-        rig.key(platform::kKeyDown);
-        rig.key(platform::kKeyEnter);
-    });
+    queueKeys(rig, {platform::kKeyRight, platform::kKeyDown, platform::kKeyEnter});
     sysCommand(rig, platform::kSysMove);
     ASSERT_EQ(rig.backend.placed.size(), 2u);
     EXPECT_EQ(rig.backend.placed[1] - rig.backend.placed[0], (platform::Point{0, 8}));
@@ -132,8 +137,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsChoiceIsCarriedOut) {
         ASSERT_NE(menu, nullptr);
         placed = menu->rect();
         lit = platform::menuItemCaption(menu->items()[size_t(menu->highlighted())].text);
-        rig.key(platform::kKeyUp); // round to the last item
-        rig.key(platform::kKeyEnter);
+        queueKeys(rig, {platform::kKeyUp, platform::kKeyEnter}); // Up: round to the last item
     });
     EXPECT_EQ(placed.topLeft(), rig.frame->clientToScreen({0, 0}));
     EXPECT_EQ(lit, "Minimize");
@@ -145,7 +149,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsChoiceIsCarriedOut) {
     bool opened = false;
     altSpace(rig, [&] {
         opened = rig.ui.activeModal() != nullptr;
-        rig.key(platform::kKeyEscape);
+        queueKeys(rig, {platform::kKeyEscape});
     });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(rig.app.calls.empty());
@@ -176,16 +180,10 @@ TEST(SystemMenu, TheCommandsOfItsItems) {
     EXPECT_FALSE(rig.frame->IsMaximized());
     EXPECT_EQ(rig.frame->rect(), window);
     // Size grows the right and bottom edges; Escape puts them back.
-    rig.backend.queueCall([&] {
-        rig.key(platform::kKeyRight);
-        rig.key(platform::kKeyEscape);
-    });
+    queueKeys(rig, {platform::kKeyRight, platform::kKeyEscape});
     sysCommand(rig, platform::kSysSize);
     EXPECT_EQ(rig.frame->rect(), window);
-    rig.backend.queueCall([&] {
-        rig.key(platform::kKeyRight);
-        rig.key(platform::kKeyEnter);
-    });
+    queueKeys(rig, {platform::kKeyRight, platform::kKeyEnter});
     sysCommand(rig, platform::kSysSize);
     EXPECT_EQ(rig.frame->rect().width(), window.width() + 8);
     // Close (and Alt+F4) close the frame, writing its settings.
