@@ -3,7 +3,8 @@
 # screen and in a window, the main menu with the pointer on its first button is
 # taken from the X display, cut to the window's picture, brought back to logical
 # pixels and compared with the same view taken headless. F4 switches back and
-# forth between the two. Screenshots go to OUTDIR for the eye.
+# forth between the two, and Alt+Space opens the frame's system menu in both.
+# Screenshots go to OUTDIR for the eye.
 # Usage: present_check.sh [OUTDIR]  (needs Xvfb, xdotool, ImageMagick; make first)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +30,11 @@ quit
 SCRIPT
 "$prog" --headless --content "$disc" --profile "$out/headless.ini" --script "$out/hover.script" \
     >/dev/null 2>&1 || fail "headless reference"
+# The same with the frame's system menu open (Alt+Space).
+sed "s|^screenshot .*|key Alt+Space\nscreenshot $out/menu_reference.png|" "$out/hover.script" \
+    >"$out/menu.script"
+"$prog" --headless --content "$disc" --profile "$out/headless.ini" --script "$out/menu.script" \
+    >/dev/null 2>&1 || fail "headless menu reference"
 
 # The window's geometry as W H X Y.
 geometry() {
@@ -50,9 +56,9 @@ picture() {
     # The pointer to logical (x, y) of the picture.
     point() { echo $((px + $1 * f + f / 2)) $((py + $2 * f + f / 2)); }
 }
-same() {
+same() { # picture [reference]
     local n
-    n=$(compare -metric AE "$out/$1.png" "$out/reference.png" null: 2>&1)
+    n=$(compare -metric AE "$out/$1.png" "$out/${2:-reference}.png" null: 2>&1)
     [ "$n" = 0 ] || fail "$1: $n pixels differ from the headless view"
     echo "$1: window $(geometry | awk '{print $1"x"$2"+"$3"+"$4}'), $n pixels differ"
 }
@@ -102,6 +108,20 @@ for size in ${SIZES:-640x480 800x600 1280x1024 1920x1080}; do
                 hover
                 picture "$name.f4f4"
                 same "$name.f4f4"
+                # The system menu opens with Alt+Space over the same view (in
+                # the desktop's window, Move and not Minimize is lit first: a
+                # picture for the eye), and Escape takes it away again.
+                DISPLAY=$display xdotool key alt+space
+                sleep 1
+                picture "$name.menu"
+                [ "$mode" = full-screen ] && same "$name.menu" menu_reference
+                cmp -s "$out/$name.menu.png" "$out/reference.png" && fail "$name: no menu"
+                DISPLAY=$display xdotool key Escape
+                sleep 1
+                picture "$name.pre"
+                hover
+                picture "$name.menu_closed"
+                same "$name.menu_closed"
             fi
             kill "$pid" 2>/dev/null
             wait "$pid" 2>/dev/null
