@@ -318,6 +318,10 @@ bool CShellMainFrame::onDeviceChange(uint32_t event, const platform::DeviceRepor
 int64_t CShellMainFrame::onMessage(const platform::Message& m) {
     switch (m.id) {
     case platform::kMsgActivateApp:
+        // Another program took the keyboard: a menu left open would wait for
+        // keys that go elsewhere.
+        if (m.wParam == 0)
+            CloseSystemMenu();
         if (m.wParam == 0 && fullScreen_)
             minimize();
         else if (m.wParam != 0)

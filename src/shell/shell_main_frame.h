@@ -17,8 +17,9 @@
 #include <vector>
 
 namespace platform {
+class PopupMenu;
 class WindowSystem;
-}
+} // namespace platform
 class CContextWindow;
 class CShellWinApp;
 
@@ -68,6 +69,8 @@ public:
     // the frame's items), and its choice comes back as a system command.
     // Returns the command chosen, or 0.
     int OpenSystemMenu();
+    // Closes the system menu, when it is open, with nothing chosen.
+    void CloseSystemMenu();
     // Whether an item of the system menu can be chosen in the frame's state.
     bool IsSystemMenuItemEnabled(int id) const;
 
@@ -129,6 +132,7 @@ private:
     CPaletteMaster paletteMaster_;
     std::optional<platform::DeviceContext> mainDc_;
     std::vector<SystemMenuItem> systemMenu_;
+    platform::PopupMenu* openMenu_ = nullptr; // the system menu while it is open
     bool fullScreen_ = false;
     bool placing_ = false;
     bool minimized_ = false;

@@ -43,7 +43,9 @@ int CShellMainFrame::OpenSystemMenu() {
     for (const SystemMenuItem& item : systemMenu_)
         items.push_back({item.id, item.text, item.id == 0 || IsSystemMenuItemEnabled(item.id)});
     platform::PopupMenu menu;
+    openMenu_ = &menu;
     int chosen = menu.track(ui_, this, clientToScreen({0, 0}), std::move(items));
+    openMenu_ = nullptr;
     if (chosen != 0 && exists())
         send({platform::kMsgSysCommand, uint64_t(chosen)});
     return chosen;
@@ -85,6 +87,11 @@ bool CShellMainFrame::onSysCommand(int command, int64_t param) {
     default:
         return Window::onSysCommand(command, param);
     }
+}
+
+void CShellMainFrame::CloseSystemMenu() {
+    if (openMenu_)
+        openMenu_->cancel();
 }
 
 void CShellMainFrame::maximize() {

@@ -43,6 +43,9 @@ public:
     // the item chosen, or 0 when the menu was dismissed or could not be made.
     int track(WindowSystem& system, Window* owner, Point at, std::vector<MenuItem> items);
 
+    // Closes the open menu as Escape does (track then returns 0).
+    void cancel() { dismiss(); }
+
     const std::vector<MenuItem>& items() const { return items_; }
     // The highlighted item's index, or -1.
     int highlighted() const { return highlighted_; }

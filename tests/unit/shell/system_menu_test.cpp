@@ -161,6 +161,26 @@ TEST(SystemMenu, AltSpaceOpensItAndItsChoiceIsCarriedOut) {
     EXPECT_FALSE(rig.frame->IsFullScreen());
 }
 
+TEST(SystemMenu, ClosesWhenAnotherProgramTakesTheKeyboard) {
+    Rig rig({1024, 768});
+    ASSERT_TRUE(rig.open());
+    bool opened = false;
+    bool stillOpen = false;
+    altSpace(rig, [&] {
+        opened = rig.ui.activeModal() != nullptr;
+        rig.backend.queueEvent(platform::InputEvent::of(platform::InputEvent::Kind::Deactivate));
+        rig.backend.queueCall([&] {
+            stillOpen = rig.ui.activeModal() != nullptr;
+            queueKeys(rig, {platform::kKeyEscape});
+        });
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(rig.ui.activeModal(), nullptr);
+    EXPECT_TRUE(rig.frame->IsMinimized());
+    EXPECT_TRUE(rig.app.calls.empty());
+}
+
 TEST(SystemMenu, TheCommandsOfItsItems) {
     Rig rig({1024, 768});
     ASSERT_TRUE(rig.open());
