@@ -44,6 +44,7 @@ run_named issues CIssuesMatrix "$nopages"
 
 # The same runs on the whole disc show their pages: the runs above do reach
 # the panes whose emptiness they check.
+grep -v "^screenshot" "$out/aspects.script" >"$out/aspects_whole.script"
 run_named aspects_whole CAspectsMenu
 cp "$out/issues.script" "$out/issues_whole.script"
 run_named issues_whole CIssuesMatrix

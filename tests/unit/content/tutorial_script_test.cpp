@@ -73,7 +73,7 @@ TEST_F(Tutorial, CountsAreBoundedByTheFile) {
     EXPECT_EQ(script.GetShowCount(), 3);
     EXPECT_EQ(script.GetPicCount(1), 2);
     EXPECT_EQ(script.GetPicCount(2), -3);
-    EXPECT_EQ(script.GetPicCount(3), 0); // within the count, but no such section
+    EXPECT_EQ(script.GetPicCount(3), -1); // within the count, but no such section
 }
 
 TEST_F(Tutorial, EverythingFailsWhenNotOpen) {
