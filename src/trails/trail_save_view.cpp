@@ -98,9 +98,13 @@ void CTrailSaveView::ShowItem(int i) {
 }
 
 void CTrailSaveView::MakePane() {
-    if (!pane_.exists())
-        pane_.Create(*this, textFrame_.left, textFrame_.top, textFrame_.width(),
-                     textFrame_.height(), CMSDbrowser::kControlId);
+    if (pane_.exists())
+        return;
+    pane_.Create(*this, textFrame_.left, textFrame_.top, textFrame_.width(), textFrame_.height(),
+                 CMSDbrowser::kControlId);
+    // A trail may name a slide this disc lacks: the pane says so, rather
+    // than leaving the learner before an empty page.
+    pane_.GetBrowser().setFailureDisplay(platform::FailureDisplay::ErrorPage);
 }
 
 void CTrailSaveView::ShowNothing() {
