@@ -47,6 +47,9 @@ bool CTrailSaveView::CreateContext(int64_t param) {
         infoFrame_ = r.GetRect();
     pane_.Create(*this, textFrame_.left, textFrame_.top, textFrame_.width(), textFrame_.height(),
                  CMSDbrowser::kControlId);
+    // A trail may name a slide this disc lacks: the pane says so, rather
+    // than leaving the learner before an empty page.
+    pane_.GetBrowser().setFailureDisplay(platform::FailureDisplay::ErrorPage);
     struct Spec {
         int id;
         const char *normal, *pressed, *place;
