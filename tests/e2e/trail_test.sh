@@ -216,6 +216,31 @@ SCRIPT
 run savefail
 expect savefail 1 "\"modal\":{\"kind\":\"message\",\"title\":\"Religion\",\"text\":\"Το ίχνος δεν αποθηκεύτηκε στο αρχείο «/proc/trail.tsi».*\"trail\":\[{$A}\]" "failed save"
 
+# Without dialog.cui the slide-selection dialog has standard buttons,
+# captioned in Greek.
+nodialog=$out/no_dialog_disc
+disc_without_layout dialog.cui "$nodialog"
+cat >"$out/nodialog.script" <<SCRIPT
+click 320 280
+press LOAD
+type $out/show.tsi
+key Enter
+press VIEW
+press SELECT
+state
+press Άκυρο
+state
+press SELECT
+key End
+press Εντάξει
+state
+quit
+SCRIPT
+run_named nodialog CTrailTestbed "$nodialog"
+expect nodialog 1 '"modal":{"kind":"select","title":"Επιλογή Διαφάνειας"' "no selection dialog"
+expect nodialog 2 '"modal":null.*"index":0,"total":3' "Άκυρο"
+expect nodialog 3 '"modal":null.*"index":2,"total":3' "Εντάξει"
+
 # An editor opened over another editor, or over the viewer, changes the trail;
 # the screen below comes back on view showing the trail as it is now (line n
 # is item n, the selection kept when it still exists), acts on the items it
