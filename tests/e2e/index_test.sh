@@ -158,7 +158,7 @@ check_go() { # line religion subject-key subject slide screen
     fi
 }
 check_go "$(l 4)" 1 theme 1 12 CAspectMatrix
-# Slide 3 of a series of 2: the matrix shows one that exists, its first.
+# Islam's war series has two slides: an item past its end opens the first.
 check_go "$(l 5)" 8 issue 0 1 CIssuesMatrix
 check_go "$(l 6)" 1 theme 1 7 CAspectMatrix
 # The entry without items: an empty list, and GO still goes to item 3 of entry 1.
