@@ -77,7 +77,7 @@ entries=4
 title="Πρώτο"
 items=3
 item1=asCHWO_12,"Λατρεία 12"
-item2=ciISWP_2,"Πόλεμος 2"
+item2=ciISWP_3,"Πόλεμος 3"
 item3=ASCHWO_7,"Κεφαλαία 7"
 [entry_2]
 title="Χωρίς"
@@ -158,8 +158,8 @@ check_go() { # line religion subject-key subject slide screen
     fi
 }
 check_go "$(l 4)" 1 theme 1 12 CAspectMatrix
-# The slide within the series (2 on the sample disc): the matrix keeps it.
-check_go "$(l 5)" 8 issue 0 2 CIssuesMatrix
+# Islam's war series has two slides: an item past its end opens the first.
+check_go "$(l 5)" 8 issue 0 1 CIssuesMatrix
 check_go "$(l 6)" 1 theme 1 7 CAspectMatrix
 # The entry without items: an empty list, and GO still goes to item 3 of entry 1.
 [ "$(value currentEntry "$(l 7)")" = "2" ] && [ "$(value items.blocks "$(l 7)")" = "0" ] ||
