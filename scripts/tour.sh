@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The headless tour: the real program on the sample disc, in virtual time,
-# through every screen, with a screenshot of each into OUTDIR. No script can
-# open the frame's system menu, so the test build shows the about box; it also
+# through every screen, with a screenshot of each into OUTDIR. The test build
 # shows the personal view, which the program opens only from the issues matrix
 # (visited too, with its comparison, once the program has them).
 # Usage: tour.sh religion religion_testbed disc outdir
@@ -181,8 +180,11 @@ printf '%s\n' "click 320 30" "expect-screen CPView" "click 250 408" "wait 1000" 
     "screenshot $out/personal_view.png" "quit" >"$work/pview.script"
 run "$testbed" "$work/pview.script" --first-screen CPViewTestbed
 
-# The about box, as the frame's system menu opens it.
-printf '%s\n' "key a" "screenshot $out/about.png" "press OK" "quit" >"$work/about.script"
-run "$testbed" "$work/about.script" --first-screen CTestbedSystemMenu
+# The frame's system menu over the main menu (Alt+Space), and the about box
+# that its last item opens.
+printf '%s\n' "key Escape" "expect-screen CMainMenu" "move 5 5" "key Alt+Space" \
+    "screenshot $out/system_menu.png" "press About..." "screenshot $out/about.png" "press OK" \
+    "quit" >"$work/about.script"
+run "$religion" "$work/about.script"
 
 echo "tour: $(ls "$out"/*.png | wc -l) screenshots in $out"

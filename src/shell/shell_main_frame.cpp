@@ -76,9 +76,10 @@ bool CShellMainFrame::onCreate() {
     ui_.setMainWindow(this);
     mainDc_ = deviceContext();
     paletteMaster_.SetMainContext(mainDc_ ? &*mainDc_ : nullptr);
-    systemMenu_ = {{0xF120, "&Restore"},  {0xF010, "&Move"},     {0xF000, "&Size"},
-                   {0xF020, "Mi&nimize"}, {0xF030, "Ma&ximize"}, {0, {}},
-                   {0xF060, "&Close"}};
+    systemMenu_ = {{platform::kSysRestore, "&Restore"},    {platform::kSysMove, "&Move"},
+                   {platform::kSysSize, "&Size"},          {platform::kSysMinimize, "Mi&nimize"},
+                   {platform::kSysMaximize, "Ma&ximize"},  {0, {}},
+                   {platform::kSysClose, "&Close\tAlt+F4"}};
     CustomizeSystemMenu(systemMenu_);
     return true;
 }

@@ -63,6 +63,14 @@ public:
     // placement asked for it.
     void ShowFrame();
 
+    // The system menu: it opens with Alt+Space at the client area's top-left,
+    // in a window as full screen (the desktop's own window menu cannot carry
+    // the frame's items), and its choice comes back as a system command.
+    // Returns the command chosen, or 0.
+    int OpenSystemMenu();
+    // Whether an item of the system menu can be chosen in the frame's state.
+    bool IsSystemMenuItemEnabled(int id) const;
+
     // The screen stack.
     bool CreateContext(std::string_view className, int64_t param, bool keepPreviousVisible);
     bool AddContext(std::unique_ptr<CContextWindow> screen, int64_t param,
@@ -97,6 +105,7 @@ protected:
     void onSize(platform::Size) override;
     bool onEraseBackground(platform::DeviceContext& dc) override;
     bool onCommand(const platform::Command& c) override;
+    bool onSysCommand(int command, int64_t param) override;
     void onHScroll(int code, int pos, platform::Window* bar) override;
     void onVScroll(int code, int pos, platform::Window* bar) override;
     bool onDeviceChange(uint32_t event, const platform::DeviceReport* report) override;
@@ -108,6 +117,10 @@ protected:
 private:
     void scroll(int bar, int code, int pos);
     void minimize();
+    void maximize();
+    void restore();
+    // In a window that the desktop frames, its size is the desktop's to change.
+    bool framedByDesktop() const;
     void deleteContexts();
 
     platform::WindowSystem& ui_;

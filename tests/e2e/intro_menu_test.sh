@@ -2,8 +2,9 @@
 # The intro and the main menu, headless on the sample disc with the virtual
 # clock: when the intro leaves (5000 ms, a click on it or on the video, the
 # release of a press, Escape), the intro without its video, each menu button,
-# EXIT and the settings it writes, the about box with the credits, and a tour
-# of screenshots (the intro, the menu, each button's hover look).
+# EXIT and the settings it writes, the frame's system menu (Alt+Space) with
+# the about box and its credits, and a tour of screenshots (the intro, the
+# menu, each button's hover look).
 # Usage: intro_menu_test.sh religion religion_testbed reltool disc outdir
 set -u
 religion=$1
@@ -114,16 +115,106 @@ run exit_windowed --desktop 1024x768
 grep -qx 'Full Screen=0' "$out/exit_windowed.ini" || fail "exit windowed: $(cat "$out/exit_windowed.ini")"
 grep -q '^Position=' "$out/exit_windowed.ini" || fail "exit windowed: no position"
 
-# The about box shows the credits; OK closes it.
-printf 'key a\nstate\nscreenshot %s\npress OK\nstate\n' "$out/about.png" >"$out/about.script"
-"$testbed" --headless --content "$disc" --profile "$out/about.ini" --first-screen CTestbedSystemMenu \
-    --script "$out/about.script" >"$out/about.out" 2>"$out/about.err"
-[ $? -eq 0 ] || fail "about: $(cat "$out/about.err")"
+# The frame's system menu: Alt+Space opens it, full screen as in a window,
+# with the items greyed by the frame's state; About... opens the about box with
+# the credits, and OK closes it; Escape or a press outside closes the menu
+# with nothing done; Close ends the program as EXIT does.
+full_items='"items":[{"text":"Restore","enabled":false},{"text":"Move","enabled":false},{"text":"Size","enabled":false},{"text":"Minimize","enabled":true},{"text":"Maximize","enabled":false},{"separator":true},{"text":"Close","enabled":true},{"separator":true},{"text":"About...","enabled":true}],"highlighted":"Minimize"'
+window_items='"items":[{"text":"Restore","enabled":false},{"text":"Move","enabled":true},{"text":"Size","enabled":true},{"text":"Minimize","enabled":true},{"text":"Maximize","enabled":true},{"separator":true},{"text":"Close","enabled":true},{"separator":true},{"text":"About...","enabled":true}],"highlighted":"Move"'
+cat >"$out/sysmenu.script" <<SCRIPT
+key Escape
+state
+key Alt+Space
+state
+screenshot $out/sysmenu_open.png
+press About...
+state
+screenshot $out/sysmenu_about.png
+press OK
+state
+key Alt+Space
+key Escape
+state
+screenshot $out/sysmenu_closed.png
+key Alt+Space
+click 600 400
+state
+key Alt+Space
+key Up
+state
+key Enter
+state
+key Escape
+state
+key Alt+Space
+key Down
+key Down
+key Down
+key Down
+key Enter
+state
+SCRIPT
+run sysmenu
+[ $status -eq 0 ] || fail "system menu: status $status $(cat "$out/sysmenu.err")"
+line sysmenu 1 | grep -qF "\"stack\":$menu,\"modal\":null" || fail "system menu: before $(line sysmenu 1)"
+line sysmenu 2 | grep -qF "\"stack\":$menu,\"modal\":{\"kind\":\"menu\",\"title\":\"\",\"text\":\"Restore\\nMove\\nSize\\nMinimize\\nMaximize\\nClose\\nAbout...\",$full_items}" ||
+    fail "system menu: full screen items $(line sysmenu 2)"
 credits_first=$("$reltool" rtf text "$disc/text/credits.ind" | head -1)
 [ -n "$credits_first" ] || fail "about: reltool read no credits"
-line about 1 | grep -qF "\"modal\":{\"kind\":\"about\",\"title\":\"About Religion\",\"text\":\"$credits_first\\n" ||
-    fail "about: $(line about 1)"
-line about 2 | grep -q '"modal":null' || fail "about: still open: $(line about 2)"
+line sysmenu 3 | grep -qF "\"modal\":{\"kind\":\"about\",\"title\":\"About Religion\",\"text\":\"$credits_first\\n" ||
+    fail "about: $(line sysmenu 3)"
+line sysmenu 4 | grep -qF "\"stack\":$menu,\"modal\":null" || fail "about: still open $(line sysmenu 4)"
+# Escape: the menu gone and nothing else changed, on the state line and on screen.
+line sysmenu 5 | grep -qF "\"stack\":$menu,\"modal\":null" || fail "escape: $(line sysmenu 5)"
+[ "$(line sysmenu 5 | sed 's/"t":[0-9]*,//; s/,"process".*//')" = \
+    "$(line sysmenu 1 | sed 's/"t":[0-9]*,//; s/,"process".*//')" ] ||
+    fail "escape: the state changed: $(line sysmenu 1) / $(line sysmenu 5)"
+cmp -s "$out/sysmenu_open.png" "$out/sysmenu_closed.png" && fail "escape: the menu still shows"
+line sysmenu 6 | grep -qF "\"stack\":$menu,\"modal\":null" || fail "press outside: $(line sysmenu 6)"
+# Up from the first item goes round to the last; Enter chooses it; Escape
+# closes the about box.
+line sysmenu 7 | grep -qF '"highlighted":"About..."' || fail "up: $(line sysmenu 7)"
+line sysmenu 8 | grep -qF '"modal":{"kind":"about"' || fail "enter: $(line sysmenu 8)"
+line sysmenu 9 | grep -qF '"modal":null' || fail "escape on the about box: $(line sysmenu 9)"
+# Down passes the greyed items and the separators: from Minimize, four times
+# round to Close, which ends the run as EXIT does.
+[ "$(wc -l <"$out/sysmenu.out")" -eq 9 ] || fail "close: the run went on after Close: $(tail -1 "$out/sysmenu.out")"
+grep -qx 'Full Screen=1' "$out/sysmenu.ini" || fail "close: settings $(cat "$out/sysmenu.ini")"
+
+# Over the intro video, before the main menu: About, then the intro goes on.
+printf 'wait 1000\nkey Alt+Space\npress About...\nstate\npress OK\nwait 4000\nstate\n' >"$out/sysmenu_intro.script"
+run sysmenu_intro
+line sysmenu_intro 1 | grep -qF "\"stack\":$intro,\"modal\":{\"kind\":\"about\"" || fail "over the intro: $(line sysmenu_intro 1)"
+line sysmenu_intro 2 | grep -qF "\"stack\":$menu,\"modal\":null" || fail "after the intro: $(line sysmenu_intro 2)"
+
+# In a window: Move, Size and Maximize can be chosen; Move takes the arrow
+# keys, and the place it leaves is the one saved; Alt+F4 closes.
+cat >"$out/sysmenu_window.script" <<SCRIPT
+key Escape
+key F4
+key Alt+Space
+state
+screenshot $out/sysmenu_window.png
+press Move
+state
+key Right
+key Right
+key Down
+key Enter
+state
+key Alt+F4
+state
+SCRIPT
+run sysmenu_window --desktop 1024x768
+[ $status -eq 0 ] || fail "window: status $status $(cat "$out/sysmenu_window.err")"
+line sysmenu_window 1 | grep -qF "$window_items" || fail "window: items $(line sysmenu_window 1)"
+line sysmenu_window 2 | grep -qF '"modal":{"kind":"move"' || fail "window: move $(line sysmenu_window 2)"
+line sysmenu_window 3 | grep -qF '"modal":null' || fail "window: moved $(line sysmenu_window 3)"
+[ "$(wc -l <"$out/sysmenu_window.out")" -eq 3 ] || fail "window: Alt+F4 did not close"
+grep -qx 'Full Screen=0' "$out/sysmenu_window.ini" || fail "window: $(cat "$out/sysmenu_window.ini")"
+# The default window (125,75)-(899,675), 16 to the right and 8 down.
+grep -qx 'Position=141,83,915,683,0' "$out/sysmenu_window.ini" ||
+    fail "window: position $(cat "$out/sysmenu_window.ini")"
 
 # The tour: the intro, the menu, and the menu with each button's hover look.
 {

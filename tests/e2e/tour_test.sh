@@ -15,7 +15,7 @@ status=$?
 
 expected="intro main_menu aspects_video aspects_text aspect_matrix comparison full_picture
     toolbox glossary trail_editor trail_viewer visits_menu visit quiz_menu quiz_question
-    quiz_feedback index tutorial personal_view about issues_matrix issue_compare"
+    quiz_feedback index tutorial personal_view system_menu about issues_matrix issue_compare"
 # A png's header: the signature, then the IHDR chunk with width and height.
 png_640x480='89504e470d0a1a0a0000000d4948445200000280000001e0'
 for name in $expected; do

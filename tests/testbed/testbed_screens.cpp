@@ -26,30 +26,6 @@ void CTestbedLauncher::onLeftDown(platform::Point, uint32_t) {
     SwitchTo("CContextTemplate", 0);
 }
 
-bool CTestbedSystemMenu::CreateContext(int64_t) {
-    if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
-        return false;
-    setFocus();
-    return true;
-}
-
-void CTestbedSystemMenu::onPaint(platform::DeviceContext& dc, const platform::Rect& area) {
-    dc.fillRect(area, platform::Brush::solid(platform::rgb(128, 128, 128)));
-    platform::Rect r = clientRect();
-    dc.setBkMode(platform::BackgroundMode::Transparent);
-    dc.drawText("Testbed: key a opens the about box.", r,
-                platform::kTextCenter | platform::kTextVCenter | platform::kTextSingleLine);
-}
-
-bool CTestbedSystemMenu::onKeyDown(int key) {
-    if (key != 'A' && key != 'a')
-        return false;
-    if (CShellMainFrame* frame = CShellMainFrame::Instance())
-        frame->send(
-            {platform::kMsgCommand, platform::makeParam(CShellMainFrame::kCommandAbout, 0)});
-    return true;
-}
-
 CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
 
 CToolBoxTestbed::~CToolBoxTestbed() {
@@ -184,7 +160,6 @@ void RegisterTestbedScreens() {
     RegisterPViewTestbed();
     RegisterContextTemplate();
     RegisterContext<CTestbedLauncher>("CTestbedLauncher");
-    RegisterContext<CTestbedSystemMenu>("CTestbedSystemMenu");
     RegisterContext<CTestbedControls>("CTestbedControls");
     RegisterContext<CToolBoxTestbed>("CToolBoxTestbed");
     RegisterContext<CToolBoxTestbedEmpty>("CToolBoxTestbedEmpty", "CToolBoxTestbed");

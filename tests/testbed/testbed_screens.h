@@ -18,17 +18,6 @@ protected:
     void onLeftDown(platform::Point p, uint32_t keys) override;
 };
 
-// A grey screen on which key "a" gives the frame the system menu's About
-// command, so that scripts can open the about box.
-class CTestbedSystemMenu : public CContextWindow {
-public:
-    bool CreateContext(int64_t param) override;
-
-protected:
-    void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
-    bool onKeyDown(int key) override;
-};
-
 // A screen that owns a tool box and publishes a page stored compressed on
 // the sample disc, so that the tool box's export has something to copy.
 class CToolBoxTestbed : public CContextWindow {

@@ -4,6 +4,7 @@
 // system asks it for the next event with a deadline and sleeps inside that
 // call: an idle program uses no processor.
 
+#include "platform/backend/keys.h"
 #include "platform/base/clock.h"
 #include "platform/base/geometry.h"
 
@@ -37,6 +38,7 @@ struct InputEvent {
     Point pos;          // screen coordinates, for pointer events
     int wheelDelta = 0; // multiples of 120, positive away from the user
     int key = 0;
+    uint32_t modifiers = 0; // KeyModifier bits held with a key
     char32_t ch = 0;
     uint32_t arrived = 0; // bit n = drive letter 'a' + n
     uint32_t removed = 0;
@@ -51,9 +53,10 @@ struct InputEvent {
         e.pos = p;
         return e;
     }
-    static InputEvent keyEvent(Kind k, int key) {
+    static InputEvent keyEvent(Kind k, int key, uint32_t modifiers = 0) {
         InputEvent e = of(k);
         e.key = key;
+        e.modifiers = modifiers;
         return e;
     }
     static InputEvent character(char32_t c) {

@@ -42,6 +42,38 @@ std::optional<int> keyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<KeyChord> keyChordFromName(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, uint32_t>, 4> kPrefixes{{
+        {"Alt+", kModifierAlt},
+        {"Ctrl+", kModifierControl},
+        {"Control+", kModifierControl},
+        {"Shift+", kModifierShift},
+    }};
+    KeyChord chord;
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& [prefix, modifier] : kPrefixes) {
+            // "Alt++" would leave nothing to press: the prefix needs a key after it.
+            if (name.size() > prefix.size() && iequals(name.substr(0, prefix.size()), prefix)) {
+                chord.modifiers |= modifier;
+                name.remove_prefix(prefix.size());
+                more = true;
+            }
+        }
+    }
+    if (auto k = keyFromName(name)) {
+        chord.key = *k;
+        return chord;
+    }
+    if (name.size() == 1 && chord.modifiers != 0) {
+        if (auto k = keyForChar(char32_t(static_cast<unsigned char>(name[0])))) {
+            chord.key = *k;
+            return chord;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> keyForChar(char32_t c) {
     if (c >= 'a' && c <= 'z')
         return int(c - 'a' + 'A');

@@ -1,6 +1,7 @@
 #pragma once
 // Virtual-key codes: the numbers the title's key handlers compare against.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,9 +29,27 @@ enum Key : int {
     kKeyF6 = 0x75,
 };
 
+// The modifier keys held with a key.
+enum KeyModifier : uint32_t {
+    kModifierShift = 0x1,
+    kModifierControl = 0x2,
+    kModifierAlt = 0x4,
+};
+
+// A key with the modifiers held down with it.
+struct KeyChord {
+    int key = 0;
+    uint32_t modifiers = 0;
+};
+
 // The key of a script name ("F4", "Enter", "PageUp" ..., letter case ignored),
 // or nullopt.
 std::optional<int> keyFromName(std::string_view name);
+
+// A key name, or a single character that keyForChar knows, after any of the
+// prefixes "Alt+", "Ctrl+" and "Shift+" ("Alt+Space", "Ctrl+Shift+Tab"); a
+// name without a prefix has no modifiers. Nullopt for anything else.
+std::optional<KeyChord> keyChordFromName(std::string_view name);
 
 // The key that types an ASCII character (letters and digits by their upper-case
 // code, space, Enter for a line feed), or nullopt when no key types it.

@@ -144,8 +144,9 @@ bool parseLine(std::string_view line, ScriptCommand& cmd, std::string& why) {
         return parseMonkey(rest, cmd, why);
     case Kind::Key: {
         std::string_view name = trim(arg);
-        if (auto k = keyFromName(name)) {
-            cmd.key = *k;
+        if (auto chord = keyChordFromName(name)) {
+            cmd.key = chord->key;
+            cmd.modifiers = chord->modifiers;
             return true;
         }
         size_t pos = 0;

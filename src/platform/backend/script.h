@@ -6,6 +6,7 @@
 
 #include "platform/base/geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +33,13 @@ struct ScriptCommand {
         Home
     };
     Kind kind = Kind::Quit;
-    int line = 0;     // from 1
-    int ms = 0;       // Wait
-    Point pos;        // pointer commands
-    int key = 0;      // Key: the virtual-key code
-    char32_t ch = 0;  // Key given as a single character
-    std::string text; // Press, Type, Screenshot, ExpectScreen
+    int line = 0;           // from 1
+    int ms = 0;             // Wait
+    Point pos;              // pointer commands
+    int key = 0;            // Key: the virtual-key code
+    uint32_t modifiers = 0; // Key: KeyModifier bits held with it ("key Alt+Space")
+    char32_t ch = 0;        // Key given as a single character
+    std::string text;       // Press, Type, Screenshot, ExpectScreen
     // Monkey: how many random events, the seed, and the controls never to click.
     int count = 0;
     int seed = 0;

@@ -71,6 +71,8 @@ std::string Automation::stateJson() {
         m.set("kind", d ? d->automationKind() : std::string("window"));
         m.set("title", modal->text());
         m.set("text", d ? d->automationText() : std::string());
+        if (d)
+            d->automationDetails(m);
         o.setRaw("modal", m.str());
     }
     if (hooks_.fillState)

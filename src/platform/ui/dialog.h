@@ -5,6 +5,7 @@
 // their identifier as the result.
 
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/json_writer.h"
 #include "platform/ui/window.h"
 
 #include <functional>
@@ -40,6 +41,8 @@ public:
     // What the automation reports for the modal on view.
     virtual std::string automationKind() const { return "dialog"; }
     virtual std::string automationText() const { return {}; }
+    // Fields of its own beside "kind", "title" and "text".
+    virtual void automationDetails(JsonObject& out) const { (void)out; }
 
 protected:
     // Called by runModal before the window shows.

@@ -308,14 +308,36 @@ void WindowSystem::routePointer(const InputEvent& e) {
     }
 }
 
+bool WindowSystem::routeSystemKey(const InputEvent& e) {
+    if (e.modifiers != kModifierAlt || (e.key != kKeySpace && e.key != kKeyF4))
+        return false;
+    // The top-level window that has the keyboard: the focus's, else the modal
+    // on view, else the topmost that takes input.
+    Window* target = focus_ ? focus_->topLevel() : activeModal();
+    if (!target) {
+        for (auto it = topLevels_.rbegin(); it != topLevels_.rend() && !target; ++it)
+            if ((*it)->isVisible() && (*it)->isEnabled())
+                target = *it;
+    }
+    // The key's own character, if the backend sends one, types nothing.
+    swallowChar_ = true;
+    if (target && target->isEnabled()) {
+        int command = e.key == kKeySpace ? kSysKeyMenu : kSysClose;
+        send(target, {kMsgSysCommand, uint64_t(command), e.key == kKeySpace ? ' ' : 0});
+    }
+    return true;
+}
+
 void WindowSystem::routeKey(const InputEvent& e) {
     using K = InputEvent::Kind;
     if (e.kind == K::KeyDown) {
         swallowChar_ = false;
+        if (routeSystemKey(e))
+            return;
         Window* t = find(acceleratorTarget_);
         if (t && t->isEnabled() && t->topLevel()->isEnabled()) {
             for (const Accelerator& a : accelerators_) {
-                if (a.key == e.key) {
+                if (a.key == e.key && a.modifiers == e.modifiers) {
                     send(t, {kMsgCommand, makeParam(uint16_t(a.command), 1)});
                     return;
                 }

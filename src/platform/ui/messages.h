@@ -27,6 +27,7 @@ enum Msg : uint32_t {
     kMsgKeyUp = 0x0101,
     kMsgChar = 0x0102,
     kMsgCommand = 0x0111,
+    kMsgSysCommand = 0x0112, // wParam: a SysCommand (or a window's own item); lParam: its key
     kMsgTimer = 0x0113,
     kMsgHScroll = 0x0114,
     kMsgVScroll = 0x0115,
@@ -57,6 +58,20 @@ struct Command {
     int code = 0;
     Window* sender = nullptr;
     int64_t value = 0;
+};
+
+// The commands of a top-level window's system menu, with their traditional
+// numbers; the low 4 bits are free for the system's use, so handlers compare
+// the number with those bits cleared. kSysKeyMenu asks the window to open its
+// system menu from the keyboard (Alt+Space, the key's character in lParam).
+enum SysCommand : int {
+    kSysSize = 0xF000,
+    kSysMove = 0xF010,
+    kSysMinimize = 0xF020,
+    kSysMaximize = 0xF030,
+    kSysClose = 0xF060,
+    kSysKeyMenu = 0xF100,
+    kSysRestore = 0xF120,
 };
 
 // Scroll codes of the scroll messages.

@@ -428,6 +428,13 @@ static Point pointOf(int64_t lParam) {
     return {int16_t(lowWord(uint64_t(lParam))), int16_t(highWord(uint64_t(lParam)))};
 }
 
+bool Window::onSysCommand(int command, int64_t) {
+    if ((command & 0xFFF0) != kSysClose)
+        return false;
+    onClose();
+    return true;
+}
+
 int64_t Window::handle(const Message& m) {
     switch (m.id) {
     case kMsgDestroy:
@@ -462,6 +469,8 @@ int64_t Window::handle(const Message& m) {
         return onChar(char32_t(m.wParam)) ? 1 : 0;
     case kMsgCommand:
         return onCommand({lowWord(m.wParam), highWord(m.wParam), m.source, m.lParam}) ? 1 : 0;
+    case kMsgSysCommand:
+        return onSysCommand(int(m.wParam & 0xFFFF), m.lParam) ? 1 : 0;
     case kMsgTimer:
         onTimer(uint32_t(m.wParam));
         return 0;

@@ -190,6 +190,10 @@ protected:
     virtual bool onChar(char32_t) { return false; }
     virtual void onTimer(uint32_t) {}
     virtual bool onCommand(const Command&) { return false; }
+    // A system-menu command (kSysClose ...); `param` is kMsgSysCommand's
+    // lParam. The default closes the window on kSysClose and ignores the
+    // rest; true when taken.
+    virtual bool onSysCommand(int command, int64_t param);
     virtual void onHScroll(int code, int pos, Window* bar) { (void)code, (void)pos, (void)bar; }
     virtual void onVScroll(int code, int pos, Window* bar) { (void)code, (void)pos, (void)bar; }
     // The mouse capture went to `next` (none when it was released).

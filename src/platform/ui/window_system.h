@@ -19,9 +19,12 @@
 
 namespace platform {
 
+// A key that becomes a command; it matches only with exactly its modifiers
+// held (F4 is not Alt+F4).
 struct Accelerator {
     int key = 0;
     int command = 0;
+    uint32_t modifiers = 0;
 };
 
 class WindowSystem {
@@ -152,6 +155,8 @@ private:
     void handleInput(const InputEvent& e);
     void routePointer(const InputEvent& e);
     void routeKey(const InputEvent& e);
+    // Alt+Space and Alt+F4: system commands to the active top-level window.
+    bool routeSystemKey(const InputEvent& e);
     // A press on a scroll bar, and the drag or hold that follows it.
     bool startBarTracking(Point p);
     void trackBar(const InputEvent& e, Point p);

@@ -283,17 +283,20 @@ void HeadlessBackend::runCommand(const ScriptCommand& c) {
         return;
     }
     case Kind::Key: {
-        // A key types the character it stands for, as a keyboard does.
+        // A key types the character it stands for, as a keyboard does, unless
+        // Alt or Ctrl is held with it.
         char32_t ch = c.ch;
         if (!ch &&
             (c.key == 0x0D || c.key == 0x1B || c.key == 0x09 || c.key == 0x08 || c.key == 0x20))
             ch = c.key;
+        if (c.modifiers & (kModifierAlt | kModifierControl))
+            ch = 0;
         if (c.key)
-            events_.push_back(InputEvent::keyEvent(K::KeyDown, c.key));
+            events_.push_back(InputEvent::keyEvent(K::KeyDown, c.key, c.modifiers));
         if (ch)
             events_.push_back(InputEvent::character(ch));
         if (c.key)
-            events_.push_back(InputEvent::keyEvent(K::KeyUp, c.key));
+            events_.push_back(InputEvent::keyEvent(K::KeyUp, c.key, c.modifiers));
         return;
     }
     case Kind::Type: {

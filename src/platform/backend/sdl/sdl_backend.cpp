@@ -72,6 +72,17 @@ std::optional<int> virtualKey(SDL_Keycode k) {
     }
 }
 
+uint32_t modifiers(uint16_t mod) {
+    uint32_t m = 0;
+    if (mod & KMOD_SHIFT)
+        m |= kModifierShift;
+    if (mod & KMOD_CTRL)
+        m |= kModifierControl;
+    if (mod & KMOD_ALT)
+        m |= kModifierAlt;
+    return m;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const BackendOptions& options)
@@ -320,9 +331,10 @@ void SdlBackend::translate(const SDL_Event& e) {
         if (!key)
             return;
         bool down = e.type == SDL_KEYDOWN;
-        events_.push_back(InputEvent::keyEvent(down ? K::KeyDown : K::KeyUp, *key));
+        events_.push_back(
+            InputEvent::keyEvent(down ? K::KeyDown : K::KeyUp, *key, modifiers(e.key.keysym.mod)));
         // These keys type a character that no text event brings.
-        if (down &&
+        if (down && !(e.key.keysym.mod & (KMOD_ALT | KMOD_CTRL)) &&
             (*key == kKeyEnter || *key == kKeyEscape || *key == kKeyTab || *key == kKeyBackspace))
             events_.push_back(InputEvent::character(char32_t(*key)));
         return;

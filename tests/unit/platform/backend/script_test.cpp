@@ -99,6 +99,42 @@ TEST(Script, MonkeyTakesACountASeedAndNamesToAvoid) {
     EXPECT_EQ(s.commands[1].names, (std::vector<std::string>{"EXIT", "QUIT"}));
 }
 
+TEST(Keys, ChordsOfModifiersAndAKey) {
+    struct Case {
+        const char* name;
+        std::optional<int> key;
+        uint32_t modifiers;
+    } cases[] = {
+        {"Alt+Space", kKeySpace, kModifierAlt},
+        {"alt+f4", kKeyF4, kModifierAlt},
+        {"Ctrl+Shift+Tab", kKeyTab, kModifierControl | kModifierShift},
+        {"Control+a", 'A', kModifierControl},
+        {"Shift+Alt+7", '7', kModifierShift | kModifierAlt},
+        {"Escape", kKeyEscape, 0},
+        {"a", std::nullopt, 0}, // a character alone is typed, not a chord
+        {"Alt+", std::nullopt, 0},
+        {"Alt++", std::nullopt, 0},
+        {"Meta+X", std::nullopt, 0},
+        {"Alt+Ω", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        auto chord = keyChordFromName(c.name);
+        ASSERT_EQ(chord.has_value(), c.key.has_value()) << c.name;
+        if (!chord)
+            continue;
+        EXPECT_EQ(chord->key, *c.key) << c.name;
+        EXPECT_EQ(chord->modifiers, c.modifiers) << c.name;
+    }
+    ParsedScript s = parseScript("key Alt+Space\nkey a\nkey Alt+F4\n");
+    ASSERT_FALSE(s.error) << s.error->reason;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[0].key, kKeySpace);
+    EXPECT_EQ(s.commands[0].modifiers, uint32_t(kModifierAlt));
+    EXPECT_EQ(s.commands[1].ch, U'a');
+    EXPECT_EQ(s.commands[1].modifiers, 0u);
+    EXPECT_FALSE(parseScript("key Alt+Nothing\n").commands.size());
+}
+
 TEST(Keys, NamesAndCharacters) {
     EXPECT_EQ(keyFromName("pageup"), kKeyPageUp);
     EXPECT_EQ(keyFromName("F12"), 0x7B);

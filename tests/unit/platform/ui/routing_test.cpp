@@ -126,6 +126,48 @@ TEST_F(Routing, AcceleratorBecomesACommandWhileItsTargetIsEnabled) {
     EXPECT_EQ(log.joined(), "a.key115");
 }
 
+TEST_F(Routing, AcceleratorsMatchTheirModifiersExactly) {
+    ui.setAccelerators(&top, {{0x73, kCommandToggleFullScreen}, {'S', 7, kModifierControl}});
+    a.setFocus();
+    struct Case {
+        int key;
+        uint32_t modifiers;
+        const char* expect;
+    } cases[] = {
+        {0x73, 0, "top.command32773=0"},
+        {0x73, kModifierShift, "a.key115"},
+        {'S', kModifierControl, "top.command7=0"},
+        {'S', kModifierControl | kModifierShift, "a.key83"},
+        {'S', 0, "a.key83"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        event(InputEvent::keyEvent(K::KeyDown, c.key, c.modifiers));
+        run();
+        EXPECT_EQ(log.joined(), c.expect) << c.key << "+" << c.modifiers;
+    }
+}
+
+TEST_F(Routing, AltSpaceAndAltF4AreSystemCommandsToTheActiveTopLevelWindow) {
+    ui.setAccelerators(&top, {{0x73, kCommandToggleFullScreen}});
+    a.setFocus();
+    // Alt+Space asks the focus's top-level window for its system menu; the
+    // space it types goes nowhere.
+    log.clear();
+    event(InputEvent::keyEvent(K::KeyDown, 0x20, kModifierAlt));
+    event(InputEvent::character(' '));
+    event(InputEvent::keyEvent(K::KeyUp, 0x20, kModifierAlt));
+    run();
+    EXPECT_EQ(log.joined(), "top.sys61696:32");
+    // Alt+F4 is not the F4 accelerator: it closes the window.
+    log.clear();
+    event(InputEvent::keyEvent(K::KeyDown, 0x73, kModifierAlt));
+    run();
+    EXPECT_EQ(log.lines.front(), "top.sys61536:0");
+    EXPECT_FALSE(top.exists());
+    EXPECT_EQ(log.joined().find("command"), std::string::npos) << log.joined();
+}
+
 TEST_F(Routing, VolumeChangesReachTheMainWindowOneDriveAtATime) {
     ui.setMainWindow(&top);
     InputEvent e = InputEvent::of(K::VolumeChange);

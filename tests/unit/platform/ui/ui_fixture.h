@@ -66,6 +66,10 @@ protected:
         log_.add(name_ + ".command" + std::to_string(c.id) + "=" + std::to_string(c.value));
         return command ? command(c) : true;
     }
+    bool onSysCommand(int c, int64_t param) override {
+        log_.add(name_ + ".sys" + std::to_string(c) + ":" + std::to_string(param));
+        return Window::onSysCommand(c, param);
+    }
     void onCaptureLost(Window* next) override {
         log_.add(name_ + ".lost" + (next ? "" : "(none)"));
     }
