@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "platform/ui/window_system.h"
 #include "platform/web/html_view.h"
 #include "screens/explore/tutorial_state.h"
 #include "shell/content_location.h"
@@ -71,6 +72,30 @@ std::string pageJson() {
     return "null";
 }
 
+// How many page views under `w` show the page that says a page cannot be
+// shown (frames counted one by one).
+int errorPagesUnder(const platform::Window& w) {
+    if (!w.isVisible())
+        return 0;
+    int n = 0;
+    if (auto* view = dynamic_cast<const platform::HtmlView*>(&w))
+        n += view->showsError();
+    for (const platform::Window* child : w.children())
+        n += errorPagesUnder(*child);
+    return n;
+}
+
+// Over every window on view: the panes of the screen on view and of any dialog.
+int errorPagesOnView() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    platform::WindowSystem* ui = frame ? frame->system() : nullptr;
+    int n = 0;
+    if (ui)
+        for (const platform::Window* top : ui->topLevels())
+            n += errorPagesUnder(*top);
+    return n;
+}
+
 } // namespace
 
 void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
@@ -116,6 +141,7 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     content.set("map", app.Location().PathMapPath());
     state.setRaw("content", content.str());
     state.setRaw("page", pageJson());
+    state.set("errorPages", int64_t{errorPagesOnView()});
     state.setRaw("tutorial", TutorialStateJson());
     // Last, so that what a screen tells stands next to the media list.
     CShellMainFrame* frame = CShellMainFrame::Instance();

@@ -1,5 +1,7 @@
 #include "content/index_catalogue.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string entrySection(int e) { return "entry_" + std::to_string(e); }
@@ -13,10 +15,13 @@ bool CIndexCatalogue::OpenIndex(const CContentPaths& paths, std::string_view nam
     return reader_.Open(paths.ResolveContentPath(file, true));
 }
 
+// The counts a file states are bounded by what it holds, so that a damaged
+// or hostile count cannot send the screens round a loop of billions: each
+// entry has a section of its own, each item a line of its entry's section.
 int CIndexCatalogue::GetEntryCount() const {
     int n = 0;
     reader_.ReadInt("index", "entries", n, 1);
-    return n;
+    return int(std::min<size_t>(size_t(std::max(n, 0)), reader_.SectionCount()));
 }
 
 bool CIndexCatalogue::GetEntryTitle(int e, std::string& out) const {
@@ -25,8 +30,11 @@ bool CIndexCatalogue::GetEntryTitle(int e, std::string& out) const {
 
 int CIndexCatalogue::GetItemCount(int e) const {
     int n = 0;
+    std::optional<CKeyedSection> section = reader_.FindSection(entrySection(e));
+    if (!section)
+        return 0;
     reader_.ReadInt(entrySection(e), "items", n, 1);
-    return n;
+    return int(std::min<size_t>(size_t(std::max(n, 0)), section->LineCount()));
 }
 
 bool CIndexCatalogue::GetItemTitle(int e, int i, std::string& out) const {

@@ -73,6 +73,9 @@ public:
     // Names of the sections that lookups can find, in file order (a section
     // hidden by a later one of the same name is left out).
     std::vector<std::string_view> SectionNames() const;
+    // How many sections the file holds: more than any count of numbered
+    // sections it states can be true.
+    size_t SectionCount() const { return loaded_ ? sections_.size() : 0; }
 
     bool IsLoaded() const { return loaded_; }
     const std::string& Path() const { return path_; }

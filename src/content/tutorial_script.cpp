@@ -1,5 +1,8 @@
 #include "content/tutorial_script.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 std::string showSection(int s) { return "show_" + std::to_string(s); }
@@ -12,11 +15,14 @@ bool CTutorialScript::Open(std::string_view path) {
     return open_;
 }
 
+// A stated count is cut to what the file can hold (a section a show, a line
+// a picture), so that a damaged count cannot run the tutorial through
+// billions of shows or pictures that are not there.
 int CTutorialScript::GetShowCount() const {
     int n = 0;
     if (!open_ || !reader_.ReadInt("tutorial", "shows", n, 1))
         return -1;
-    return n;
+    return int(std::min<int64_t>(n, int64_t(reader_.SectionCount())));
 }
 
 bool CTutorialScript::ValidShow(int s) const { return open_ && s >= 1 && s <= GetShowCount(); }
@@ -25,7 +31,8 @@ int CTutorialScript::GetPicCount(int s) const {
     int n = 0;
     if (!ValidShow(s) || !reader_.ReadInt(showSection(s), "count", n, 1))
         return -1;
-    return n;
+    std::optional<CKeyedSection> section = reader_.FindSection(showSection(s));
+    return int(std::min<int64_t>(n, section ? int64_t(section->LineCount()) : 0));
 }
 
 bool CTutorialScript::ContentPath(std::string_view section, std::string_view key, int field,

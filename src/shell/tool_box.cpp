@@ -56,13 +56,14 @@ bool CToolBox::Create(platform::Window& owner) {
 }
 
 void CToolBox::createButtons() {
-    const bool loaded = layout_.Load(ResolveContentPath("toolbox.cui"));
-    if (loaded) {
-        layout_.SetTransparentColour(kTransparent, 0);
-        hasTab_ = layout_.FindRect("TOOLBOX", tab_) && layout_.FindRect("TOOLBOX_HI", tabOpen_);
-    }
+    // Without its layout the strip has no buttons: it still opens and closes,
+    // but offers nothing that the screen's own look does not account for.
+    if (!layout_.Load(ResolveContentPath("toolbox.cui")))
+        return;
+    layout_.SetTransparentColour(kTransparent, 0);
+    hasTab_ = layout_.FindRect("TOOLBOX", tab_) && layout_.FindRect("TOOLBOX_HI", tabOpen_);
     for (int i = 0; i < kButtonCount; ++i) {
-        if (buttons_[i] || standIns_[i])
+        if (buttons_[i])
             continue;
         const std::string name = kButtons[i].name;
         const std::string pressed = name + "_HI";
@@ -71,14 +72,8 @@ void CToolBox::createButtons() {
         // A layout without the hover look still gives a working button.
         CCUIRect probe;
         const char* hoverName = layout_.FindRect(hover, probe) ? hover.c_str() : nullptr;
-        if (loaded && button->CreateNamed(*this, kButtons[i].id, name, pressed, nullptr, hoverName)) {
+        if (button->CreateNamed(*this, kButtons[i].id, name, pressed, nullptr, hoverName))
             buttons_[i] = std::move(button);
-            continue;
-        }
-        // A missing or damaged layout must not leave the screen without a way out.
-        auto standIn = std::make_unique<platform::Button>();
-        if (standIn->createButton(*this, kButtons[i].id, name, kButtons[i].place))
-            standIns_[i] = std::move(standIn);
     }
     open_ = false;
     collapseButtons();
@@ -96,9 +91,7 @@ void CToolBox::collapseButtons() {
 }
 
 platform::Window* CToolBox::buttonWindow(int i) {
-    if (buttons_[i])
-        return buttons_[i].get();
-    return standIns_[i].get();
+    return buttons_[i].get();
 }
 
 CCUIButton* CToolBox::GetButton(int id) {
@@ -116,6 +109,9 @@ void CToolBox::Open() {
         if (platform::Window* b = buttonWindow(i))
             b->move(kButtons[i].place, false);
     setTimer(kTimerReveal, kRevealMs);
+    // The pointer may already have left the strip in the same motion that
+    // opened it, and then no move reaches it again: watch from the start.
+    setTimer(kTimerLeave, kLeaveMs);
     open_ = true;
 }
 
@@ -193,6 +189,9 @@ void CToolBox::onTimer(uint32_t id) {
             hoverPending_ = false;
             if (open_)
                 Close();
+            // Closed, with the pointer away: nothing left to watch until the
+            // strip is entered again, so the loop can stay idle.
+            killTimer(kTimerLeave);
         }
         break;
     }

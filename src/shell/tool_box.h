@@ -6,7 +6,6 @@
 // screen that offers it owns one as a member and creates it in its own
 // window.
 
-#include "platform/ui/button.h"
 #include "platform/ui/window.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
@@ -46,9 +45,8 @@ public:
     void SetRects(const platform::Rect& closed, const platform::Rect& open);
     // Creates the strip as a visible child of `owner` at the closed
     // rectangle, then its buttons. True even without its layout: the strip
-    // then has a plain face and standard buttons captioned with the tools'
-    // names, so that the screen can still be left. False only when the
-    // window can't be made.
+    // then has a plain face and no buttons. False only when the window
+    // can't be made.
     bool Create(platform::Window& owner);
     void Open();
     void Close();
@@ -73,7 +71,7 @@ private:
     void createButtons();
     void collapseButtons();
     void revealNext();
-    // The layout-drawn button of slot i, else its stand-in, else null.
+    // The button of slot i, or null.
     platform::Window* buttonWindow(int i);
 
     bool open_ = false;
@@ -82,7 +80,6 @@ private:
     platform::Rect openRect_;
     CCUILayout layout_;
     std::array<std::unique_ptr<CCUIButton>, kButtonCount> buttons_;
-    std::array<std::unique_ptr<platform::Button>, kButtonCount> standIns_;
     CCUIRect tab_;
     CCUIRect tabOpen_;
     bool hasTab_ = false;

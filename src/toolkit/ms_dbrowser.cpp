@@ -30,6 +30,8 @@ void CWebBrowser2::onLeftUp(platform::Point p, uint32_t keys) {
 }
 
 CMSDbrowser::CMSDbrowser() {
+    // A page missing from the disc leaves the pane empty, with no message.
+    browser_.setFailureDisplay(platform::FailureDisplay::Empty);
     browser_.setBeforeNavigate(
         [this](const platform::NavigationRequest& request) { return !AllowNavigation(request); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The HTML pane of the title's screens: a child window holding a page view.
 // Its one rule is that the learner cannot follow links: only the pages the
-// program asks for are shown. Presses on the pane go on to its parent, as
+// program asks for are shown. A page that is missing or cannot be read
+// leaves the pane empty, with no message. Presses on the pane go on to its parent, as
 // presses on the screen itself.
 
 #include "platform/ui/window.h"

@@ -98,6 +98,32 @@ void CTrailSaveEdit::FillList() {
     UpdateExtent();
 }
 
+bool CTrailSaveEdit::ListShowsTrail() const {
+    if (size_t(list_.count()) != app_->trail.GetCount())
+        return false;
+    for (int i = 0; i < list_.count(); ++i) {
+        if (list_.getText(i) != app_->trail.GetAt(i)->GetTitle())
+            return false;
+    }
+    return true;
+}
+
+void CTrailSaveEdit::SyncList() {
+    if (ListShowsTrail())
+        return;
+    const int selected = list_.currentSelection();
+    FillList();
+    if (selected >= 0 && selected < list_.count())
+        list_.setCurrentSelection(selected);
+}
+
+bool CTrailSaveEdit::Reactivate() {
+    // The page of a screen visited through the tool box is not the editor's.
+    app_->currentPageName.clear();
+    SyncList();
+    return CContextWindow::Reactivate();
+}
+
 void CTrailSaveEdit::UpdateExtent() {
     // So that the horizontal bar reaches the end of the longest title.
     std::optional<platform::DeviceContext> dc = list_.deviceContext();
@@ -235,6 +261,9 @@ void CTrailSaveEdit::Help() {
 }
 
 bool CTrailSaveEdit::onCommand(const platform::Command& c) {
+    // Every command acts on line n as on item n: never on a stale list.
+    if (c.id != kListBox)
+        SyncList();
     switch (c.id) {
     case kAdd:
         Add();

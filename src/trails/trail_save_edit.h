@@ -45,6 +45,9 @@ public:
     ~CTrailSaveEdit() override;
 
     bool CreateContext(int64_t param) override;
+    // Back on view: another editor, opened from here or from the viewer
+    // above, may have changed the trail meanwhile.
+    bool Reactivate() override;
     std::string AutomationState() const override;
 
     // The commands, as the buttons send them.
@@ -70,6 +73,10 @@ protected:
 
 private:
     void FillList();
+    // The list refilled from the trail, keeping the selected line when it
+    // still exists (else line 0); nothing when it already shows the trail.
+    void SyncList();
+    bool ListShowsTrail() const;
     void UpdateExtent();
     void Message(const std::string& text);
 

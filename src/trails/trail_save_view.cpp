@@ -9,6 +9,8 @@
 #include "trails/trail_picture_fit.h"
 #include "trails/ts_selector.h"
 
+#include <algorithm>
+
 bool CTrailPagePane::AllowNavigation(const platform::NavigationRequest&) {
     return view_.TakeNavigation();
 }
@@ -45,8 +47,7 @@ bool CTrailSaveView::CreateContext(int64_t param) {
         textFrame_ = r.GetRect();
     if (layout_.FindRect("SLIDEINFO", r))
         infoFrame_ = r.GetRect();
-    pane_.Create(*this, textFrame_.left, textFrame_.top, textFrame_.width(), textFrame_.height(),
-                 CMSDbrowser::kControlId);
+    MakePane();
     struct Spec {
         int id;
         const char *normal, *pressed, *place;
@@ -79,6 +80,7 @@ void CTrailSaveView::ShowItem(int i) {
     if (!item)
         return;
     const std::string& name = item->GetSlideName();
+    MakePane();
     picture_.LoadFile(ResolveContentPath(name + ".bmp"));
     navigationAllowed_ = true;
     pane_.Navigate(ResolveContentPath(name + ".html"));
@@ -93,6 +95,40 @@ void CTrailSaveView::ShowItem(int i) {
     invalidate(pictureFrame_, true);
     invalidate(infoFrame_, true);
     update();
+}
+
+void CTrailSaveView::MakePane() {
+    if (pane_.exists())
+        return;
+    pane_.Create(*this, textFrame_.left, textFrame_.top, textFrame_.width(), textFrame_.height(),
+                 CMSDbrowser::kControlId);
+    // A trail may name a slide this disc lacks: the pane says so, rather
+    // than leaving the learner before an empty page.
+    pane_.GetBrowser().setFailureDisplay(platform::FailureDisplay::ErrorPage);
+}
+
+void CTrailSaveView::ShowNothing() {
+    picture_.Empty();
+    // No pane at all: an empty trail has no page, not the last one shown.
+    pane_.Destroy();
+    app_->currentSlideName = "blank";
+    app_->currentSlideNumber = 1;
+    app_->currentPageName.clear();
+    current_ = 0;
+    invalidate();
+    update();
+}
+
+bool CTrailSaveView::Reactivate() {
+    // The position line counts the trail on view, and the item shown is the
+    // one the line names: never an index left over from before.
+    const int count = int(app_->trail.GetCount());
+    total_ = count;
+    if (count == 0)
+        ShowNothing();
+    else
+        ShowItem(std::clamp(current_, 0, count - 1));
+    return CContextWindow::Reactivate();
 }
 
 bool CTrailSaveView::TakeNavigation() {
@@ -142,6 +178,10 @@ bool CTrailSaveView::onCommand(const platform::Command& c) {
     return true;
 }
 
+std::string CTrailSaveView::InfoText() const {
+    return total_ > 0 ? TrailSlideInfo(current_ + 1, total_) : std::string();
+}
+
 platform::Rect CTrailSaveView::PictureRect() const {
     return FitPictureInFrame(picture_.Width(), picture_.Height(), pictureFrame_);
 }
@@ -158,8 +198,7 @@ void CTrailSaveView::onPaint(platform::DeviceContext& dc, const platform::Rect& 
     FontPtr old = dc.selectFont(font_);
     dc.setBkMode(BackgroundMode::Transparent);
     Rect info = infoFrame_;
-    dc.drawText(TrailSlideInfo(current_ + 1, total_), info,
-                kTextCenter | kTextVCenter | kTextSingleLine);
+    dc.drawText(InfoText(), info, kTextCenter | kTextVCenter | kTextSingleLine);
     dc.selectFont(old);
 }
 
@@ -167,11 +206,12 @@ std::string CTrailSaveView::AutomationState() const {
     platform::JsonObject out;
     out.set("index", int64_t{current_});
     out.set("total", int64_t{total_});
-    out.set("info", TrailSlideInfo(current_ + 1, total_));
+    out.set("info", InfoText());
     platform::Rect p = PictureRect();
     out.setRaw("picture", "[" + std::to_string(p.left) + "," + std::to_string(p.top) + "," +
                               std::to_string(p.right) + "," + std::to_string(p.bottom) + "]");
-    out.set("page", const_cast<CTrailPagePane&>(pane_).GetBrowser().location());
+    out.set("page", pane_.exists() ? const_cast<CTrailPagePane&>(pane_).GetBrowser().location()
+                                   : std::string());
     out.set("refused", int64_t{refused_});
     return out.str();
 }

@@ -47,6 +47,9 @@ public:
     // `param` is the address of the 32-bit index of the item to start at
     // (none starts at the first).
     bool CreateContext(int64_t param) override;
+    // Back on view: an editor opened from here may have changed the trail,
+    // so the viewer takes it as it is now.
+    bool Reactivate() override;
     std::string AutomationState() const override;
 
     // Shows item i of the trail; nothing when there is none.
@@ -57,6 +60,8 @@ public:
 
     int CurrentIndex() const { return current_; }
     int Total() const { return total_; }
+    // The position line: "n από N", or nothing for an empty trail.
+    std::string InfoText() const;
     // Where the picture is drawn, in the screen's coordinates.
     platform::Rect PictureRect() const;
 
@@ -67,6 +72,11 @@ protected:
 
 private:
     friend class CTrailPagePane;
+    // An empty trail: no picture, no page, no position line.
+    void ShowNothing();
+    // The page pane, unless it is there already.
+    void MakePane();
+
     // The before-navigate rule: the flag is spent either way.
     bool TakeNavigation();
 

@@ -32,10 +32,11 @@ int CTSselector::Run(platform::WindowSystem& system, platform::Window* owner) {
     layout_.Load(ResolveContentPath(kLayoutFile));
     int top = int(160 * sy);
     int okLeft = int(150 * sx), cancelLeft = int(220 * sx);
-    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI", "OK",
+    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI", kOkCaption,
                       {okLeft, top, okLeft + 67, top + 24});
     PlaceDialogButton(cancel_, cancelStandard_, *this, kCancel, "CANCEL_MID", "CANCEL_HI",
-                      "CANCEL_MID", "CANCEL_HI", "Cancel", {cancelLeft, top, cancelLeft + 67, top + 24});
+                      "CANCEL_MID", "CANCEL_HI", kCancelCaption,
+                      {cancelLeft, top, cancelLeft + 67, top + 24});
     return runModal();
 }
 

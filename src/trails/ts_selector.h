@@ -15,6 +15,9 @@ class CTSselector : public platform::Dialog {
 public:
     static constexpr const char* kCaption = "Επιλογή Διαφάνειας";
     static constexpr const char* kLayoutFile = "dialog.cui";
+    // Without the layout's pictures: standard buttons, in the title's language.
+    static constexpr const char* kOkCaption = "Εντάξει";
+    static constexpr const char* kCancelCaption = "Άκυρο";
     static constexpr int kOk = 0x8001;
     static constexpr int kCancel = 0x8002;
     static constexpr int kListId = 1003;

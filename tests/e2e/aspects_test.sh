@@ -48,9 +48,12 @@ lines=$(run CAspectsMenu "$out/menu.script")
 # opens in the video view, the overview standing still, the page published
 check opening 1 '"textView":false' '"video":true' '"bar":true' '"playing":false' \
     '"currentPageName":"ASWOover.html"' 'aswoover.avi","mode":"stopped"' '"disabled":[0]'
-check religion 2 '"religion":1,' '"loads":3' 'aschover.avi' '"disabled":[1]'
-check same-religion 3 '"religion":1,' '"loads":3' '"disabled":[1]'
-check general 4 '"religion":0,' '"loads":4' 'aswoover.avi' '"disabled":[0]'
+# the video view publishes the page of the religion on view
+check religion 2 '"religion":1,' '"loads":3' 'aschover.avi' '"disabled":[1]' \
+    '"currentPageName":"ASCHover.html"'
+check same-religion 3 '"religion":1,' '"loads":3' '"disabled":[1]' '"currentPageName":"ASCHover.html"'
+check general 4 '"religion":0,' '"loads":4' 'aswoover.avi' '"disabled":[0]' \
+    '"currentPageName":"ASWOover.html"'
 check text-view 5 '"textView":true' '"page":true' '"video":false' '"bar":false' \
     '"currentPageName":"ASWOover.html"'
 check toggled-twice 6 '"textView":false' '"video":true' '"bar":true' 'aswoover.avi'
@@ -233,5 +236,79 @@ check no-slides 1 '"slide":1,' '"slideCount":0' '"select":"1 από 0"' '"shows"
 check empty-list 2 '"kind":"slides"' '"text":"entry -1"' '"shows":1'
 check empty-ok 3 '"modal":null' '"slide":1,' '"shows":1'
 rm -rf "$out/disc"
+
+# --- a comparison opened again on a shorter series starts side 2 anew
+cat >"$out/compare_again.script" <<SCRIPT
+press CHRISTIANITY
+press MATRIX
+press WORSHIP
+press COMPARE
+press RELIGION2
+press CHRISTIANITY2
+wait 10
+press RIGHT2
+press RIGHT2
+press RIGHT2
+press RIGHT2
+press RIGHT2
+press RIGHT2
+state
+move 60 460
+move 61 460
+wait 700
+press BACK
+expect-screen CAspectMatrix
+press BELIEF
+press COMPARE
+expect-screen CAspectCompare
+state
+quit
+SCRIPT
+lines=$(run CAspectsMenu "$out/compare_again.script")
+[ $? -eq 0 ] || fail "compare-again: exit status: $(cat "$out/err")"
+check side2-paged 1 '"religion2":1,' '"slide2":7' '"choose":"7 από 12"'
+check compare-again 2 '"theme":2,' '"religion2":1,' '"slide":1,"slide2":1' \
+    '"slideCount":2,"choose":"1 από 2"},{"showText":true,"paneExists":true,"panesMade":1,"refreshes":1,"slideCount":2,"choose":"1 από 2"}'
+
+# --- the slide lists: without "dialog.cui" their stand-in buttons speak
+# Greek; with an absurd "slides" count they list only the titles there are.
+# (a disc of links: the slide texts of Christianity are copies, changed)
+rm -rf "$out/odd"
+disc_without_layout dialog.cui "$out/odd"
+rm "$out/odd/text"
+mkdir "$out/odd/text"
+for f in "$disc"/text/*; do ln -s "$f" "$out/odd/text/"; done
+for f in asch.txt cich.txt; do
+    rm "$out/odd/text/$f"
+    sed -e 's/^slides=[0-9]*/slides=2000000000/' "$disc/text/$f" >"$out/odd/text/$f"
+done
+# first screen, the steps to the list's button, the button, the titles listed
+while IFS='|' read -r name first steps button titles; do
+    printf '%s\n' "$steps" | tr '/' '\n' | sed 's/^ *//; s/ *$//' >"$out/$name.script"
+    cat >>"$out/$name.script" <<SCRIPT
+press $button
+state
+press Άκυρο
+state
+press $button
+press Εντάξει
+state
+quit
+SCRIPT
+    lines=$(timeout 120 "$testbed" --headless --content "$out/odd" --profile "$out/profile.ini" \
+        --first-screen "$first" --script "$out/$name.script" 2>"$out/err")
+    [ $? -eq 0 ] || fail "$name: exit status: $(cat "$out/err")"
+    listed=$(echo "$lines" | sed -n 1p | grep -o '"text":"[^"]*"' | sed 's/\\n/\n/g' | tail -n +2 | wc -l)
+    [ "$listed" = "$titles" ] || fail "$name: $listed titles listed, not $titles: $(echo "$lines" | sed -n 1p)"
+    check "$name-list" 1 '"kind":"slides"' '"text":"entry 0\n' '"slideCount":2000000000' \
+        '2000000000"' 
+    check "$name-cancel" 2 '"modal":null'
+    check "$name-ok" 3 '"modal":null' '"slide":1,'
+done <<'TABLE'
+aspect-list|CAspectsMenu|press CHRISTIANITY / press MATRIX|SELECT|3
+issue-list|CIssuesMatrix|press CHRISTIANITY|SELECT|2
+issue-compare-list|CIssuesMatrix|press CHRISTIANITY / press COMPARE|CHOOSE1|2
+TABLE
+# kept for a look at the list: $out/odd
 
 finish aspects

@@ -158,7 +158,8 @@ check_go() { # line religion subject-key subject slide screen
     fi
 }
 check_go "$(l 4)" 1 theme 1 12 CAspectMatrix
-check_go "$(l 5)" 8 issue 0 3 CIssuesMatrix
+# Islam's war series has two slides: an item past its end opens the first.
+check_go "$(l 5)" 8 issue 0 1 CIssuesMatrix
 check_go "$(l 6)" 1 theme 1 7 CAspectMatrix
 # The entry without items: an empty list, and GO still goes to item 3 of entry 1.
 [ "$(value currentEntry "$(l 7)")" = "2" ] && [ "$(value items.blocks "$(l 7)")" = "0" ] ||
@@ -208,5 +209,43 @@ status=$?
 [ $status -eq 0 ] || fail "missing: exit status $status: $(cat "$out/err")"
 echo "$lines" | grep -q '"stack":\["CQuizMenu"\],"modal":{"kind":"message","title":"Religion","text":"The program has failed' ||
     fail "missing: $lines"
+
+# The screens that show no page publish none when made and whenever they come
+# back on view, so that the tool box's EXPORT never offers the page of a
+# matrix left in between (reached here through the index's GO).
+# case | first screen | steps to the screen | the screen
+nopage_cases="
+index|CIndexContext||CIndexContext
+quiz_menu|CQuizMenu||CQuizMenu
+quiz_question|CQuizMenu|press QUIZ;press 10|CQuizQuest
+tutorial|CTutorial||CTutorial
+visit_menu|CVisitMenu||CVisitMenu
+visit|CVisitMenu|press CHRISTIANITY|CVisit
+trail_editor|CTrailTestbed|click 320 280|CTrailSaveEdit
+trail_viewer|CTrailTestbed|click 320 40;click 320 280;press ADD;press VIEW|CTrailSaveView"
+tool_back='move 60 460
+wait 800
+press BACK'
+while IFS='|' read -r name first steps screen; do
+    [ -n "$name" ] || continue
+    {
+        echo "$steps" | tr ';' '\n'
+        echo "expect-screen $screen"
+        [ "$screen" = CIndexContext ] || { open_index; echo "expect-screen CIndexContext"; }
+        printf 'click 100 %s\nclick 400 %s\npress GO\nexpect-screen CIssuesMatrix\nstate\n' "$(row 1)" "$(row 1)"
+        echo "$tool_back"
+        [ "$screen" = CIndexContext ] || { echo "expect-screen CIndexContext"; echo "$tool_back"; }
+        echo "expect-screen $screen"
+        echo "state"
+        echo "quit"
+    } >"$out/nopage_$name.script"
+    lines=$(run "$disc" "$first" "$out/nopage_$name.script")
+    status=$?
+    [ $status -eq 0 ] || fail "nopage $name: exit status $status: $(cat "$out/err")"
+    echo "$lines" | sed -n 1p | grep -q '"currentPageName":"[^"]\+"' ||
+        fail "nopage $name: the matrix published no page: $(echo "$lines" | sed -n 1p)"
+    echo "$lines" | sed -n 2p | grep -q "\"stack\":\[[^]]*\"$screen\"\].*\"currentPageName\":\"\"" ||
+        fail "nopage $name: back on view: $(echo "$lines" | sed -n 2p)"
+done <<<"$nopage_cases"
 
 finish "index"

@@ -224,26 +224,47 @@ done
 cmp -s "$out/fullpic.png" "$out/fullpic_nocaption.png" && fail "fullpic: the caption drew nothing"
 cmp -s "$out/fullpic.png" "$out/fullpic_missing.png" && fail "fullpic: the missing picture drew one"
 
-# Without its layout the strip still exists and toggles, with standard
-# buttons in place of the drawn ones (not listed as shown), which still lead
-# on: a disc of links to the sample disc, without toolbox.cui.
+# Without its layout the strip still exists and toggles, with no buttons at
+# all: a disc of links to the sample disc, without toolbox.cui.
 shadow="$out/shadow"
 disc_without_layout toolbox.cui "$shadow"
 cat >"$out/nolayout.script" <<SCRIPT
 click 50 460
 wait 1200
 state
+screenshot $out/nolayout_open.png
 click 50 460
 state
 click 50 460
 wait 1400
 press INDEX
+quit
+SCRIPT
+(cd "$out" && "$testbed" --headless --content "$shadow" --profile "$out/nolayout.ini" \
+    --first-screen CToolBoxTestbed --script "$out/nolayout.script" >"$out/nolayout.out" 2>"$out/nolayout.err")
+[ $? -eq 1 ] || fail "nolayout: the run did not stop at INDEX"
+expect nolayout 1 '"toolbox":{"open":true,"step":[0-6],"shown":\[\]}' "empty strip did not open"
+expect nolayout 2 "$closed" "empty strip did not close"
+grep -q 'INDEX.*not on view' "$out/nolayout.err" || fail "nolayout: a button INDEX without the layout: $(cat "$out/nolayout.err")"
+
+# The strip opens under a pointer that has already left the tab (the hover
+# started on the tab, the pointer went on in the same motion, and no move
+# reaches the open strip): it still closes within about 500 ms of opening.
+cat >"$out/leave.script" <<SCRIPT
+move 50 460
+wait 100
+move 300 200
+wait 400
+state
+wait 499
+state
+wait 1
 state
 quit
 SCRIPT
-run_named nolayout CToolBoxTestbed "$shadow"
-expect nolayout 1 '"toolbox":{"open":true,"step":[0-6],"shown":\[\]}' "empty strip did not open"
-expect nolayout 2 "$closed" "empty strip did not close"
-expect nolayout 3 '"stack":\["CToolBoxTestbed","CIndexContext"\]' "the stand-in INDEX did not lead on"
+run_named leave CToolBoxTestbed
+expect leave 1 '"t":500,.*"toolbox":{"open":true' "the strip did not open"
+expect leave 2 '"t":999,.*"toolbox":{"open":true' "closed before its leave check"
+expect leave 3 '"t":1000,.*'"$closed" "open for good after the pointer left"
 
 finish toolbox

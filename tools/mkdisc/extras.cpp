@@ -113,8 +113,7 @@ bool Visits(Disc& disc) {
                            disc.PlaceOf(picture) + "\" alt=\"\"></td><td valign=\"top\">\r\n<p>Ο τόπος λατρείας: <b>" +
                            HtmlEscape(place) + "</b>.</p>\r\n<p>" + HtmlEscape(Txt("R_" + code + "_ABOUT")) +
                            "</p>\r\n<p>" + HtmlEscape(Txt("VISIT_1")) + "</p>\r\n<p>" + HtmlEscape(Txt("VISIT_2")) +
-                           "</p></td></tr></table>\r\n<p><a href=\"VI" + ReligionCode(r % 8 + 1) +
-                           ".html\">Επόμενη επίσκεψη</a></p>\r\n";
+                           "</p></td></tr></table>\r\n";
         if (!disc.Put(page, HtmlPage(place, body, "#F0F8FF")))
             return false;
     }

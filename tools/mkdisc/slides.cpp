@@ -67,7 +67,7 @@ std::string RelativeLink(const Disc& disc, const std::string& from, const std::s
 }
 
 std::string SlidePage(const Disc& disc, const std::string& base, const std::string& title,
-                      const std::string& caption, int religion, int n, const std::string& overview) {
+                      const std::string& caption, int religion, int n, bool aspect) {
     std::string code = ReligionCode(religion);
     std::string body = "<h2>" + HtmlEscape(title) + "</h2>\r\n<p><b>" + HtmlEscape(caption) +
                        "</b></p>\r\n<p>" + HtmlEscape(Txt("R_" + code + "_ABOUT")) + "</p>\r\n";
@@ -84,9 +84,10 @@ std::string SlidePage(const Disc& disc, const std::string& base, const std::stri
     if (n % 2 == 1)
         body += "<p><img src=\"" + RelativeLink(disc, base + ".html", base + ".bmp") +
                 "\" align=\"right\" alt=\"\">Η εικόνα της διαφάνειας σε μικρό μέγεθος.</p>\r\n";
-    if (n == 1 && !overview.empty())
-        body += "<p>Δείτε και τη <a href=\"" + RelativeLink(disc, base + ".html", overview) +
-                "\">γενική παρουσίαση</a>.</p>\r\n";
+    // In words, not as a link: the title's panes follow none.
+    if (n == 1 && aspect)
+        body += "<p>Τη γενική παρουσίαση της θρησκείας θα τη βρείτε στις «" +
+                HtmlEscape(Label("TITLE_ASPECTS")) + "».</p>\r\n";
     return HtmlPage(title, body);
 }
 
@@ -133,7 +134,6 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
     };
     for (int r = 0; r < kReligionCount; ++r) {
         std::string code = ReligionCode(r);
-        std::string overview = AspectOverviewName(r) + ".html";
         // aspects
         std::vector<std::string> lines{"; Aspect slides: " + ReligionGreekName(r)};
         for (int t = 0; t < kThemeCount; ++t) {
@@ -148,7 +148,7 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
                 lines.push_back("caption" + std::to_string(n) + "=" + caption);
                 std::string base = AspectSlideName(r, t, n);
                 if (!WriteSlidePictures(disc, base, r, t, n + r, r == 1 && t == 0 && n == 1) ||
-                    !disc.Put(base + ".html", SlidePage(disc, base, title, caption, r, n, overview)))
+                    !disc.Put(base + ".html", SlidePage(disc, base, title, caption, r, n, true)))
                     return failed();
                 refs.push_back({"as" + code + ThemeCode(t) + "_" + std::to_string(n), title, r, t, false});
             }
@@ -194,7 +194,7 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
                 if (n > 1 && !HasNumberedIssueSlides(r))
                     continue; // one page serves every slide number
                 if (!WriteSlidePictures(disc, base, r, i + 2, n + i) ||
-                    !disc.Put(base + ".html", SlidePage(disc, base, title, caption, r, n, "")))
+                    !disc.Put(base + ".html", SlidePage(disc, base, title, caption, r, n, false)))
                     return failed();
             }
         }

@@ -191,6 +191,32 @@ bool makeFolders(std::string_view path) {
     return isDirectory(p);
 }
 
+namespace {
+
+// The file a chain of symbolic links ends at, the last one possibly not yet
+// there: replacing the link itself would cut it from the file it names.
+// Empty when the chain loops or runs too long.
+std::string followLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string to(size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n <= 0 || size_t(n) >= to.size())
+            return {};
+        to.resize(size_t(n));
+        if (to[0] != '/') {
+            size_t cut = path.rfind('/');
+            to = (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + to;
+        }
+        path = to;
+    }
+    return {};
+}
+
+} // namespace
+
 bool writeFileAtomically(std::string_view path, std::string_view data, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error)
@@ -213,6 +239,10 @@ bool writeFileAtomically(std::string_view path, std::string_view data, std::stri
     }
     if (target.empty() || target.back() == '/')
         return fail("not a file name");
+    std::string linked = followLinks(target);
+    if (linked.empty())
+        return fail(target + " is a symbolic link that leads nowhere");
+    target = linked;
 
     struct stat old {};
     bool hadOld = statPath(target, old);

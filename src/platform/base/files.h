@@ -41,7 +41,8 @@ std::optional<std::string> readFile(std::string_view path, uint64_t maxBytes = k
 // Replaces (or creates) a file so that readers see the old or the new content,
 // never a part: the data goes to a temporary file in the same folder, which is
 // flushed and renamed into place. An existing file keeps its permissions and
-// its spelling on disk. On failure the old file is untouched and `error`, when
+// its spelling on disk; a symbolic link stays, and the file it leads to is
+// replaced. On failure the old file is untouched and `error`, when
 // given, says why.
 bool writeFileAtomically(std::string_view path, std::string_view data,
                          std::string* error = nullptr);

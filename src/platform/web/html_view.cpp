@@ -17,6 +17,8 @@ constexpr uint32_t kRefreshTimer = 1;
 constexpr int kLineStep = 20;
 constexpr uint64_t kMaxPageBytes = uint64_t(16) << 20;
 
+constexpr std::string_view kCannotShow = "Δεν είναι δυνατή η εμφάνιση της σελίδας";
+
 std::string escaped(std::string_view s) {
     std::string out;
     for (char c : s) {
@@ -123,7 +125,7 @@ bool HtmlView::request(const std::string& address, const std::string& target,
         if (cancel)
             return false;
     }
-    view->load(address);
+    view->load(address, cause);
     return true;
 }
 
@@ -133,35 +135,37 @@ void HtmlView::clear() {
     frames_.clear();
     frameset_.reset();
     showsError_ = false;
+    failed_ = false;
     scroll_ = {};
     pendingFragment_.clear();
     refreshAddress_.clear();
 }
 
-void HtmlView::load(const std::string& address) {
+void HtmlView::load(const std::string& address, NavigationCause cause) {
+    loadCause_ = cause;
     PageAddress a = parsePageAddress(address);
     // A fragment of the page shown only scrolls, as browsers do; the same
     // page without one is read again.
     bool samePage = a.path.empty() || normalizePath(a.path) == normalizePath(pagePath_) ||
                     a.path == location_.substr(0, location_.find('#'));
-    if (page_ && !showsError_ && samePage && (a.path.empty() || !a.fragment.empty())) {
+    if (page_ && !failed_ && samePage && (a.path.empty() || !a.fragment.empty())) {
         location_ = pagePath_ + (a.fragment.empty() ? "" : "#" + a.fragment);
         if (auto top = page_->fragmentTop(a.fragment))
             scrollTo({scroll_.x, *top});
         return;
     }
     if (!a.isFile) {
-        showError(address, "This view shows files only.");
+        showError(address, "Η διεύθυνση δεν είναι αρχείο αυτού του υπολογιστή.");
         return;
     }
     std::optional<std::string> path = resolvePath(a.path);
     if (!path || isDirectory(*path)) {
-        showError(a.path, "The file was not found.");
+        showError(a.path, "Η σελίδα δεν βρέθηκε.");
         return;
     }
     std::optional<std::string> bytes = readFile(*path, kMaxPageBytes);
     if (!bytes) {
-        showError(a.path, "The file could not be read.");
+        showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
         return;
     }
     // Discs of the time stored some pages packed by compress.exe; show the
@@ -169,21 +173,21 @@ void HtmlView::load(const std::string& address) {
     if (isSzdd(*bytes)) {
         bytes = expandSzdd(*bytes);
         if (!bytes || bytes->size() > kMaxPageBytes) {
-            showError(a.path, "The page is packed and damaged.");
+            showError(a.path, "Η σελίδα είναι συμπιεσμένη και έχει φθαρεί.");
             return;
         }
     }
     std::string text = htmlToUtf8(*bytes);
     PageOutline outline = outlinePage(text);
     if (outline.tooDeep) {
-        showError(a.path, "The page is nested too deeply to be laid out.");
+        showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.");
         return;
     }
     std::unique_ptr<HtmlPage> page;
     if (!outline.frameset) {
         page = HtmlPage::create(text, *path, linkColorCss(outline));
         if (!page) {
-            showError(a.path, "The page could not be read.");
+            showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
             return;
         }
     }
@@ -210,16 +214,29 @@ void HtmlView::load(const std::string& address) {
 
 void HtmlView::showError(const std::string& file, const std::string& reason) {
     clear();
+    // The reason in words a reader can act on; the file's place on the disc
+    // means nothing to a reader and stays out of the page.
     std::string html =
-        "<html><head><title>This page cannot be shown</title></head>"
-        "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
-        "<h3>This page cannot be shown</h3>"
-        "<p>" + escaped(file) + "</p><p>" + escaped(reason) + "</p></body></html>";
+        showsErrorPage()
+            ? "<html><head><title>" + std::string(kCannotShow) + "</title></head>"
+              "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
+              "<h3>" + std::string(kCannotShow) + "</h3>"
+              "<p>" + escaped(reason) + "</p></body></html>"
+            : "<html><body></body></html>";
     page_ = HtmlPage::create(html, "");
     location_ = file;
     pagePath_.clear();
-    showsError_ = true;
+    failed_ = true;
+    showsError_ = showsErrorPage();
     layout();
+}
+
+// The owner decides for the pages it asked for (and their frames); a link
+// the reader followed, or a page's own refresh, always says what went wrong.
+bool HtmlView::showsErrorPage() {
+    if (loadCause_ == NavigationCause::Link || loadCause_ == NavigationCause::Refresh)
+        return true;
+    return topView()->failureDisplay_ == FailureDisplay::ErrorPage;
 }
 
 void HtmlView::buildFrames(const FrameSpec& spec, const std::string& pagePath) {
@@ -267,7 +284,7 @@ void HtmlView::loadFrames(const std::string& pagePath) {
         HtmlView* top = topView();
         if (top->beforeNavigate_ && top->beforeNavigate_(req))
             continue;
-        frame->load(req.address);
+        frame->load(req.address, NavigationCause::Frame);
     }
 }
 

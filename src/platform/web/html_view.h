@@ -6,7 +6,7 @@
 // meta refresh), first raises the before-navigate event of the outermost
 // view, whose owner may cancel it; a cancelled navigation leaves everything
 // as it was. A page that cannot be shown is replaced by a plain page that
-// says so and names the file.
+// says so, or, where the owner asks for it, by an empty page.
 
 #include "platform/ui/window.h"
 #include "platform/web/frameset.h"
@@ -21,6 +21,12 @@
 namespace platform {
 
 enum class NavigationCause { Program, Link, Frame, Refresh };
+
+// What a view shows in place of a page that cannot be shown.
+enum class FailureDisplay {
+    ErrorPage, // a page that says so, with the reason
+    Empty,     // nothing: an empty white page
+};
 
 struct NavigationRequest {
     std::string address;   // as resolved against the page it came from
@@ -48,8 +54,12 @@ public:
     // The page shown, or null (a frameset, nothing yet).
     HtmlPage* page() const { return page_.get(); }
     bool isFrameset() const { return frameset_.has_value(); }
+    // Set on the outermost view; its frames follow it.
+    void setFailureDisplay(FailureDisplay display) { failureDisplay_ = display; }
     // True while the cannot-be-shown page is up.
     bool showsError() const { return showsError_; }
+    // True while a page that could not be shown is replaced, whichever way.
+    bool failed() const { return failed_; }
     const std::string& frameName() const { return frameName_; }
     // Frames of a frameset view, in document order (framesets nested in it
     // are views too, without a page).
@@ -79,8 +89,9 @@ private:
     // view `target` names as seen from this one.
     bool request(const std::string& address, const std::string& target, NavigationCause cause);
     HtmlView* targetView(const std::string& target);
-    void load(const std::string& address);
+    void load(const std::string& address, NavigationCause cause);
     void showError(const std::string& file, const std::string& reason);
+    bool showsErrorPage();
     void clear();
     void buildFrames(const FrameSpec& spec, const std::string& pagePath);
     void loadFrames(const std::string& pagePath);
@@ -100,6 +111,9 @@ private:
     std::optional<FrameSpec> frameset_;
     std::vector<std::unique_ptr<HtmlView>> frames_;
     bool showsError_ = false;
+    bool failed_ = false;
+    FailureDisplay failureDisplay_ = FailureDisplay::ErrorPage;
+    NavigationCause loadCause_ = NavigationCause::Program; // of the page being loaded
     Point scroll_;
     bool layingOut_ = false;
     std::string pendingFragment_;

@@ -109,7 +109,9 @@ void CAspectCompare::Refresh(int which) {
 void CAspectCompare::RefreshSide(int side) {
     Side& s = sides_[Index(side)];
     ++s.refreshes;
-    const int slide = SlideOf(side);
+    // A slide kept from another series (another theme, issue or religion
+    // since the last visit) starts the side again at its first slide.
+    const int slide = SlideOf(side) = SlideInRange(SlideOf(side), s.slideCount);
     if (s.choose.exists())
         s.choose.SetCaption(SlidePositionText(slide, s.slideCount));
     const std::string base = SlideName(ReligionOf(side), slide);

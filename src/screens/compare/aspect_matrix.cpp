@@ -86,6 +86,8 @@ void CAspectMatrix::ShowSlide() {
     ++shows_;
     CSlideTexts& texts = TheSlideTexts();
     slideCount_ = texts.AspectSlideCount(app_->religion, app_->theme);
+    // A slide kept from another series starts this one at its first slide.
+    app_->slide = SlideInRange(app_->slide, slideCount_);
     if (select_.exists())
         select_.SetCaption(SlidePositionText(app_->slide, slideCount_));
     const std::string base = AspectSlideName(app_->religion, app_->theme, app_->slide);

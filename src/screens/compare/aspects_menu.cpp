@@ -94,11 +94,12 @@ bool CAspectsMenu::onCommand(const platform::Command& c) {
 void CAspectsMenu::Load(bool readPage) {
     ++loads_;
     const std::string base = AspectOverviewName(app_->religion);
+    // Either view offers the overview page of the religion on view.
+    app_->currentPageName = base + ".html";
+    app_->slideAvailable = 1;
     if (textView_) {
         if (readPage)
             page_.Navigate(ContentFile(base + ".html"));
-        app_->currentPageName = base + ".html";
-        app_->slideAvailable = 1;
         return;
     }
     // A missing video leaves the pane empty and the bar with nothing to play.

@@ -61,8 +61,8 @@ void CIssueCompare::OnTopicButton() {
 }
 
 void CIssueCompare::CloseTopicPanel() {
-    if (!issuePanel_.IsOpen())
-        return;
+    // The sub-theme panel may outlive its issue panel (closed by a click on
+    // its background): it goes either way.
     issuePanel_.SubThemes().Close();
     issuePanel_.Close();
 }

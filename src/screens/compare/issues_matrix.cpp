@@ -48,7 +48,8 @@ platform::Point CIssuesMatrix::SubThemePanelAt(int issue) {
     return {350, 210};
 }
 
-CIssuesMatrix::CIssuesMatrix() : toolBox_(std::make_unique<CToolBox>()) {
+CIssuesMatrix::CIssuesMatrix()
+    : toolBox_(std::make_unique<CToolBox>(kToolBoxClosed, kToolBoxOpen)) {
     for (auto& b : religions_)
         b.SetLayout(&layout_);
     for (auto& b : issues_)
@@ -99,6 +100,10 @@ bool CIssuesMatrix::CreateContext(int64_t) {
     CreateToolButton(choose1_, *this, kChoose1, "CHOOSE1", "CHOOSE1_MID");
     CreateToolButton(choose2_, *this, kChoose2, "CHOOSE2", "CHOOSE2_MID");
     CreateToolButton(quote_, *this, kQuote, "QUOTE", "QUOTE_MID");
+    // Laid out on this screen but with nothing to do: they say so.
+    for (CCUIButton* b : {&choose1_, &choose2_})
+        if (b->exists())
+            b->enable(false);
     toolBox_->Create(*this);
     // The first picture always lays the screen out.
     slide_.Create(*this, layout_, "image", "text", CSlidePane::Orientation::kUndetermined);
@@ -114,12 +119,15 @@ bool CIssuesMatrix::CreateContext(int64_t) {
 void CIssuesMatrix::Deactivate() {
     savedReligion_ = app_->religion;
     savedIssue_ = app_->issue;
+    // The slide too: a screen above may page another series.
+    savedSlide_ = app_->slide;
     CContextWindow::Deactivate();
 }
 
 bool CIssuesMatrix::Reactivate() {
     app_->religion = savedReligion_;
     app_->issue = savedIssue_;
+    app_->slide = savedSlide_;
     ShowSlide();
     return CContextWindow::Reactivate();
 }
@@ -132,6 +140,8 @@ void CIssuesMatrix::ShowSlide() {
     ++shows_;
     CSlideTexts& texts = TheSlideTexts();
     slideCount_ = texts.IssueSlideCount(app_->religion, app_->issue);
+    // A slide kept from another series starts this one at its first slide.
+    app_->slide = SlideInRange(app_->slide, slideCount_);
     if (select_.exists())
         select_.SetCaption(SlidePositionText(app_->slide, slideCount_));
     viewAvailable_ = false;
@@ -148,7 +158,7 @@ void CIssuesMatrix::ShowSlide() {
     if (quote_.exists())
         quote_.enable(quoteAvailable_);
     app_->currentSlideName = base;
-    app_->currentSlideNumber = 1;
+    app_->currentSlideNumber = app_->slide;
     app_->currentPageName = base + ".html";
     app_->slideAvailable = 1;
 }
@@ -166,7 +176,7 @@ void CIssuesMatrix::ToggleQuote() {
     slide_.Navigate(page);
     app_->currentPageName = page;
     app_->currentSlideName = slideName;
-    app_->currentSlideNumber = 1;
+    app_->currentSlideNumber = quoteShown_ ? app_->slide : 1;
     // A quotation page may not go into a trail; the slide page again may.
     app_->slideAvailable = quoteShown_ ? 1 : 0;
     quoteShown_ = !quoteShown_;
@@ -215,16 +225,23 @@ void CIssuesMatrix::ReMarkIssue(int from, int to) {
 
 void CIssuesMatrix::ChooseIssue(int issue) {
     subThemes_.Close();
-    ReMarkIssue(markedIssue_, issue);
-    markedIssue_ = issue;
-    app_->slide = 1;
     if (SubThemeCount(issue) == 0) {
-        app_->issue = issue;
-        ShowSlide();
+        ShowIssue(issue);
         return;
     }
+    // The slide on view, its caption and the mark stay until a sub-theme is
+    // chosen: the panel may close without one.
     subThemes_.SetIssue(issue);
     subThemes_.Create(platform::kStyleVisible, SubThemePanelAt(issue), *this);
+}
+
+void CIssuesMatrix::ShowIssue(int issue) {
+    const int top = ParentIssue(issue);
+    ReMarkIssue(markedIssue_, top);
+    markedIssue_ = top;
+    app_->slide = 1;
+    app_->issue = issue;
+    ShowSlide();
 }
 
 bool CIssuesMatrix::onCommand(const platform::Command& c) {
@@ -253,13 +270,10 @@ bool CIssuesMatrix::onCommand(const platform::Command& c) {
         ToggleQuote();
     } else if (c.id == CSubThemeDlg::kCommand) {
         const int64_t v = c.value;
-        if (v >= 0 && v < kIssueCount) {
-            app_->slide = 1;
-            app_->issue = int(v);
-            ShowSlide();
-        }
+        if (v >= 0 && v < kIssueCount)
+            ShowIssue(int(v));
     }
-    // CHOOSE1 and CHOOSE2 carry no action here.
+    // CHOOSE1 and CHOOSE2 carry no action here (they are disabled).
     return true;
 }
 
@@ -313,6 +327,12 @@ std::string CIssuesMatrix::AutomationState() const {
     out.set("quoteShown", quoteShown_);
     out.set("pviewEnabled", pview_.exists() && pview_.isEnabled());
     out.set("quoteEnabled", quote_.exists() && quote_.isEnabled());
+    out.set("choose1Enabled", choose1_.exists() && choose1_.isEnabled());
+    out.set("choose2Enabled", choose2_.exists() && choose2_.isEnabled());
+    const platform::Rect strip = toolBox_->exists() ? toolBox_->rect() : platform::Rect{};
+    out.setRaw("toolBoxRect", "[" + std::to_string(strip.left) + "," + std::to_string(strip.top) +
+                                  "," + std::to_string(strip.right) + "," +
+                                  std::to_string(strip.bottom) + "]");
     return out.str();
 }
 

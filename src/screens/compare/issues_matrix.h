@@ -34,6 +34,10 @@ public:
     static constexpr int kChoose2 = 1050;
     static constexpr int kQuote = 1051;
 
+    // The tool box stands a little narrower and wider here than elsewhere.
+    static constexpr platform::Rect kToolBoxClosed{2, 445, 110, 476};
+    static constexpr platform::Rect kToolBoxOpen{2, 445, 641, 476};
+
     // Where the sub-theme panel of a top-level issue opens.
     static platform::Point SubThemePanelAt(int issue);
 
@@ -59,6 +63,8 @@ private:
     void ChooseSlide();
     void ChooseReligion(int slot);
     void ChooseIssue(int issue);
+    // Marks the issue's top-level button and shows its first slide.
+    void ShowIssue(int issue);
     bool CreateIssueButton(int issue, bool marked);
     void ReMarkIssue(int from, int to);
 
@@ -76,7 +82,7 @@ private:
     std::string viewText_, quoteText_;
     bool quoteShown_ = false;
     std::unique_ptr<CToolBox> toolBox_;
-    int savedReligion_ = 0, savedIssue_ = 0;
+    int savedReligion_ = 0, savedIssue_ = 0, savedSlide_ = 1;
     bool selecting_ = false;
     int shows_ = 0;
 };

@@ -5,3 +5,7 @@
 #include <string>
 
 std::string SlidePositionText(int slide, int count);
+
+// The slide to show of a series of `count`: a number outside 1 to count (one
+// kept from another series) starts the series again at 1.
+int SlideInRange(int slide, int count);

@@ -1,5 +1,6 @@
 #include "screens/compare/slide_select.h"
 
+#include "platform/gfx/font.h"
 #include "screens/compare/compare_app.h"
 #include "shell/religion_app.h"
 #include "toolkit/dialog_button.h"
@@ -39,6 +40,8 @@ void CSlideSelectBase::onInitDialog() {
         const CReligionApp* app = TheReligionApp();
         const int religion = app ? (side == 2 ? app->religion2 : app->religion) : 0;
         CSlideTexts& texts = TheSlideTexts();
+        // Titles up to the first missing one: the list holds no more lines
+        // than the file has titles.
         const int count = Count(texts, religion);
         for (int n = 1; n <= count; ++n)
             list_.addString(Title(texts, religion, n));
@@ -46,12 +49,13 @@ void CSlideSelectBase::onInitDialog() {
             list_.setCurrentSelection(initialEntry);
     }
     // Without the layout's pictures the buttons are standard ones, so that the
-    // list can still be answered. The display reports 96 pixels per inch.
+    // list can still be answered, captioned in the title's language.
     layout_.Load(ContentFile("dialog.cui"));
-    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI", "OK",
-                      ButtonRect(150, 96, 96));
+    const int dpi = platform::logicalDpi();
+    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI",
+                      kOkCaption, ButtonRect(150, dpi, dpi));
     PlaceDialogButton(cancel_, cancelStandard_, *this, kCancel, "CANCEL_MID", "CANCEL_HI",
-                      "CANCEL_MID", "CANCEL_HI", "Cancel", ButtonRect(220, 96, 96));
+                      "CANCEL_MID", "CANCEL_HI", kCancelCaption, ButtonRect(220, dpi, dpi));
     list_.setFocus();
     centerOnOwner();
 }
@@ -93,7 +97,8 @@ bool CSlideSelectBase::onCommand(const platform::Command& c) {
 
 int CSlideSelect::Count(CSlideTexts& texts, int religion) const {
     const CReligionApp* app = TheReligionApp();
-    return texts.AspectSlideCount(religion, app ? app->theme : 0);
+    const int theme = app ? app->theme : 0;
+    return texts.AspectTitledSlides(religion, theme, texts.AspectSlideCount(religion, theme));
 }
 
 std::string CSlideSelect::Title(CSlideTexts& texts, int religion, int n) const {
@@ -103,7 +108,8 @@ std::string CSlideSelect::Title(CSlideTexts& texts, int religion, int n) const {
 
 int CSlideSelect1::Count(CSlideTexts& texts, int religion) const {
     const CReligionApp* app = TheReligionApp();
-    return texts.IssueSlideCount(religion, app ? app->issue : 0);
+    const int issue = app ? app->issue : 0;
+    return texts.IssueTitledSlides(religion, issue, texts.IssueSlideCount(religion, issue));
 }
 
 std::string CSlideSelect1::Title(CSlideTexts& texts, int religion, int n) const {

@@ -21,6 +21,9 @@ public:
     static constexpr int kListId = 1003;
     static constexpr int kOk = 32769;
     static constexpr int kCancel = 32770;
+    // The captions of the standard buttons that stand in without "dialog.cui".
+    static constexpr const char* kOkCaption = "Εντάξει";
+    static constexpr const char* kCancelCaption = "Άκυρο";
     enum Form { kAspect, kIssue };
 
     // `side` is 1 (religion) or 2 (religion2); `initialEntry` is the current
@@ -50,6 +53,7 @@ public:
 protected:
     // Whether this class lists the slides of `form`.
     virtual bool Lists(Form f) const = 0;
+    // How many slides the list shows.
     virtual int Count(CSlideTexts& texts, int religion) const = 0;
     virtual std::string Title(CSlideTexts& texts, int religion, int n) const = 0;
 

@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "screens/compare/content_names.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -60,8 +61,25 @@ std::string CSlideTexts::Value(const std::string& fileName, const std::string& s
     return value ? value : "";
 }
 
+int CSlideTexts::Count(const std::string& fileName, const std::string& section) {
+    // A series has no fewer than no slides.
+    return std::max(0, ReadDecimal(Value(fileName, section, "slides")));
+}
+
+int CSlideTexts::Titled(const std::string& fileName, const std::string& section, int count) {
+    const CKeyedFile* file = File(fileName);
+    int n = 0;
+    while (file && n < count && file->GetValue(section, "title" + std::to_string(n + 1), nullptr))
+        ++n;
+    return n;
+}
+
 int CSlideTexts::AspectSlideCount(int religion, int theme) {
-    return ReadDecimal(Value(AspectTextFile(religion), AspectTextSection(religion, theme), "slides"));
+    return Count(AspectTextFile(religion), AspectTextSection(religion, theme));
+}
+
+int CSlideTexts::AspectTitledSlides(int religion, int theme, int count) {
+    return Titled(AspectTextFile(religion), AspectTextSection(religion, theme), count);
 }
 
 std::string CSlideTexts::AspectSlideTitle(int religion, int theme, int n) {
@@ -75,7 +93,11 @@ std::string CSlideTexts::AspectSlideCaption(int religion, int theme, int n) {
 }
 
 int CSlideTexts::IssueSlideCount(int religion, int issue) {
-    return ReadDecimal(Value(IssueTextFile(religion), IssueTextSection(religion, issue), "slides"));
+    return Count(IssueTextFile(religion), IssueTextSection(religion, issue));
+}
+
+int CSlideTexts::IssueTitledSlides(int religion, int issue, int count) {
+    return Titled(IssueTextFile(religion), IssueTextSection(religion, issue), count);
 }
 
 std::string CSlideTexts::IssueSlideTitle(int religion, int issue, int n) {

@@ -23,6 +23,11 @@ public:
     std::string AspectSlideTitle(int religion, int theme, int n);
     std::string AspectSlideCaption(int religion, int theme, int n);
     int IssueSlideCount(int religion, int issue);
+    // How many of the first `count` slides have a title, up to the first
+    // without one: what a list of titles can show, however large a damaged
+    // "slides" value claims the series to be.
+    int AspectTitledSlides(int religion, int theme, int count);
+    int IssueTitledSlides(int religion, int issue, int count);
     std::string IssueSlideTitle(int religion, int issue, int n);
     std::string IssueSlideCaption(int religion, int issue, int n);
     bool IssueHasView(int religion, int issue, int n);
@@ -42,6 +47,8 @@ private:
     std::string Value(const std::string& fileName, const std::string& section,
                       const std::string& key);
     const CKeyedFile* File(const std::string& fileName);
+    int Count(const std::string& fileName, const std::string& section);
+    int Titled(const std::string& fileName, const std::string& section, int count);
 
     const CContentPaths& paths_;
     std::vector<Cached> cache_; // a handful of files: one per religion and kind

@@ -19,6 +19,11 @@ void PublishBlankSlide() {
     }
 }
 
+void PublishNoPage() {
+    if (CReligionApp* app = ExploreApp())
+        app->currentPageName.clear();
+}
+
 void SetQuizFixedSeed(std::optional<uint32_t> seed) {
     gQuizSeed = seed;
 }

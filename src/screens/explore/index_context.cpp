@@ -32,8 +32,7 @@ CIndexContext::~CIndexContext() {
 }
 
 bool CIndexContext::CreateContext(int64_t) {
-    if (CReligionApp* app = ExploreApp())
-        app->currentPageName.clear();
+    PublishNoPage();
     layout_.Load(ResolveContentPath("Index.cui"));
     selectedEntry_ = selectedItem_ = -1;
     slideTitle_ = kNoSelection;
@@ -49,6 +48,13 @@ bool CIndexContext::CreateContext(int64_t) {
     titleFont_ = TitleFont(platform::logicalDpi());
     PublishBlankSlide();
     return true;
+}
+
+bool CIndexContext::Reactivate() {
+    // Back from the matrix GO opened, which published its page.
+    PublishNoPage();
+    PublishBlankSlide();
+    return CContextWindow::Reactivate();
 }
 
 void CIndexContext::onPaint(platform::DeviceContext& dc, const Rect& area) {

@@ -20,6 +20,7 @@ public:
     ~CIndexContext() override;
 
     bool CreateContext(int64_t param) override;
+    bool Reactivate() override;
 
     int SelectedEntry() const { return selectedEntry_; }
     int SelectedItem() const { return selectedItem_; }

@@ -51,6 +51,9 @@ void CPopGloss::onInitDialog() {
     ok_.createButton(*this, kResultOk, "OK", dialogRect(299, 189, 50, 14),
                      kStyleVisible | kButtonDefault);
     applyDialogFont();
+    // Its own pages, missing, leave it empty; a link followed to a missing
+    // page says so.
+    browser_.setFailureDisplay(FailureDisplay::Empty);
     if (browser_.create(*this, kBrowserRect, kStyleChild | kStyleVisible, kBrowserId))
         browser_.navigate(PagePath());
     centerOnOwner();

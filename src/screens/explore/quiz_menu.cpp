@@ -44,8 +44,7 @@ bool CQuizMenu::CreateButton(CCUIButton& button, int id, const std::string& name
 }
 
 bool CQuizMenu::CreateContext(int64_t) {
-    if (CReligionApp* app = ExploreApp())
-        app->currentPageName.clear();
+    PublishNoPage();
     PublishBlankSlide();
     layout_.Load(ResolveContentPath(kLayout));
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
@@ -62,6 +61,13 @@ bool CQuizMenu::CreateContext(int64_t) {
         return false;
     ShowGroups();
     return toolBox_.Create(*this);
+}
+
+bool CQuizMenu::Reactivate() {
+    // The tool box may have led through screens that published a page.
+    PublishNoPage();
+    PublishBlankSlide();
+    return CContextWindow::Reactivate();
 }
 
 void CQuizMenu::ShowGroups() {

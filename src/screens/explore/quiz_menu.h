@@ -24,6 +24,7 @@ public:
     ~CQuizMenu() override;
 
     bool CreateContext(int64_t param) override;
+    bool Reactivate() override;
     const CQuizMenuState& State() const { return state_; }
 
 protected:

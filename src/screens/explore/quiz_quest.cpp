@@ -30,6 +30,7 @@ CQuizQuest::~CQuizQuest() {
 }
 
 bool CQuizQuest::CreateContext(int64_t param) {
+    PublishNoPage();
     state_ = std::make_unique<CQuizQuestState>(DecodeQuizSetup(param), ContentLocation(),
                                                QuizFixedSeed());
     layout_.Load(ResolveContentPath(kLayout));
@@ -49,6 +50,12 @@ bool CQuizQuest::CreateContext(int64_t param) {
     else // the result can only be shown once the screen is on the stack
         postCommand(kCmdFinish, 0);
     return true;
+}
+
+bool CQuizQuest::Reactivate() {
+    // The tool box may have led through screens that published a page.
+    PublishNoPage();
+    return CContextWindow::Reactivate();
 }
 
 void CQuizQuest::ShowQuestion() {

@@ -23,6 +23,7 @@ public:
 
     // The parameter is the menu's packed set-up (EncodeQuizSetup).
     bool CreateContext(int64_t param) override;
+    bool Reactivate() override;
     const CQuizQuestState* State() const { return state_.get(); }
 
 protected:

@@ -43,14 +43,15 @@ int CShowPlayer::Position() {
     return error == std::errc() ? ms : 0;
 }
 
-bool CShowPlayer::LoadPicture(int p, std::unique_ptr<CDib>& into) {
+bool CShowPlayer::LoadPicture(int p, std::unique_ptr<CDib>& into, std::string& file) {
+    // Whatever `into` held belongs to an earlier picture, perhaps of another
+    // show: it never comes up in this one's place.
+    into = std::make_unique<CDib>();
+    file.clear();
     std::string path;
-    if (!script_ || !script_->GetPicFile(showNumber_, p, path))
+    if (!script_ || !script_->GetPicFile(showNumber_, p, path) || !into->LoadFile(path))
         return false;
-    auto picture = std::make_unique<CDib>();
-    if (!picture->LoadFile(path))
-        return false;
-    into = std::move(picture);
+    file = path;
     return true;
 }
 
@@ -59,9 +60,15 @@ void CShowPlayer::Start(int s) {
     showNumber_ = s;
     current_ = 1;
     picCount_ = script_ ? script_->GetPicCount(s) : -1;
-    LoadPicture(1, front_);
-    if (picCount_ > 1)
-        LoadPicture(2, back_);
+    // A first picture that can't be read leaves the area empty: what was on
+    // view belongs to the show before.
+    LoadPicture(1, front_, frontFile_);
+    if (picCount_ > 1) {
+        LoadPicture(2, back_, backFile_);
+    } else {
+        back_ = std::make_unique<CDib>();
+        backFile_.clear();
+    }
     playing_ = true;
     std::string audio;
     if (script_ && script_->GetShowAudio(s, audio)) {
@@ -95,13 +102,17 @@ void CShowPlayer::Tick() {
     if (Position() <= script_->GetPicTime(showNumber_, current_ + 1))
         return;
     ++current_;
-    std::swap(front_, back_);
+    // A picture that could not be read leaves the one on view.
+    if (back_->IsValid()) {
+        std::swap(front_, back_);
+        std::swap(frontFile_, backFile_);
+    }
     if (script_->GetPicBlink(showNumber_, current_))
         Blink();
     else
         RedrawShow(false);
     if (current_ < picCount_)
-        LoadPicture(current_ + 1, back_);
+        LoadPicture(current_ + 1, back_, backFile_);
 }
 
 void CShowPlayer::RedrawShow(bool erase) {

@@ -49,14 +49,16 @@ public:
     int CurrentPicture() const { return current_; }
     // Clock milliseconds at which the show started.
     int64_t StartTime() const { return startTime_; }
+    // The file of the picture Paint draws while playing; empty for none.
+    const std::string& PictureFile() const { return frontFile_; }
 
 private:
     unsigned Send(const std::string& command, std::string* answer = nullptr);
     // The narration's position in milliseconds; 0 when it can't be told.
     int Position();
     // Loads picture p of the running show into `into`; a picture that can't
-    // be read leaves `into` as it was.
-    bool LoadPicture(int p, std::unique_ptr<CDib>& into);
+    // be read leaves `into` empty.
+    bool LoadPicture(int p, std::unique_ptr<CDib>& into, std::string& file);
     void RedrawShow(bool erase);
     void Blink();
 
@@ -66,6 +68,7 @@ private:
     platform::Rect show_;
     std::unique_ptr<CDib> front_;
     std::unique_ptr<CDib> back_;
+    std::string frontFile_, backFile_;
     CDib backdrop_;
     bool playing_ = false;
     bool visible_ = true;

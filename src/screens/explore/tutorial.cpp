@@ -14,13 +14,24 @@ using platform::Rect;
 
 namespace {
 
+CReligionApp* tutorialApp() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    return frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
+}
+
 // Nothing of the tutorial can go into a trail.
 void publishBlankSlide() {
-    CShellMainFrame* frame = CShellMainFrame::Instance();
-    if (auto* app = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr) {
+    if (CReligionApp* app = tutorialApp()) {
         app->currentSlideName = "blank";
         app->currentSlideNumber = 1;
     }
+}
+
+// The tutorial shows no page: the tool box's EXPORT has nothing to offer,
+// whatever a screen left on view before published.
+void publishNoPage() {
+    if (CReligionApp* app = tutorialApp())
+        app->currentPageName.clear();
 }
 
 } // namespace
@@ -39,6 +50,7 @@ void CTutorial::LoadLayout() {
 }
 
 bool CTutorial::CreateContext(int64_t) {
+    publishNoPage();
     LoadLayout();
     script_.Open(ResolveContentPath(kScript));
     if (const auto* options = layout_.FindItem<CCUIInteger>("options"))
@@ -53,9 +65,15 @@ bool CTutorial::CreateContext(int64_t) {
     for (int k = 0; k < kButtonCount; ++k) {
         const std::string name = "but" + std::to_string(k + 1);
         const std::string down = name + "d";
-        if (!buttons_[size_t(k)].CreateNamed(*this, kFirstShowCommand + k, name, down,
-                                             down.c_str()))
+        // A button beyond the rotation has no show to play: it is disabled,
+        // and looks it (its own picture dimmed, not the highlighted one).
+        const bool live = k < options_;
+        CCUIButton& button = buttons_[size_t(k)];
+        if (!button.CreateNamed(*this, kFirstShowCommand + k, name, down,
+                                live ? down.c_str() : nullptr))
             return false;
+        if (!live)
+            button.enable(false);
     }
     toolBox_.Create(*this);
     current_ = 0;
@@ -99,6 +117,8 @@ bool CTutorial::onCommand(const platform::Command& c) {
     const int k = c.id - kFirstShowCommand;
     if (k < 0 || k >= kButtonCount)
         return false;
+    if (k >= options_)
+        return true; // no show of the rotation: nothing to start or stop
     if (startPending_) {
         killTimer(kStartTimer);
         startPending_ = false;
@@ -137,7 +157,7 @@ void CTutorial::NarrationEnded(unsigned code) {
 
 void CTutorial::onPaint(platform::DeviceContext& dc, const Rect& area) {
     if (!layout_.DrawNamed(dc, {0, 0, 640, 480}, "backdrop", &area, 0))
-        dc.fillRect(area, platform::Brush::solid(platform::rgb(0, 0, 0)));
+        dc.fillRect(area, platform::Brush::solid(platform::rgb(255, 255, 255)));
     publishBlankSlide();
     player_.Paint(dc);
 }
@@ -150,6 +170,7 @@ void CTutorial::Deactivate() {
 }
 
 bool CTutorial::Reactivate() {
+    publishNoPage();
     LoadLayout();
     ArmStart();
     return CContextWindow::Reactivate();

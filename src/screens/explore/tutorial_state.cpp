@@ -1,5 +1,6 @@
 #include "screens/explore/tutorial_state.h"
 
+#include "platform/base/paths.h"
 #include "platform/ui/json_writer.h"
 #include "screens/explore/tutorial.h"
 #include "shell/shell_main_frame.h"
@@ -25,5 +26,12 @@ std::string TutorialStateJson() {
             lit += (lit.size() > 1 ? "," : "") + std::to_string(k + 1);
     }
     out.setRaw("highlighted", lit + "]");
+    std::string off = "[";
+    for (int k = 0; k < CTutorial::kButtonCount; ++k) {
+        if (!tutorial->Button(k).isEnabled())
+            off += (off.size() > 1 ? "," : "") + std::to_string(k + 1);
+    }
+    out.setRaw("disabled", off + "]");
+    out.set("file", platform::fileNameOf(player.PictureFile()));
     return out.str();
 }

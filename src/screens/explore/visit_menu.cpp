@@ -34,8 +34,6 @@ bool CVisitMenu::CreateContext(int64_t) {
         b.show();
     }
     toolBox_.Create(*this);
-    if (CReligionApp* app = VisitApp())
-        app->currentPageName.clear();
     PublishVisitBlank();
     return true;
 }

@@ -12,5 +12,6 @@ void PublishVisitBlank() {
     if (CReligionApp* app = VisitApp()) {
         app->currentSlideName = "blank";
         app->currentSlideNumber = 1;
+        app->currentPageName.clear();
     }
 }

@@ -47,6 +47,30 @@ TEST(IndexCatalogue, EntriesAndItems) {
     EXPECT_EQ(index.GetItemLink(1, 3), "");
 }
 
+// Stated counts beyond what the file holds are cut to it: a section an
+// entry, a line an item. Negative counts read as none.
+TEST(IndexCatalogue, CountsAreBoundedByTheFile) {
+    struct Case {
+        const char* text;
+        int entries, items1;
+    };
+    const Case cases[] = {
+        {"[index]\nentries=2000000000\n[entry_1]\ntitle=\"A\"\nitems=2147483647\nitem1=asCHWO_1,\"x\"\n", 2, 3},
+        {"[index]\nentries=-5\n[entry_1]\ntitle=\"A\"\nitems=-1\n", 0, 0},
+        {"[index]\nentries=1\n[entry_1]\ntitle=\"A\"\nitems=1\nitem1=asCHWO_1,\"x\"\n", 1, 1},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        dir.write("index.ind", c.text);
+        testsupport::FolderContentPaths paths(dir.str());
+        CIndexCatalogue index;
+        ASSERT_TRUE(index.OpenIndex(paths, "index"));
+        EXPECT_EQ(index.GetEntryCount(), c.entries) << c.text;
+        EXPECT_EQ(index.GetItemCount(1), c.items1) << c.text;
+        EXPECT_EQ(index.GetItemCount(2), 0) << c.text; // no such section
+    }
+}
+
 TEST(IndexCatalogue, MissingFileReadsAsEmpty) {
     testsupport::TempDir dir;
     testsupport::FolderContentPaths paths(dir.str());

@@ -64,6 +64,18 @@ TEST_F(Tutorial, ShowsAndPictures) {
     EXPECT_EQ(path, "unchanged");
 }
 
+// Counts beyond what the file holds are cut to it: a section a show, a line
+// a picture. A negative count stays what the file says.
+TEST_F(Tutorial, CountsAreBoundedByTheFile) {
+    ASSERT_TRUE(script.Open(dir.write("huge.dat", "[tutorial]\nshows=2000000000\n"
+                                                  "[show_1]\ncount=2147483647\npic1=0,a\n"
+                                                  "[show_2]\ncount=-3\n")));
+    EXPECT_EQ(script.GetShowCount(), 3);
+    EXPECT_EQ(script.GetPicCount(1), 2);
+    EXPECT_EQ(script.GetPicCount(2), -3);
+    EXPECT_EQ(script.GetPicCount(3), -1); // within the count, but no such section
+}
+
 TEST_F(Tutorial, EverythingFailsWhenNotOpen) {
     EXPECT_FALSE(script.Open(dir / "tutorial.dat"));
     EXPECT_FALSE(script.IsOpen());

@@ -103,6 +103,40 @@ TEST(Files, AtomicWriteReplacesKeepingModeAndSpelling) {
     EXPECT_EQ(entries, 2);
 }
 
+// A settings file kept elsewhere and linked into place (as dotfile managers
+// do) stays linked: the write lands in the file the links lead to, through a
+// relative link, a chain of links, and a link whose file is not there yet.
+TEST(Files, AtomicWriteGoesThroughSymbolicLinks) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    std::string real = dir.write("dotfiles/Religion.ini", "[Path]\n");
+    fs::create_directories(dir.path() / "config");
+    fs::create_symlink("../dotfiles/Religion.ini", dir.path() / "config/Religion.ini");
+    fs::create_symlink("config/Religion.ini", dir.path() / "chain.ini");
+    fs::create_symlink(dir.path() / "dotfiles/later.ini", dir.path() / "config/later.ini");
+    struct Case {
+        std::string link, target;
+    };
+    const Case cases[] = {
+        {dir / "config/Religion.ini", real},
+        {dir / "chain.ini", real},
+        {dir / "config/later.ini", dir / "dotfiles/later.ini"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        ASSERT_TRUE(writeFileAtomically(c.link, "written through " + c.link, &why)) << c.link << why;
+        EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
+        EXPECT_EQ(TempDir::read(c.target), "written through " + c.link);
+    }
+    // A loop of links is refused, and nothing replaces it.
+    fs::create_symlink("b.ini", dir.path() / "a.ini");
+    fs::create_symlink("a.ini", dir.path() / "b.ini");
+    std::string why;
+    EXPECT_FALSE(writeFileAtomically(dir / "a.ini", "data", &why));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "a.ini"));
+    EXPECT_NE(why.find("symbolic link"), std::string::npos) << why;
+}
+
 TEST(Files, FailedWriteLeavesTheOldFileAndNoLitter) {
     TempDir dir;
     std::string file = dir.write("keep.ini", "precious");

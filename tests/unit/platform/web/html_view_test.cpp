@@ -125,16 +125,40 @@ TEST_F(HtmlViewTest, CancelledNavigationLeavesThePageAsItWas) {
 TEST_F(HtmlViewTest, MissingPageShowsThePageThatSaysSo) {
     ASSERT_TRUE(view.navigate(kDir + "no-such-page.html"));
     EXPECT_TRUE(view.showsError());
+    EXPECT_TRUE(view.failed());
     ASSERT_NE(view.page(), nullptr);
     std::string text = view.page()->text();
-    EXPECT_NE(text.find("This page cannot be shown"), std::string::npos) << text;
-    EXPECT_NE(text.find("no-such-page.html"), std::string::npos) << text;
+    EXPECT_NE(text.find("Δεν είναι δυνατή η εμφάνιση της σελίδας"), std::string::npos) << text;
+    EXPECT_NE(text.find("Η σελίδα δεν βρέθηκε."), std::string::npos) << text;
+    // Where the file was looked for is no business of the reader's.
+    EXPECT_EQ(text.find("no-such-page"), std::string::npos) << text;
+    EXPECT_EQ(text.find(kDir), std::string::npos) << text;
 
     // In a frame, the frame alone shows it.
     ASSERT_TRUE(view.navigate(kDir + "frames.html"));
     clickOn(*view.findFrame("letters"), "a[href=\"missing.html\"]");
     EXPECT_TRUE(view.findFrame("definitions")->showsError());
     EXPECT_FALSE(view.findFrame("letters")->showsError());
+}
+
+// An owner that asks for it gets an empty page for its own navigations, and
+// for its frames; a link the reader follows still says what went wrong.
+TEST_F(HtmlViewTest, EmptyFailureDisplayLeavesThePaneBlank) {
+    view.setFailureDisplay(FailureDisplay::Empty);
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
+    ASSERT_TRUE(view.navigate(kDir + "no-such-page.html"));
+    EXPECT_FALSE(view.showsError());
+    EXPECT_TRUE(view.failed());
+    EXPECT_EQ(view.page() ? view.page()->text() : std::string(), "");
+    ui.paintPending();
+    EXPECT_EQ(ui.screen().pixel(12, 12), makePixel(255, 255, 255)); // not alpha's colour
+    // The same address again is tried again, not taken for the page on view.
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
+    EXPECT_FALSE(view.failed());
+
+    ASSERT_TRUE(view.navigate(kDir + "frames.html"));
+    clickOn(*view.findFrame("letters"), "a[href=\"missing.html\"]");
+    EXPECT_TRUE(view.findFrame("definitions")->showsError());
 }
 
 TEST_F(HtmlViewTest, GreekPagesReadInTheirCodePage) {

@@ -38,6 +38,27 @@ TEST_F(SlideTexts, AspectAndIssueLookups) {
     EXPECT_EQ(paths.asked.back(), "ciSI.txt");
 }
 
+TEST_F(SlideTexts, ListsHoldTheTitlesThereAre) {
+    dir.write("asCH.txt", "[asCHWO]\nslides=2000000000\ntitle1=One\ntitle2=Two\ntitle4=Four\n"
+                          "[asCHBE]\nslides=2\ntitle1=One\ntitle2=Two\ntitle3=Three\n"
+                          "[asCHFE]\nslides=-3\ntitle1=One\n");
+    dir.write("ciCH.txt", "[ciCHWP]\nslides=2000000000\ntitle1=One\ncaption2=no title\n");
+    // the count stays what the file says (it drives the caption and paging)...
+    EXPECT_EQ(texts.AspectSlideCount(1, 1), 2000000000);
+    EXPECT_EQ(texts.IssueSlideCount(1, 0), 2000000000);
+    // ...but a list of titles stops at the first slide without one
+    struct Case {
+        int theme, count, titled;
+    } cases[] = {{1, 2000000000, 2}, {1, 1, 1}, {2, 2, 2}, {2, 0, 0}, {0, 5, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(texts.AspectTitledSlides(1, c.theme, c.count), c.titled)
+            << c.theme << " " << c.count;
+    EXPECT_EQ(texts.IssueTitledSlides(1, 0, 2000000000), 1);
+    EXPECT_EQ(texts.IssueTitledSlides(2, 0, 5), 0); // no file
+    // a series has no fewer than no slides
+    EXPECT_EQ(texts.AspectSlideCount(1, 3), 0);
+}
+
 TEST_F(SlideTexts, MissingFilesAnswerEmpty) {
     EXPECT_EQ(texts.AspectSlideCount(2, 1), 0);
     EXPECT_EQ(texts.AspectSlideTitle(2, 1, 1), "");

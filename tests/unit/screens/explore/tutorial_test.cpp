@@ -14,6 +14,7 @@
 #include "shell/shell_win_app.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
+#include "platform/base/paths.h"
 #include "toolkit/cui_writer.h"
 
 #include <algorithm>
@@ -230,5 +231,89 @@ TEST_F(TutorialTest, WithoutTheScriptNothingPlaysAndTheRotationStays) {
     ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate", 0));
     EXPECT_EQ(take(), (Strings{"stop 0", "close 0"}));
 }
+
+TEST_F(TutorialTest, ButtonsBeyondTheRotationAreDisabledAndStartNothing) {
+    open();
+    ui.runFor(200);
+    for (int k = 0; k < CTutorial::kButtonCount; ++k) {
+        EXPECT_EQ(tutorial()->Button(k).isEnabled(), k < 3) << "button " << k + 1;
+        if (k >= 3) {
+            EXPECT_EQ(tutorial()->Button(k).GetState(), CCUIButton::kDisabled) << k + 1;
+        }
+    }
+    take();
+    // Even a command that reaches the screen: show 1 plays on, and its end
+    // still moves the rotation on.
+    for (int k : {3, 6, 10})
+        command(CTutorial::kFirstShowCommand + k);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(tutorial()->GetCurrentShow(), 0);
+    EXPECT_EQ(highlighted(), Strings{"1"});
+    EXPECT_TRUE(tutorial()->Player().IsPlaying());
+    ASSERT_TRUE(runUntil([&] { return tutorial()->GetCurrentShow() == 1; }, kNarrationMs + 500));
+    EXPECT_EQ(highlighted(), Strings{"2"});
+}
+
+TEST_F(TutorialTest, WithoutABackdropTheScreenIsWhite) {
+    open();
+    ui.runFor(200);
+    const platform::Rect on = tutorial()->clientScreenRect();
+    // Left of the picture area and below the buttons.
+    EXPECT_EQ(ui.screen().pixel(on.left + 40, on.top + 300), platform::makePixel(255, 255, 255));
+}
+
+// A show whose picture can't be read keeps the picture of this show that is
+// on view; it never brings up one of another show.
+struct MissingPictureCase {
+    const char* name;
+    const char* missing;        // removed before the tutorial opens
+    int64_t atMs;               // after show 2 started
+    int picture;                // the number it has reached
+    const char* file;           // what is on view, empty for nothing
+};
+
+void PrintTo(const MissingPictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TutorialMissingPicture : public TutorialTest,
+                               public ::testing::WithParamInterface<MissingPictureCase> {};
+
+TEST_P(TutorialMissingPicture, LeavesThePictureOfThisShow) {
+    const MissingPictureCase& c = GetParam();
+    // Each show with pictures of its own.
+    writeText(dir / "tutorial.dat",
+              "[tutorial]\r\nshows=3\r\ndef=back\r\n"
+              "[show_1]\r\ncount=2\r\naudio=n1\r\npic1=0,a1,0,0\r\npic2=500,a2,0,0\r\n"
+              "[show_2]\r\ncount=3\r\naudio=n2\r\n"
+              "pic1=0,b1,0,0\r\npic2=1500,b2,0,0\r\npic3=2500,b3,0,0\r\n"
+              "[show_3]\r\ncount=1\r\naudio=n3\r\npic1=0,p3,0,0\r\n");
+    for (const char* p : {"a1", "a2", "b1", "b2", "b3"}) {
+        CDib picture;
+        ASSERT_TRUE(picture.Create(40, 30));
+        ASSERT_TRUE(picture.SaveFile(dir / (std::string(p) + ".bmp")));
+    }
+    std::filesystem::remove(dir / c.missing);
+    open();
+    ui.runFor(200);
+    const CShowPlayer& player = tutorial()->Player();
+    // Show 1 on its second picture, the player holding pictures of show 1.
+    ASSERT_TRUE(runUntil([&] { return player.CurrentPicture() == 2; }, 2000, 1));
+    EXPECT_EQ(platform::fileNameOf(player.PictureFile()), "a2.bmp");
+    command(CTutorial::kFirstShowCommand + 1);
+    const int64_t started = player.StartTime();
+    ASSERT_TRUE(runUntil([&] { return ui.nowMs() - started >= c.atMs; }, 4000, 1));
+    EXPECT_EQ(player.ShowNumber(), 2);
+    EXPECT_EQ(player.CurrentPicture(), c.picture);
+    EXPECT_EQ(platform::fileNameOf(player.PictureFile()), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialMissingPicture,
+    ::testing::Values(MissingPictureCase{"second", "b2.bmp", 1700, 2, "b1.bmp"},
+                      MissingPictureCase{"secondThenThird", "b2.bmp", 2700, 3, "b3.bmp"},
+                      MissingPictureCase{"first", "b1.bmp", 1100, 1, ""},
+                      MissingPictureCase{"firstThenSecond", "b1.bmp", 1700, 2, "b2.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
