@@ -213,11 +213,11 @@ private:
             files.push_back(app_.currentPageName);
         for (const std::string& f : files)
             if (!onDisc(f))
-                return BrokenRule{"published-file", screen.ContextClass() + " publishes " +
+                return BrokenRule{"published-file", "on " + screen.ContextClass() + ", the slide " +
                                                         quoted(app_.currentSlideName) + " (page " +
                                                         quoted(app_.currentPageName) +
-                                                        ") as available, and " + quoted(f) +
-                                                        " is not on the disc"};
+                                                        ") is published as available, and " +
+                                                        quoted(f) + " is not on the disc"};
         return std::nullopt;
     }
 

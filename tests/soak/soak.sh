@@ -9,9 +9,11 @@
 # Usage: soak.sh religion disc outdir events warmup seed min_screens [shots [tenth]]
 # SHOTS > 0 takes a screenshot every SHOTS events into outdir, and the state
 # line every SHOTS events shows how memory moves. TENTH, when given, runs on a
-# copy of the disc made of links with a tenth of its files taken away, chosen
-# by that seed (all but path.inf and the file it tests the disc by); the
-# program is told which. Without it the disc is taken as complete. Under
+# copy of the disc made of links with a tenth of its content taken away, chosen
+# by that seed: pages, pictures, texts, sounds and videos; the layouts stay, so
+# that every screen can still be reached (make sweep takes them away one by
+# one), and so do path.inf and the file it tests the disc by. The program is
+# told which files went. Without TENTH the disc is taken as complete. Under
 # AddressSanitizer (SOAK_SANITIZED=1) freed memory is held back on purpose, so
 # resident memory says nothing there; the leak check at exit stands for it.
 set -u
@@ -44,7 +46,7 @@ if [ -n "$tenth" ]; then
     (cd "$disc" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) |
         awk -v seed="$tenth" -v keep="$keep" '
             { n = tolower($0); sub(/.*\//, "", n) }
-            n != "path.inf" && n != keep { f[k++] = $0 }
+            n != "path.inf" && n != keep && n !~ /\.cui$/ { f[k++] = $0 }
             END {
                 s = seed % 2147483647; if (s <= 0) s += 2147483646
                 for (i = 0; i < int(k / 10); i++) {
