@@ -38,12 +38,13 @@ bool validDrive(std::string_view text) {
 bool takesValue(std::string_view name) {
     return name == "--content" || name == "--profile" || name == "--script" ||
            name == "--desktop" || name == "--drive" || name == "--scale" || name == "--filter" ||
-           name == "--seed";
+           name == "--seed" || name == "--missing-files";
 }
 
 bool isFlag(std::string_view name) {
     return name == "--headless" || name == "--real-time" || name == "--windowed" ||
-           name == "--full-screen" || name == "--help" || name == "--version";
+           name == "--full-screen" || name == "--help" || name == "--version" ||
+           name == "--complete-disc";
 }
 
 CommandLine error(std::string message) {
@@ -82,6 +83,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
                 o.realTime = true;
             else if (name == "--windowed" || name == "--full-screen")
                 o.windowed = name == "--windowed";
+            else if (name == "--complete-disc")
+                o.completeDisc = true;
             else if (name == "--help")
                 help = true;
             else
@@ -97,10 +100,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
         auto bad = [&](const char* expected) {
             return error("option " + std::string(name) + ": '" + v + "' is not " + expected);
         };
-        if (name == "--content" || name == "--profile" || name == "--script") {
+        if (name == "--content" || name == "--profile" || name == "--script" ||
+            name == "--missing-files") {
             if (v.empty())
                 return bad("a path");
-            (name == "--content" ? o.content : name == "--profile" ? o.profile : o.script) = v;
+            (name == "--content"   ? o.content
+             : name == "--profile" ? o.profile
+             : name == "--script"  ? o.script
+                                   : o.missingFiles) = v;
             if (name == "--script")
                 o.headless = true;
         } else if (name == "--desktop") {
@@ -163,6 +170,11 @@ std::string helpText() {
            "  --filter nearest|linear\n"
            "                     how the screen is scaled (default nearest)\n"
            "  --seed N           draw the quiz's questions from seed N (for repeatable runs)\n"
+           "  --complete-disc    tell the script's monkey that the disc holds every file:\n"
+           "                     a published page missing, or an error page, breaks a rule\n"
+           "  --missing-files FILE\n"
+           "                     tell the script's monkey which files were taken away\n"
+           "                     from the disc (paths relative to it, a line each)\n"
            "  --help             show this help and exit\n"
            "  --version          show the version and exit\n"
            "\n"

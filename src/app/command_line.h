@@ -27,6 +27,10 @@ struct Options {
     std::optional<int> scale;        // --scale N; none: the largest that fits
     Filter filter = Filter::Nearest; // --filter nearest|linear
     std::optional<uint32_t> seed;    // --seed N: the quiz draws the same on every run
+    // What the random runs may take for granted of the disc: --complete-disc,
+    // --missing-files FILE (the files taken away from it, a line each).
+    bool completeDisc = false;
+    std::optional<std::string> missingFiles;
 };
 
 struct CommandLine {

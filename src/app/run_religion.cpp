@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/display_settings.h"
 #include "app/installed_disc.h"
+#include "app/invariants.h"
 #include "app/title_screens.h"
 #include "platform/backend/drive_table.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -14,6 +15,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/base/files.h"
 #include "platform/base/profile.h"
+#include "platform/media/media_checks.h"
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/window_system.h"
@@ -206,6 +208,14 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
         }
     }
 
+    DiscFacts disc;
+    disc.complete = options.completeDisc;
+    disc.listed = options.missingFiles.has_value();
+    if (options.missingFiles && !ReadMissingFiles(*options.missingFiles, disc.missing)) {
+        std::cerr << "religion: cannot read the list " << *options.missingFiles << "\n";
+        return 2;
+    }
+
     std::unique_ptr<platform::Backend> backend;
     platform::HeadlessBackend* headless = nullptr;
     if (options.headless) {
@@ -255,6 +265,8 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     };
     addFrameHooks(automation.hooks(), ui);
     platform::addMediaState(automation.hooks());
+    platform::addMediaChecks(automation.hooks());
+    AddTitleChecks(automation.hooks(), theApp, ui, std::move(disc));
     backend->setAutomationHost(&automation);
 
     bool started = theApp.InitInstance();

@@ -40,7 +40,10 @@ bool ExportPage(platform::WindowSystem& ui, const CPageExportRequest& request) {
     options.defaultExtension = "html";
     options.fileName = request.pageName;
     options.overwritePrompt = true;
-    std::optional<std::string> target = platform::runFileDialog(ui, nullptr, options);
+    // Modal over the frame, so that nothing under it (the tool box's EXPORT
+    // again) takes a click while it is up.
+    std::optional<std::string> target =
+        platform::runFileDialog(ui, CShellMainFrame::Instance(), options);
     if (!target)
         return false;
     platform::ExpandResult copied = platform::expandingCopy(ExportSource(request), *target);

@@ -272,6 +272,7 @@ int main(int argc, char** argv) {
         .quit = {},
         .controls = {},
         .home = {},
+        .check = {},
     });
     backend.setAutomationHost(&automation);
 

@@ -128,6 +128,20 @@ SCRIPT
 run_named cancel CToolBoxTestbed
 expect cancel 1 '"modal":null' "dialog stays"
 [ -z "$(ls -A "$out/cancel")" ] || fail "cancel: wrote $(ls -A "$out/cancel")"
+# The save dialog is modal over the frame: EXPORT pressed again under it does
+# nothing, so one Cancel closes the only dialog.
+cat >"$out/twice.script" <<SCRIPT
+click 50 460
+wait 1200
+press EXPORT
+click 237 458
+wait 100
+press Cancel
+state
+quit
+SCRIPT
+run_named twice CToolBoxTestbed
+expect twice 1 '"modal":null' "a second save dialog opened under the first"
 cat >"$out/missing.script" <<SCRIPT
 click 50 460
 wait 1200

@@ -2,6 +2,7 @@
 
 #include "chooser_testbed.h"
 #include "pview_testbed.h"
+#include "rule_breakers.h"
 #include "platform/gfx/text_layout.h"
 #include "screens/explore/full_pic.h"
 #include "shell/context_registry.h"
@@ -166,4 +167,5 @@ void RegisterTestbedScreens() {
     RegisterContext<CToolBoxTestbedMissing>("CToolBoxTestbedMissing", "CToolBoxTestbed");
     RegisterContext<CTrailTestbed>("CTrailTestbed");
     RegisterChooserTestbed();
+    RegisterRuleBreakers();
 }

@@ -73,6 +73,13 @@ struct AutomationControl {
     Rect rect;
 };
 
+// A property of the state on view that no event may break, found broken: the
+// rule's short name and what was seen.
+struct BrokenRule {
+    std::string rule;
+    std::string reason;
+};
+
 // What the window system offers to a backend that runs a script: the answers
 // that need the window tree (and, through hooks, the title).
 class AutomationHost {
@@ -97,6 +104,12 @@ public:
     // Back to the program's first screen, as its own menu button goes, when no
     // modal window is up; a long run measures itself there.
     virtual void home() {}
+    // The properties that a random run checks after every event: the first
+    // one broken, or none.
+    virtual std::optional<BrokenRule> checkRules() { return std::nullopt; }
+    // The state line that a broken rule is reported with: as `state` prints
+    // it, less the figures that move by themselves (memory, open files).
+    virtual std::string ruleStateJson() { return stateJson(); }
 };
 
 class Backend {

@@ -11,8 +11,8 @@ using Kind = ScriptCommand::Kind;
 
 // The keys a learner reaches for: the program's own (Escape, Enter, F4, the
 // arrows and paging), editing keys, and a few letters and digits.
-constexpr int kKeys[] = {kKeyEscape, kKeyEscape, kKeyEnter, kKeyEnter, kKeyF4,     kKeyLeft,
-                         kKeyRight,  kKeyUp,     kKeyDown,  kKeyTab,   kKeySpace,  kKeyBackspace,
+constexpr int kKeys[] = {kKeyEscape, kKeyEscape, kKeyEnter, kKeyEnter,  kKeyF4,       kKeyLeft,
+                         kKeyRight,  kKeyUp,     kKeyDown,  kKeyTab,    kKeySpace,    kKeyBackspace,
                          kKeyDelete, kKeyHome,   kKeyEnd,   kKeyPageUp, kKeyPageDown, kKeyF1};
 constexpr char32_t kChars[] = {U'a', U'e', U'k', U'q', U'z', U'1', U'7', U'.', U'α', U'ω'};
 
@@ -46,10 +46,12 @@ std::string quoted(const std::string& s) {
 } // namespace
 
 Monkey::Monkey(int count, uint32_t seed, std::vector<std::string> avoid)
-    : count_(count), state_(seed), avoid_(std::move(avoid)) {}
+    : count_(count), seed_(seed), state_(seed), avoid_(std::move(avoid)) {}
 
 void Monkey::extend(int count, uint32_t seed, std::vector<std::string> avoid) {
     count_ = made_ + count;
+    seed_ = seed;
+    madeBeforeSeed_ = made_;
     state_ = seed;
     avoid_ = std::move(avoid);
 }

@@ -28,6 +28,9 @@ public:
 
     bool done() const { return made_ >= count_; }
     int made() const { return made_; }
+    // The seed of the last `monkey` command, and the events made since it.
+    uint32_t seed() const { return seed_; }
+    int madeThisSeed() const { return made_ - madeBeforeSeed_; }
 
     // The next turn's steps, given what is on view: the screen's class (counted),
     // whether a modal window is up, and the controls a click would reach.
@@ -46,7 +49,7 @@ public:
     const std::map<std::string, int>& screens() const { return screens_; }
 
 private:
-    uint32_t below(uint32_t n); // 0 .. n-1
+    uint32_t below(uint32_t n);  // 0 .. n-1
     int between(int lo, int hi); // lo .. hi
     bool avoided(const std::string& name) const;
     bool inAvoided(Point p, const std::vector<AutomationControl>& controls) const;
@@ -56,6 +59,8 @@ private:
     bool target(const std::vector<AutomationControl>& controls, Size desktop, Point& out);
 
     int count_;
+    uint32_t seed_;
+    int madeBeforeSeed_ = 0;
     uint64_t state_;
     std::vector<std::string> avoid_;
     int made_ = 0;

@@ -73,6 +73,7 @@ void MediaDevice::close() {
     haveCurrent_ = havePending_ = false;
     palette_.reset();
     ++frameSerial_;
+    ++clockSerial_;
 }
 
 int64_t MediaDevice::toMs(int64_t pos) const {
@@ -152,6 +153,7 @@ bool MediaDevice::positionAt(int64_t ms, bool seekSource) {
 }
 
 void MediaDevice::startClock(int64_t ms) {
+    ++clockSerial_;
     baseMs_ = ms;
     baseTime_ = clock_.now();
     audioClock_ = stream_ && audio_.pacesPlayback() && !source_->audioEnded();
@@ -160,6 +162,7 @@ void MediaDevice::startClock(int64_t ms) {
 }
 
 void MediaDevice::haltPlay() {
+    ++clockSerial_;
     posMs_ = clockMs();
     playing_ = paused_ = false;
     if (stream_) {
@@ -221,6 +224,7 @@ bool MediaDevice::pause() {
     if (!source_)
         return false;
     if (playing_ && !paused_) {
+        ++clockSerial_;
         if (!audioClock_)
             baseMs_ = clockMs();
         paused_ = true;
@@ -234,6 +238,7 @@ bool MediaDevice::resume() {
     if (!source_)
         return false;
     if (playing_ && paused_) {
+        ++clockSerial_;
         paused_ = false;
         baseTime_ = clock_.now();
         if (stream_)

@@ -72,6 +72,12 @@ public:
     int64_t positionMs() const; // whatever the time format
     int64_t lengthMs() const;
     MediaMode mode() const;
+    // Where the play under way stops, in milliseconds.
+    int64_t playEndMs() const { return playToMs_; }
+    // A number that changes whenever the play's clock starts, stops, pauses,
+    // resumes or jumps: between two equal readings a playing position only
+    // moves with the clock.
+    uint64_t clockSerial() const { return clockSerial_; }
 
     int volume() const { return volume_; } // 1000 is the file's own level
     bool setVolume(int volume);            // 0 to 2000
@@ -143,6 +149,7 @@ private:
     VideoFrame current_, pending_;
     bool haveCurrent_ = false, havePending_ = false;
     uint64_t frameSerial_ = 0;
+    uint64_t clockSerial_ = 0;
     std::optional<ColorTable> palette_;
     std::vector<int16_t> scratch_;
 

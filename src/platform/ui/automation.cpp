@@ -1,7 +1,8 @@
 #include "platform/ui/automation.h"
 
-#include "platform/gfx/png.h"
 #include "platform/base/process_usage.h"
+#include "platform/gfx/png.h"
+#include "platform/ui/automation_checks.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
@@ -59,6 +60,22 @@ std::optional<Point> Automation::locate(const std::string& name, std::string& wh
 
 std::string Automation::stateJson() {
     settle();
+    return stateLine(true);
+}
+
+std::string Automation::ruleStateJson() {
+    settle();
+    return stateLine(false);
+}
+
+std::optional<BrokenRule> Automation::checkRules() {
+    settle();
+    if (auto broken = checkModalWindows(system_))
+        return broken;
+    return hooks_.check ? hooks_.check() : std::nullopt;
+}
+
+std::string Automation::stateLine(bool withProcess) {
     JsonObject o;
     o.set("t", system_.nowMs());
     o.setRaw("stack", "[]");
@@ -77,7 +94,7 @@ std::string Automation::stateJson() {
     }
     if (hooks_.fillState)
         hooks_.fillState(o);
-    if (auto usage = readProcessUsage()) {
+    if (auto usage = withProcess ? readProcessUsage() : std::nullopt) {
         JsonObject p;
         p.set("resident_kib", usage->residentKiB);
         p.set("file_kib", usage->fileKiB);

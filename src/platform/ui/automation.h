@@ -1,6 +1,7 @@
 #pragma once
 // What a scripted run asks of the window system: the point to press, the
-// state line, the class of the screen on view, screenshots and quitting. The
+// state line, the class of the screen on view, screenshots, quitting and the
+// rules that random runs check. The
 // platform answers from the window tree (the caption of a button in the modal
 // on view, the modal's kind, title and text); the title installs hooks for
 // the rest: its layout names, its screen stack, its selection and its exit.
@@ -35,6 +36,10 @@ struct AutomationHooks {
     std::function<void(std::vector<AutomationControl>&)> controls;
     // Goes back to the title's first screen (its main menu).
     std::function<void()> home;
+    // The title's rules of the state on view, checked after every event of a
+    // random run: the first one broken, or none. Checks may keep what they
+    // saw for the next call (the time a rule started to wait).
+    std::function<std::optional<BrokenRule>()> check;
 };
 
 class Automation final : public AutomationHost {
@@ -52,11 +57,16 @@ public:
     std::vector<AutomationControl> controls() override;
     std::string screenClass() override;
     void home() override;
+    // The window system's own rules first (one modal window), then the hook's.
+    std::optional<BrokenRule> checkRules() override;
+    std::string ruleStateJson() override;
 
     // A visible, enabled window captioned `name` inside `root`, or none.
     static Window* findCaptioned(Window& root, const std::string& name);
 
 private:
+    std::string stateLine(bool withProcess);
+
     WindowSystem& system_;
     AutomationHooks hooks_;
 };

@@ -270,6 +270,8 @@ void WindowSystem::routePointer(const InputEvent& e) {
         leftButton_ = true;
     else if (e.kind == K::MouseUp)
         leftButton_ = false;
+    if (e.kind == K::MouseDown || e.kind == K::DoubleClick || e.kind == K::MouseUp)
+        ++buttonEvents_;
     if (barTrack_) {
         trackBar(e, p);
         return;

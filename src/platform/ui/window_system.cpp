@@ -180,4 +180,12 @@ Window* WindowSystem::activeModal() const {
     return nullptr;
 }
 
+std::vector<Window*> WindowSystem::modalWindows() const {
+    std::vector<Window*> out;
+    for (const Modal* m : modals_)
+        if (Window* w = find(m->window))
+            out.push_back(w);
+    return out;
+}
+
 } // namespace platform

@@ -75,6 +75,10 @@ public:
     Window* focus() const { return focus_; }
     void setFocus(Window* w);
     Point cursorPos() const { return cursor_; }
+    // Whether the left button is down, and how many presses and releases of
+    // it have come so far (a scripted run's checks tell input apart by it).
+    bool buttonHeld() const { return leftButton_; }
+    uint64_t buttonEvents() const { return buttonEvents_; }
     // Keeps the pointer in a screen rectangle; none frees it.
     void confinePointer(std::optional<Rect> r);
     std::optional<Rect> pointerConfinement() const { return confine_; }
@@ -99,6 +103,8 @@ public:
     bool inModalLoop() const { return !modals_.empty(); }
     // The window of the innermost modal loop, or none.
     Window* activeModal() const;
+    // The windows of every modal loop running, outermost first.
+    std::vector<Window*> modalWindows() const;
     // Delivers whatever is due now (posted messages, painting, timers)
     // without waiting.
     void settle();
@@ -193,6 +199,7 @@ private:
     int quitCode_ = 0;
     bool closing_ = false;
     bool leftButton_ = false;
+    uint64_t buttonEvents_ = 0;
     bool swallowChar_ = false;
     bool paintPending_ = false;
     Rect desktopDirty_;

@@ -26,6 +26,11 @@ TEST(CommandLine, EveryOption) {
     EXPECT_EQ(o.filter, app::Filter::Linear);
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_TRUE(o.headless); // a script runs headless
+    EXPECT_FALSE(o.completeDisc);
+    EXPECT_FALSE(o.missingFiles);
+    CommandLine checked = parseCommandLine({"--complete-disc", "--missing-files", "gone.txt"});
+    EXPECT_TRUE(checked.options.completeDisc);
+    EXPECT_EQ(checked.options.missingFiles, "gone.txt");
 
     CommandLine plain = parseCommandLine({});
     EXPECT_EQ(plain.action, CommandLine::Action::Run);

@@ -1,8 +1,7 @@
 #include "platform/backend/headless/headless_backend.h"
 
-#include "platform/backend/volume_events.h"
-
 #include "platform/backend/drive_table.h"
+#include "platform/backend/volume_events.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
@@ -191,8 +190,9 @@ void HeadlessBackend::runStep(Step& step) {
 
 // One random event, then the next turn: the turn's steps go in front of the
 // rest of the script, so that the program handles each before the next is made.
+// Before each turn, the rules are checked against what the last event left.
 void HeadlessBackend::monkeyTurn() {
-    if (!monkey_ || monkey_->done())
+    if (!monkey_ || !checkMonkeyRules() || monkey_->done())
         return;
     std::string screen = host_ ? host_->screenClass() : std::string();
     std::vector<AutomationControl> controls;
@@ -206,6 +206,35 @@ void HeadlessBackend::monkeyTurn() {
         else
             steps_.emplace_front(std::move(it->command));
     }
+}
+
+// After an event of the monkey's, the first broken rule ends the run with what
+// replays it: the monkey command's line and seed, the event's number, the
+// rule, and the state lines before and after the event.
+bool HeadlessBackend::checkMonkeyRules() {
+    if (!host_)
+        return true;
+    const bool afterEvent = monkey_->made() > checkedEvents_;
+    if (afterEvent) {
+        checkedEvents_ = monkey_->made();
+        if (std::optional<BrokenRule> broken = host_->checkRules()) {
+            std::string where = scriptName_.empty() ? std::string("script") : scriptName_;
+            errorSink_(where + ":" + std::to_string(monkeyLine_) + ": monkey seed " +
+                       std::to_string(monkey_->seed()) + ", event " +
+                       std::to_string(monkey_->madeThisSeed()) + " (" +
+                       std::to_string(monkey_->made()) + " in the run): rule " + broken->rule +
+                       " broken: " + broken->reason);
+            errorSink_("before: " + lastRuleState_);
+            errorSink_("after: " + host_->ruleStateJson());
+            exitStatus_ = 1;
+            steps_.clear();
+            closing_ = true;
+            return false;
+        }
+    }
+    if (!monkey_->done())
+        lastRuleState_ = host_->ruleStateJson();
+    return true;
 }
 
 // The state line with the monkey's figures as its last field.
@@ -322,6 +351,7 @@ void HeadlessBackend::runCommand(const ScriptCommand& c) {
             host_->home();
         return;
     case Kind::Monkey:
+        monkeyLine_ = c.line;
         if (monkey_)
             monkey_->extend(c.count, static_cast<uint32_t>(c.seed), c.names);
         else

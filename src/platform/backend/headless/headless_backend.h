@@ -86,6 +86,8 @@ private:
     void runStep(Step& step);
     void runCommand(const ScriptCommand& c);
     void monkeyTurn();
+    // False when a rule broke, and the run is ending.
+    bool checkMonkeyRules();
     std::string withMonkey(std::string state) const;
     void pointerTo(Point p);
     void pushPointer(InputEvent::Kind kind, Point p);
@@ -108,6 +110,9 @@ private:
     std::optional<Rect> confine_;
     AutomationHost* host_ = nullptr;
     std::unique_ptr<Monkey> monkey_; // the last `monkey` command's, kept for `state`
+    int monkeyLine_ = 0;             // that command's line in the script
+    int checkedEvents_ = 0;          // the monkey's events whose outcome was checked
+    std::string lastRuleState_;      // the state line before the monkey's last event
     bool fullScreen_ = false;
     FdWaiter waiter_;
     std::unique_ptr<MountTable> mounts_;

@@ -103,8 +103,9 @@ TEST(Monkey, TheHeadlessBackendRunsItAndReportsItOnTheStateLine) {
     std::vector<std::string> out;
     b.setOutputSink([&](const std::string& s) { out.push_back(s); });
     std::string error;
-    ASSERT_TRUE(b.loadScript("monkey 300 5 avoid EXIT\nstate\nmonkey 200 6 avoid EXIT\nhome\nstate\n",
-                             "m.script", error))
+    ASSERT_TRUE(
+        b.loadScript("monkey 300 5 avoid EXIT\nstate\nmonkey 200 6 avoid EXIT\nhome\nstate\n",
+                     "m.script", error))
         << error;
     int downs = 0;
     Point pointer;
@@ -134,4 +135,103 @@ TEST(Monkey, TheHeadlessBackendRunsItAndReportsItOnTheStateLine) {
         << out[1];
     EXPECT_NE(out[1].find("\"CQuizMenu\":"), std::string::npos) << out[1];
     EXPECT_EQ(b.exitStatus(), 0);
+}
+
+namespace {
+
+// A host whose state line counts the checks, and whose rule breaks from a
+// given check on.
+struct RuleHost : FakeHost {
+    int checks = 0;
+    int breakAt = 0; // the check that breaks; 0: none
+    std::optional<BrokenRule> checkRules() override {
+        ++checks;
+        if (breakAt && checks >= breakAt)
+            return BrokenRule{"made-up", "check " + std::to_string(checks)};
+        return std::nullopt;
+    }
+    std::string ruleStateJson() override { return "{\"checks\":" + std::to_string(checks) + "}"; }
+};
+
+struct RuleRun {
+    std::vector<std::string> errors;
+    int status = 0;
+    int events = 0; // input events the program got
+};
+
+RuleRun runRules(RuleHost& host, const std::string& script) {
+    HeadlessBackend b(kDesktop);
+    b.setAutomationHost(&host);
+    RuleRun run;
+    b.setErrorSink([&](const std::string& s) { run.errors.push_back(s); });
+    b.setOutputSink([](const std::string&) {});
+    std::string error;
+    EXPECT_TRUE(b.loadScript(script, "r.script", error)) << error;
+    for (int i = 0; i < 200000; ++i) {
+        auto e = b.waitEvent(std::nullopt);
+        if (e && e->kind == K::Close)
+            break;
+        run.events += e.has_value();
+    }
+    run.status = b.exitStatus();
+    return run;
+}
+
+} // namespace
+
+TEST(Monkey, ChecksTheRulesAfterEveryEventOfEachCommand) {
+    RuleHost host;
+    RuleRun run = runRules(host, "wait 10\nmonkey 40 5 avoid EXIT\nstate\nmonkey 25 6\n");
+    EXPECT_EQ(host.checks, 65);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.errors.empty());
+}
+
+TEST(Monkey, TheFirstBrokenRuleEndsTheRunWithWhatReplaysIt) {
+    RuleHost host;
+    host.breakAt = 30;
+    RuleRun run = runRules(host, "monkey 20 5 avoid EXIT\nmonkey 40 9 avoid EXIT\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(host.checks, 30) << "no check after the broken one";
+    ASSERT_EQ(run.errors.size(), 3u);
+    EXPECT_EQ(run.errors[0], "r.script:2: monkey seed 9, event 10 (30 in the run): rule made-up "
+                             "broken: check 30");
+    // The state line is read before each event and once more after the broken one.
+    EXPECT_EQ(run.errors[1], "before: {\"checks\":29}");
+    EXPECT_EQ(run.errors[2], "after: {\"checks\":30}");
+}
+
+TEST(Monkey, TheSameSeedBreaksTheRuleAtTheSameEvent) {
+    // A rule that breaks when the pointer's last press was in the right half:
+    // what the events were decides where the run stops.
+    struct PressHost : RuleHost {
+        std::optional<BrokenRule> checkRules() override {
+            ++checks;
+            if (checks > 5 && pressedRight)
+                return BrokenRule{"right-half", "pressed at check " + std::to_string(checks)};
+            return std::nullopt;
+        }
+        bool pressedRight = false;
+    };
+    auto stopsAt = [](uint32_t seed) {
+        PressHost host;
+        HeadlessBackend b(kDesktop);
+        b.setAutomationHost(&host);
+        std::vector<std::string> errors;
+        b.setErrorSink([&](const std::string& s) { errors.push_back(s); });
+        std::string error;
+        b.loadScript("monkey 500 " + std::to_string(seed) + "\n", "p.script", error);
+        for (int i = 0; i < 100000; ++i) {
+            auto e = b.waitEvent(std::nullopt);
+            if (e && e->kind == K::Close)
+                break;
+            if (e && e->kind == K::MouseDown)
+                host.pressedRight = e->pos.x >= 320;
+        }
+        return errors.empty() ? std::string() : errors[0];
+    };
+    std::string first = stopsAt(11);
+    EXPECT_NE(first.find("rule right-half broken"), std::string::npos) << first;
+    EXPECT_EQ(stopsAt(11), first);
+    EXPECT_NE(stopsAt(12), first);
 }

@@ -122,7 +122,8 @@ TEST_F(UiTest, ScriptThatFailsStopsAtItsLineWithExitStatusOne) {
                                .screenClass = [] { return std::string("CMainMenu"); },
                                .quit = {},
                                .controls = {},
-                               .home = {}});
+                               .home = {},
+                               .check = {}});
     backend.setAutomationHost(&automation);
     std::vector<std::string> errors;
     backend.setErrorSink([&](const std::string& s) { errors.push_back(s); });
