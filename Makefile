@@ -52,14 +52,17 @@ test-asan: setup
 
 # The long monkey soak: 100,000 seeded random events on the sample disc, a
 # screenshot every 10,000 in build/default/soak; then as many on a copy of the
-# disc with a tenth of its files taken away (SOAK_TENTH chooses which), in
-# build/default/soak_tenth. The short ones are in make test.
+# disc with a tenth of its content taken away (SOAK_TENTH chooses which), in
+# build/default/soak_tenth. Memory is measured from the 30,000th event on, once
+# the run has met every screen (the first visit fills caches for good). The
+# short ones are in make test.
 SOAK_EVENTS ?= 100000
+SOAK_WARMUP ?= 30000
 SOAK_SEED   ?= 1
 SOAK_TENTH  ?= 1
 soak: build
-	@bash tests/soak/soak.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/soak $(SOAK_EVENTS) 10000 $(SOAK_SEED) 15 10000
-	@bash tests/soak/soak.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/soak_tenth $(SOAK_EVENTS) 10000 $(SOAK_SEED) 12 10000 $(SOAK_TENTH)
+	@bash tests/soak/soak.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/soak $(SOAK_EVENTS) $(SOAK_WARMUP) $(SOAK_SEED) 15 10000
+	@bash tests/soak/soak.sh $(RELIGION) $(SAMPLE_DISC) $(DEFAULT_DIR)/soak_tenth $(SOAK_EVENTS) $(SOAK_WARMUP) $(SOAK_SEED) 12 10000 $(SOAK_TENTH)
 
 # Every benchmark appends its figures to one table (see bench/bench_table.h),
 # printed at the end with each aim.

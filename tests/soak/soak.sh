@@ -7,6 +7,8 @@
 # warm-up, its open files no more, and the monkey must have seen at least
 # MIN_SCREENS screen classes.
 # Usage: soak.sh religion disc outdir events warmup seed min_screens [shots [tenth]]
+# WARMUP 0 leaves memory and open files uncompared: a short run still meets
+# screens for the first time at its end, and their first use fills caches.
 # SHOTS > 0 takes a screenshot every SHOTS events into outdir, and the state
 # line every SHOTS events shows how memory moves. TENTH, when given, runs on a
 # copy of the disc made of links with a tenth of its content taken away, chosen
@@ -111,7 +113,7 @@ field() { # line name: the number after "name":
 }
 warm=$(grep "\"monkey\":{\"events\":$warmup," "$out/states")
 last=$(grep '"monkey"' "$out/states" | tail -n 1)
-if [ -z "$warm" ] || [ -z "$last" ]; then
+if [ -z "$last" ] || { [ "$warmup" -gt 0 ] && [ -z "$warm" ]; }; then
     fail "the state lines are missing (the program ended early?)"
     grep -q '^[^ ]*: monkey seed .* broken: ' "$out/stderr" || tail -n 5 "$out/stderr"
     exit 1
@@ -125,20 +127,26 @@ media_warm=$(media "$warm")
 media_last=$(media "$last")
 files_warm=$(($(field "$warm" open_files) - media_warm))
 files_last=$(($(field "$last" open_files) - media_last))
+[ "$warmup" -gt 0 ] || rss_warm= files_warm=
 # The screens object: "CLASS":turns pairs.
 screens=$(sed -n 's/.*"screens":{\([^}]*\)}.*/\1/p' <<<"$last" | tr ',' '\n' | sed 's/"//g')
 distinct=$(grep -c . <<<"$screens")
 
 echo "soak: $made events in $wall s (seed $seed)"
-echo "soak: resident memory $rss_warm KiB after $warmup events, $rss_last KiB at the end"
-echo "soak: open files $files_warm after $warmup events, $files_last at the end" \
-    "(besides $media_warm and $media_last open media)"
+if [ "$warmup" -gt 0 ]; then
+    echo "soak: resident memory $rss_warm KiB after $warmup events, $rss_last KiB at the end"
+    echo "soak: open files $files_warm after $warmup events, $files_last at the end" \
+        "(besides $media_warm and $media_last open media)"
+else
+    echo "soak: no warm-up: memory and open files not compared"
+fi
 echo "soak: resident memory (KiB) after each chunk: $(grep -o '"resident_kib":[0-9]*' "$out/states" | cut -d: -f2 | tr '\n' ' ')"
 echo "soak: $distinct screen classes (events on each):"
 sed 's/^/  /; s/:/: /' <<<"$screens"
 
 [ "$made" = "$events" ] || fail "the monkey made $made events of $events"
-[ -n "$rss_warm" ] && [ -n "$rss_last" ] || fail "no resident memory figures"
+[ "$made" = "$events" ] && echo "soak: the rules of the state on view held after every event"
+[ "$warmup" -eq 0 ] || { [ -n "$rss_warm" ] && [ -n "$rss_last" ]; } || fail "no resident memory figures"
 if [ "${SOAK_SANITIZED:-0}" = 1 ]; then
     echo "soak: resident memory not compared under the sanitizers"
 elif [ -n "$rss_warm" ] && [ -n "$rss_last" ] && [ $((rss_last * 100)) -gt $((rss_warm * 105)) ]; then
