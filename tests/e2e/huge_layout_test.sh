@@ -75,6 +75,14 @@ state
 press TOGGLE_TEXT_MID
 press TOGGLE_VIDEO_MID
 state
+press MATRIX
+expect-screen CAspectMatrix
+move 60 460
+wait 700
+press BACK
+expect-screen CAspectsMenu
+click 400 410
+state
 screenshot $out/aspects_again.png
 quit
 SCRIPT
@@ -83,6 +91,7 @@ lines=$(cat "$out/aspects.out")
 check aspects-open 1 '"stack":["CAspectsMenu"]' '"video":true' '"bar":true'
 check aspects-religion 2 '"religion":1,' 'aschover.avi'
 check aspects-toggled 3 '"textView":false' '"video":true' '"bar":true'
+check aspects-back 4 '"stack":["CAspectsMenu"]' '"video":true' '"bar":true' '"religion":1,'
 [ -s "$out/aspects.png" ] || fail "aspects: no screenshot"
 
 # --- the index with both scroll bars running off the screen
