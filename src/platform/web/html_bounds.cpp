@@ -163,6 +163,7 @@ public:
             i = markup(lt);
         }
         result.cost = cost_;
+        result.elements = tags_;
         result.tableLevels = levels_;
     }
 
@@ -300,20 +301,14 @@ private:
     // rule is matched against the elements before it here, and against
     // those after it as they come.
     std::string_view styleWithin(std::string_view css) {
-        size_t rules = size_t(std::count(css.begin(), css.end(), '{'));
+        size_t rules = countStyleRules(css);
         double each = kRuleCost * double(tags_);
         size_t keep = rules;
         if (write_ && each > 0 && cost_ + each * double(rules) > budget_)
             keep = size_t(std::max(0.0, (budget_ - cost_) / each));
         if (keep < rules) {
             result.stylesCut = true;
-            size_t end = 0;
-            for (size_t k = 0; k < keep && end != std::string_view::npos; ++k) {
-                end = css.find('}', end);
-                if (end != std::string_view::npos)
-                    ++end;
-            }
-            css = css.substr(0, end == std::string_view::npos ? css.size() : end);
+            css = firstStyleRules(css, keep);
         }
         cost_ += each * double(keep);
         rules_ += keep;
@@ -490,6 +485,31 @@ double costAt(const std::array<double, kMaxTableLevels + 2>& units, int levels) 
 }
 
 } // namespace
+
+size_t countStyleRules(std::string_view css) {
+    return size_t(std::count(css.begin(), css.end(), '{'));
+}
+
+std::string_view firstStyleRules(std::string_view css, size_t rules) {
+    size_t end = 0;
+    for (size_t k = 0; k < rules; ++k) {
+        size_t open = css.find('{', end);
+        if (open == std::string_view::npos)
+            return css;
+        end = css.find('}', open);
+        if (end == std::string_view::npos)
+            return css;
+        ++end;
+    }
+    return css.substr(0, end);
+}
+
+size_t BoundedPage::styleRuleAllowance(double budget) const {
+    if (cost >= budget)
+        return 0;
+    double each = kRuleCost * double(std::max<size_t>(elements, 1));
+    return size_t(std::min((budget - cost) / each, 1e9));
+}
 
 BoundedPage boundPage(std::string_view utf8, double budget) {
     Pass weigh(utf8, kMaxTableLevels + 1, budget, false);

@@ -134,11 +134,24 @@ TEST(PageBounds, WhatExceedsTheBudgetIsCut) {
     EXPECT_EQ(style.text[end - 2], '}');
 }
 
+TEST(PageBounds, StyleRulesAreKeptWhole) {
+    EXPECT_EQ(firstStyleRules("a { x: 1 } b { y: 2 } c { z: 3 }", 2), "a { x: 1 } b { y: 2 }");
+    EXPECT_EQ(firstStyleRules("a { x: 1 } b { y", 2), "a { x: 1 } b { y");
+    EXPECT_EQ(firstStyleRules("a { x: 1 }", 0), "");
+    BoundedPage page = boundPage(repeat("<p>x</p>", 1000));
+    size_t allowance = page.styleRuleAllowance();
+    EXPECT_GT(allowance, 100u);
+    EXPECT_LT(double(allowance) * double(page.elements) * 0.04, kPageBudget - page.cost);
+}
+
 // The pages that froze the view before now load and show their text.
 TEST(PageBounds, TheViewShowsBoundedPages) {
     char folder[] = "/tmp/page_bounds.XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
+    // A linked sheet is matched against every element too.
+    std::ofstream(std::string(folder) + "/big.css") << repeat("p b i { color: red }\n", 200000);
     const std::pair<const char*, std::string> pages[] = {
+        {"linked.htm", "<link rel=stylesheet href=big.css>" + repeat("<p>innermost</p>", 2000)},
         {"tables.htm", nestedTables(30, "innermost")},
         {"divs.htm", "<body>" + repeat("<div>", 5000) + "innermost"},
         {"long.htm", "<meta charset=utf-8><body>" + repeat(kParagraph, 8000)},
@@ -154,6 +167,7 @@ TEST(PageBounds, TheViewShowsBoundedPages) {
             << name;
         std::remove(path.c_str());
     }
+    std::remove((std::string(folder) + "/big.css").c_str());
     rmdir(folder);
 }
 
