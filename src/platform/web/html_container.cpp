@@ -4,9 +4,11 @@
 #include "platform/base/code_page.h"
 #include "platform/web/html_address.h"
 #include "platform/web/presentational_elements.h"
+#include "platform/web/rich_text_layout.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -45,7 +47,7 @@ std::string firstFace(const char* faceName) {
         return "Arial";
     if (lowered == "monospace")
         return "Courier New";
-    return face;
+    return faceWithoutScript(face);
 }
 
 ColorRef shade(ColorRef c, double factor) {
@@ -458,8 +460,13 @@ void HtmlContainer::get_client_rect(litehtml::position& client) const {
 }
 
 std::shared_ptr<litehtml::element> HtmlContainer::create_element(
-    const char* tag_name, const litehtml::string_map&,
+    const char* tag_name, const litehtml::string_map& attributes,
     const std::shared_ptr<litehtml::document>& doc) {
+    // <basefont> holds nothing: what it sets reaches the page through <body>.
+    if (tag_name && std::strcmp(tag_name, "basefont") == 0 && !haveBaseFont_) {
+        baseFont_ = attributes;
+        haveBaseFont_ = true;
+    }
     return makePresentationalElement(tag_name ? tag_name : "", doc);
 }
 

@@ -1,0 +1,180 @@
+// Pages written for the browser control of around 2000, laid out as it laid
+// them out: each case a small page and where one of its boxes must stand.
+
+#include "platform/web/html_page.h"
+#include "platform/web/period_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+using namespace platform;
+
+const std::string kDir = std::string(RELIGION_FIXTURES) + "/html/";
+
+enum class Edge { Left, Top, Right, Bottom, Width, Height, MiddleY };
+
+int edgeOf(const Rect& r, Edge e) {
+    switch (e) {
+    case Edge::Left:
+        return r.left;
+    case Edge::Top:
+        return r.top;
+    case Edge::Right:
+        return r.right;
+    case Edge::Bottom:
+        return r.bottom;
+    case Edge::Width:
+        return r.width();
+    case Edge::Height:
+        return r.height();
+    case Edge::MiddleY:
+        return (r.top + r.bottom) / 2;
+    }
+    return 0;
+}
+
+struct Case {
+    const char* name;
+    std::string html;
+    // The content box of #a, measured at `edge`, less that of #b when `relative`.
+    Edge edge;
+    int min;
+    int max;
+    bool relative = false;
+    Edge otherEdge = Edge::Left;
+};
+
+std::optional<int> measure(const Case& c) {
+    std::unique_ptr<HtmlPage> page = HtmlPage::create(c.html, kDir + "period_case.htm");
+    if (!page || !page->layout({640, 480}))
+        return std::nullopt;
+    std::optional<Rect> a = page->elementRect("#a");
+    if (!a)
+        return std::nullopt;
+    int value = edgeOf(*a, c.edge);
+    if (c.relative) {
+        std::optional<Rect> b = page->elementRect("#b");
+        if (!b)
+            return std::nullopt;
+        value -= edgeOf(*b, c.otherEdge);
+    }
+    return value;
+}
+
+// The body's margin is 8 and its content 624 wide in a 640 viewport.
+TEST(PeriodHtml, BoxesStandWhereTheBrowserOfTheTimePutThem) {
+    const int placeholderWidth = imagePlaceholderSize("Εικόνα").cx;
+    const Case cases[] = {
+        // Cells: spacing, padding and borders from the table's attributes.
+        {"default cell", "<table><tr><td id=a>x</td></tr></table>", Edge::Left, 11, 11},
+        {"cellpadding 3", "<table cellpadding=3 cellspacing=0><tr><td id=a>x</td></tr></table>",
+         Edge::Left, 11, 11},
+        {"cellpadding 3 top", "<table cellpadding=\"3\" cellspacing=\"0\"><tr><td id=a>x</td></tr></table>",
+         Edge::Top, 11, 11},
+        {"cellspacing 6", "<table cellspacing=6 cellpadding=0><tr><td id=a>x</td></tr></table>",
+         Edge::Left, 14, 14},
+        {"border 4", "<table border=4 cellspacing=0 cellpadding=0><tr><td id=a>x</td></tr></table>",
+         Edge::Left, 13, 13},
+        {"bare border", "<table border cellspacing=0 cellpadding=0><tr><td id=a>x</td></tr></table>",
+         Edge::Left, 10, 10},
+        {"bordercolor", "<table border=2 bordercolor=red cellspacing=0 cellpadding=0><tr><td id=a>x</td></tr></table>",
+         Edge::Left, 11, 11},
+        {"inner table has no border of the outer one",
+         "<table border=3 cellspacing=0 cellpadding=0><tr><td><table cellspacing=0 cellpadding=0>"
+         "<tr><td id=a>x</td></tr></table></td></tr></table>",
+         Edge::Left, 12, 12},
+        // Tables centred or pushed right by what stands around them.
+        {"center", "<center><table id=a width=100><tr><td>x</td></tr></table></center>", Edge::Left, 270, 270},
+        {"div align=center", "<div align=center><table id=a width=100><tr><td>x</td></tr></table></div>",
+         Edge::Left, 270, 270},
+        {"p align=center", "<p align=center><table id=a width=100><tr><td>x</td></tr></table></p>",
+         Edge::Left, 270, 270},
+        {"table align=center", "<table id=a align=center width=100><tr><td>x</td></tr></table>", Edge::Left,
+         270, 270},
+        {"td align=center",
+         "<table width=400 cellspacing=0 cellpadding=0><tr><td align=center>"
+         "<table id=a width=100><tr><td>x</td></tr></table></td></tr></table>",
+         Edge::Left, 158, 158},
+        {"div align=right", "<div align=right><table id=a width=100><tr><td>x</td></tr></table></div>",
+         Edge::Left, 532, 532},
+        {"table align=right", "<table id=a align=right width=100><tr><td>x</td></tr></table>", Edge::Left,
+         532, 532},
+        {"own align wins", "<center><table id=a align=left width=100><tr><td>x</td></tr></table></center>",
+         Edge::Left, 8, 8},
+        // <br clear>.
+        {"br clear=all", "<img src=red.png align=left width=50 height=100>x<br clear=all><span id=a>y</span>",
+         Edge::Top, 108, 112},
+        {"br clear=left", "<img src=red.png align=left width=50 height=100>x<br clear=left><span id=a>y</span>",
+         Edge::Top, 108, 112},
+        {"br clear=right", "<img src=red.png align=right width=50 height=100>x<br clear=right><span id=a>y</span>",
+         Edge::Top, 108, 112},
+        {"plain br", "<img src=red.png align=left width=50 height=100>x<br><span id=a>y</span>", Edge::Top, 9,
+         40},
+        // Pictures: margins, vertical alignment, the missing-picture box.
+        {"hspace", "<img id=a src=red.png hspace=10 vspace=5>", Edge::Left, 18, 18},
+        {"vspace", "<img id=a src=red.png hspace=10 vspace=5>", Edge::Top, 13, 13},
+        {"align=top", "<img id=b src=red.png width=16 height=60><img id=a src=red.png align=top>", Edge::Top, 0,
+         0, true, Edge::Top},
+        {"align=texttop", "<img id=b src=red.png width=16 height=60>x<img id=a src=red.png align=texttop>",
+         Edge::Top, 40, 56, true, Edge::Top},
+        {"align=bottom", "<img id=b src=red.png width=16 height=60><img id=a src=red.png align=bottom>",
+         Edge::Bottom, 0, 0, true, Edge::Bottom},
+        {"align=middle", "<img id=b src=red.png width=16 height=60><img id=a src=red.png align=middle>",
+         Edge::MiddleY, -12, 0, true, Edge::Bottom},
+        {"align=absmiddle", "<img id=b src=red.png width=16 height=60><img id=a src=red.png align=absmiddle>",
+         Edge::MiddleY, -12, 0, true, Edge::Bottom},
+        {"missing picture keeps its size", "<img id=a src=nothere.gif width=120 height=40 alt=x>", Edge::Width,
+         120, 120},
+        {"missing picture sized by alt", "<img id=a src=nothere.gif alt=\"Εικόνα\">", Edge::Width,
+         placeholderWidth, placeholderWidth},
+        {"missing picture without alt", "<img id=a src=nothere.gif>", Edge::Height, 20, 30},
+        // Fonts: <basefont> and the faces of the time named with their script.
+        {"basefont", "<basefont size=5><span id=a>Mmmm</span><font size=5><span id=b>Mmmm</span></font>",
+         Edge::Width, 0, 0, true, Edge::Width},
+        {"basefont and +1", "<basefont size=5><font size=+1><span id=a>Mmmm</span></font>"
+         "<font size=6><span id=b>Mmmm</span></font>",
+         Edge::Width, 0, 0, true, Edge::Width},
+        {"Times New Roman Greek", "<font face=\"Times New Roman Greek\"><span id=a>Mmmm Ωω</span></font>"
+         "<font face=\"Times New Roman\"><span id=b>Mmmm Ωω</span></font>",
+         Edge::Width, 0, 0, true, Edge::Width},
+        {"Arial CE", "<font face=\"Arial CE\"><span id=a>Mmmm Ωω</span></font>"
+         "<font face=\"Arial\"><span id=b>Mmmm Ωω</span></font>",
+         Edge::Width, 0, 0, true, Edge::Width},
+        // Rules.
+        {"hr size noshade", "<hr id=a size=10 noshade>", Edge::Height, 8, 8},
+        {"hr width align=right", "<hr id=a size=4 width=100 align=right>", Edge::Left, 530, 532},
+        {"hr width align=left", "<hr id=a size=4 width=100 align=left>", Edge::Left, 8, 10},
+        // Body margins, in both browsers' names.
+        {"leftmargin", "<body leftmargin=0 topmargin=0><div id=a>x</div>", Edge::Left, 0, 0},
+        {"topmargin", "<body leftmargin=0 topmargin=0><div id=a>x</div>", Edge::Top, 0, 0},
+        {"marginwidth", "<body marginwidth=20 marginheight=5><div id=a>x</div>", Edge::Left, 20, 20},
+        {"marginwidth right", "<body marginwidth=20 marginheight=5><div id=a>x</div>", Edge::Right, 620, 620},
+        {"marginheight", "<body marginwidth=20 marginheight=5><div id=a>x</div>", Edge::Top, 5, 5},
+        // Form controls take the size of the controls of the time.
+        {"text field height", "<input id=a type=text size=10>", Edge::Height, 22, 22},
+        {"checkbox", "<input id=a type=checkbox checked>", Edge::Width, 13, 13},
+        {"checkbox margin", "<input id=a type=checkbox checked>", Edge::Left, 12, 12},
+        {"radio", "<input id=a type=radio>", Edge::Height, 13, 13},
+        {"submit", "<input id=a type=submit value=\"Αποστολή\">", Edge::Height, 23, 23},
+        {"select", "<select id=a><option>Ένα<option selected>Δύο</select>", Edge::Height, 21, 21},
+        {"select list", "<select id=a size=4><option>Ένα<option>Δύο</select>", Edge::Height, 60, 60},
+        {"hidden takes no room", "<input type=hidden><span id=a>x</span>", Edge::Left, 8, 8},
+        {"textarea", "<textarea id=a cols=30 rows=4>Κείμενο</textarea>", Edge::Height, 60, 60},
+    };
+    for (const Case& c : cases) {
+        std::optional<int> v = measure(c);
+        EXPECT_TRUE(v) << c.name << ": no box";
+        if (!v)
+            continue;
+        EXPECT_GE(*v, c.min) << c.name;
+        EXPECT_LE(*v, c.max) << c.name;
+        if (*v < c.min || *v > c.max)
+            ADD_FAILURE() << c.name << ": " << *v;
+    }
+}
+
+} // namespace
