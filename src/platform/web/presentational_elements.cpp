@@ -24,6 +24,7 @@ namespace {
 
 // How far up the tree a table looks for the block that aligns it.
 constexpr int kMaxAlignSearch = 64;
+constexpr int kMaxListNumber = 1000000;
 
 bool tagIs(const litehtml::element::ptr& el, const char* tag) {
     const char* t = el ? el->get_tagName() : nullptr;
@@ -85,6 +86,8 @@ public:
                 combined_ += own;
             return combined_.c_str();
         }
+        if (name && std::strcmp(name, "list_index") == 0 && tagIs(self(), "li"))
+            return listIndex();
         return Base::get_attr(name, def);
     }
 
@@ -94,10 +97,41 @@ protected:
     const char* ownAttr(const char* name) const { return Base::get_attr(name); }
 
 private:
+    litehtml::element::ptr self() const {
+        return std::const_pointer_cast<litehtml::element>(Base::shared_from_this());
+    }
+
+    // litehtml reads an item's number from this attribute. The whole list
+    // is numbered when its first item is asked, from the list's start and
+    // the items' own values, so that a long list costs one pass.
+    const char* listIndex() const {
+        if (!index_.empty())
+            return index_.c_str();
+        litehtml::element::ptr me = self();
+        litehtml::element::ptr list = me->parent();
+        if (!list) {
+            index_ = "1";
+            return index_.c_str();
+        }
+        int n = attributeNumber(list->get_attr("start"), kMaxListNumber).value_or(1);
+        for (size_t i = 0; i < list->get_children_count(); ++i) {
+            litehtml::element::ptr item = list->get_child(int(i));
+            auto* numbered = dynamic_cast<const Presentational<Base>*>(item.get());
+            if (!numbered || !tagIs(item, "li"))
+                continue;
+            if (std::optional<int> value = attributeNumber(item->get_attr("value"), kMaxListNumber))
+                n = *value;
+            numbered->index_ = std::to_string(n);
+            n = std::min(n + 1, kMaxListNumber);
+        }
+        if (index_.empty())
+            index_ = "1";
+        return index_.c_str();
+    }
+
     PresentationalContext context(const std::string& tag) const {
         PresentationalContext c;
-        litehtml::element::ptr self = std::const_pointer_cast<litehtml::element>(
-            Base::shared_from_this());
+        litehtml::element::ptr self = this->self();
         if (tag == "td" || tag == "th" || tag == "tr") {
             if (litehtml::element::ptr table = enclosingTable(self->parent()))
                 c.table = [table](const char* n) { return table->get_attr(n); };
@@ -120,6 +154,7 @@ private:
     }
 
     mutable std::string combined_;
+    mutable std::string index_;
 };
 
 template <class Base>

@@ -2,11 +2,13 @@
 // them out: each case a small page and where one of its boxes must stand.
 
 #include "platform/web/html_page.h"
+#include "platform/web/html_render.h"
 #include "platform/web/period_controls.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -174,6 +176,60 @@ TEST(PeriodHtml, BoxesStandWhereTheBrowserOfTheTimePutThem) {
         EXPECT_LE(*v, c.max) << c.name;
         if (*v < c.min || *v > c.max)
             ADD_FAILURE() << c.name << ": " << *v;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The pixels left of an item (where its marker is drawn), as rendered.
+std::vector<Pixel> markerOf(const std::string& html) {
+    std::string path = testing::TempDir() + "/period_list.htm";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return {};
+    std::fwrite(html.data(), 1, html.size(), f);
+    std::fclose(f);
+    std::unique_ptr<HtmlPage> page = HtmlPage::create(html, path);
+    std::optional<HtmlRendering> r = renderHtml(path, 320, 240);
+    if (!page || !page->layout({320, 240}) || !r)
+        return {};
+    std::optional<Rect> item = page->elementRect("#a");
+    if (!item)
+        return {};
+    std::vector<Pixel> out;
+    for (int y = item->top; y < item->bottom; ++y)
+        for (int x = 0; x < item->left; ++x)
+            out.push_back(r->surface.pixel(x, y));
+    return out;
+}
+
+TEST(PeriodHtml, ListsNumberFromTheirTypeAndStart) {
+    struct Case {
+        const char* name;
+        std::string list;      // its item #a ...
+        std::string sameAs;    // ... is marked as this list's item #a
+        std::string unlike;    // ... and not as this one's
+    };
+    const Case cases[] = {
+        {"start", "<ol start=3><li id=a>x</ol>", "<ol><li>x<li>x<li id=a>x</ol>", "<ol><li id=a>x</ol>"},
+        {"letters", "<ol type=a start=3><li id=a>x</ol>", "<ol type=a><li>x<li>x<li id=a>x</ol>",
+         "<ol type=A start=3><li id=a>x</ol>"},
+        {"roman", "<ol type=I><li>x<li>x<li>x<li id=a>x</ol>", "<ol type=I start=4><li id=a>x</ol>",
+         "<ol type=i start=4><li id=a>x</ol>"},
+        {"li value", "<ol><li>x<li value=9>x<li id=a>x</ol>", "<ol start=10><li id=a>x</ol>",
+         "<ol start=3><li id=a>x</ol>"},
+        {"square", "<ul type=square><li id=a>x</ul>", "<ul style=\"list-style-type:square\"><li id=a>x</ul>",
+         "<ul><li id=a>x</ul>"},
+        {"item type", "<ul><li id=a type=circle>x</ul>", "<ul style=\"list-style-type:circle\"><li id=a>x</ul>",
+         "<ul><li id=a>x</ul>"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Pixel> marker = markerOf(c.list);
+        EXPECT_FALSE(marker.empty()) << c.name;
+        EXPECT_EQ(marker, markerOf(c.sameAs)) << c.name;
+        EXPECT_NE(marker, markerOf(c.unlike)) << c.name;
     }
 }
 
