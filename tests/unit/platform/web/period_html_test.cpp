@@ -1,7 +1,11 @@
 // Pages written for the browser control of around 2000, laid out as it laid
 // them out: each case a small page and where one of its boxes must stand.
 
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/window_system.h"
 #include "platform/web/html_page.h"
+#include "platform/web/html_view.h"
+#include "support/temp_dir.h"
 #include "platform/web/html_render.h"
 #include "platform/web/period_controls.h"
 
@@ -230,6 +234,33 @@ TEST(PeriodHtml, ListsNumberFromTheirTypeAndStart) {
         EXPECT_FALSE(marker.empty()) << c.name;
         EXPECT_EQ(marker, markerOf(c.sameAs)) << c.name;
         EXPECT_NE(marker, markerOf(c.unlike)) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PeriodHtml, BodyScrollNoShowsNoScrollBar) {
+    HeadlessBackend backend{{640, 480}};
+    WindowSystem ui{backend};
+    Window host;
+    ASSERT_TRUE(host.createTopLevel(ui, {0, 0, 640, 480}, kStylePopup | kStyleVisible));
+    testsupport::TempDir dir;
+    std::string tall;
+    for (int i = 0; i < 80; ++i)
+        tall += "<p>Γραμμή</p>";
+    const std::pair<std::string, bool> cases[] = {
+        {"<body scroll=no>" + tall, false},
+        {"<body scroll=NO>" + tall, false},
+        {"<body scroll=yes>" + tall, true},
+        {"<body>" + tall, true},
+    };
+    for (const auto& [page, bar] : cases) {
+        HtmlView view;
+        ASSERT_TRUE(view.create(host, {10, 10, 300, 200}, kStyleChild | kStyleVisible));
+        ASSERT_TRUE(view.navigate(dir.write("tall.htm", page)));
+        EXPECT_EQ(view.hasScrollBar(kScrollBarVertical), bar) << page.substr(0, 20);
     }
 }
 
