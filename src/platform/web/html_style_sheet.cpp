@@ -43,7 +43,7 @@ a[href] { color: #0000ee; text-decoration: underline; cursor: pointer; }
 img { display: inline-block; }
 a img { border: 2px solid #0000ee; }
 img[border="0"], a img[border="0"] { border: 0; }
-table { display: table; border-collapse: separate; border-spacing: 2px; border-color: gray; }
+table { display: table; border-collapse: separate; border-spacing: 2px; border-color: gray; text-align: left; }
 caption { display: table-caption; text-align: center; }
 thead { display: table-header-group; vertical-align: middle; }
 tbody { display: table-row-group; vertical-align: middle; }

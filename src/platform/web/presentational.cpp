@@ -173,6 +173,21 @@ void cellStyle(std::string& css, const PresentationalContext& context) {
     }
 }
 
+// A cell's height counts its padding and borders, as the row's height
+// does: what remains is the height of its content.
+std::string cellHeight(const std::string& value, const PresentationalContext& context) {
+    std::string length = cssLength(value);
+    if (length.empty() || length.back() == '%')
+        return length;
+    int n = std::atoi(length.c_str());
+    int padding = 1, border = 0;
+    if (context.table) {
+        padding = attributeNumber(context.table("cellpadding"), 1000).value_or(1);
+        border = tableBorder(context.table("border")) > 0 ? 1 : 0;
+    }
+    return px(std::max(n - 2 * (padding + border), 0));
+}
+
 void imageStyle(std::string& css, const AttributeLookup& attribute) {
     if (std::optional<int> h = attributeNumber(attribute("hspace"), 1000))
         css += "margin-left:" + px(*h) + ";margin-right:" + px(*h) + ";";
@@ -288,7 +303,10 @@ std::string presentationalStyle(std::string_view tag, const AttributeLookup& att
         cellStyle(css, context);
     if (tag == "table" || cell || tag == "img" || tag == "hr") {
         add("width", cssLength(get("width")));
-        add("height", cssLength(get("height")));
+        if (cell)
+            add("height", cellHeight(get("height"), context));
+        else
+            add("height", cssLength(get("height")));
     }
     std::string align = lowered(get("align"));
     if (tag == "table") {

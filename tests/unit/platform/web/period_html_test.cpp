@@ -93,6 +93,14 @@ TEST(PeriodHtml, BoxesStandWhereTheBrowserOfTheTimePutThem) {
          "<table border=3 cellspacing=0 cellpadding=0><tr><td><table cellspacing=0 cellpadding=0>"
          "<tr><td id=a>x</td></tr></table></td></tr></table>",
          Edge::Left, 12, 12},
+        {"cell height counts its padding",
+         "<table cellpadding=3 cellspacing=0><tr><td id=a height=60>x</td></tr></table>", Edge::Height, 54, 54},
+        {"cell height counts its border",
+         "<table border=1 cellpadding=3 cellspacing=0><tr><td id=a height=60>x</td></tr></table>", Edge::Height,
+         52, 52},
+        {"center does not reach the text of cells",
+         "<center><table><tr><td id=b width=300><span id=a>x</span></td></tr></table></center>", Edge::Left, 0,
+         0, true, Edge::Left},
         // Tables centred or pushed right by what stands around them.
         {"center", "<center><table id=a width=100><tr><td>x</td></tr></table></center>", Edge::Left, 270, 270},
         {"div align=center", "<div align=center><table id=a width=100><tr><td>x</td></tr></table></div>",
