@@ -99,8 +99,10 @@ int controlTextWidth(const std::string& text) {
 }
 
 ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute) {
-    if (tag == "select")
-        return ControlKind::Select;
+    if (tag == "select") {
+        std::optional<int> rows = attributeNumber(attribute("size"), 100);
+        return (rows && *rows > 1) || attribute("multiple") ? ControlKind::ListBox : ControlKind::Select;
+    }
     if (tag == "textarea")
         return ControlKind::TextArea;
     if (tag == "button")
@@ -153,9 +155,11 @@ std::string controlStyle(std::string_view tag, const AttributeLookup& attribute)
                    "font-family:Arial;font-size:11px;";
         return "width:" + px(controlFont()->textWidth(controlLabel(kind, attribute)) + 16) +
                ";height:23px;";
-    case ControlKind::Select: {
-        int rows = number("size", 1, 100);
-        return rows > 1 ? "height:" + px(rows * 14 + 4) + ";" : "height:21px;";
+    case ControlKind::Select:
+        return "height:21px;";
+    case ControlKind::ListBox: {
+        std::optional<int> rows = attributeNumber(attribute("size"), 100);
+        return "height:" + px((rows && *rows > 1 ? *rows : 4) * 14 + 4) + ";";
     }
     case ControlKind::TextArea:
         return "width:" + px(number("cols", 20, 500) * charWidth + 4) + ";height:" +
@@ -212,6 +216,17 @@ void drawControl(DeviceContext& dc, const Rect& box, ControlKind kind, const std
             dc.fillRect({cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, Brush::solid(rgb(0, 0, 0)));
         text(dc, {inner.left + 2, textTop(box)}, label, rgb(0, 0, 0),
              {inner.left, inner.top, arrow.left, inner.bottom});
+        return;
+    }
+    case ControlKind::ListBox: {
+        sunken(dc, box, rgb(255, 255, 255));
+        Rect inner = inset(box, 2);
+        int y = inner.top;
+        for (size_t from = 0; from <= label.size() && y < inner.bottom; y += 14) {
+            size_t to = std::min(label.find('\n', from), label.size());
+            text(dc, {inner.left + 2, y}, label.substr(from, to - from), rgb(0, 0, 0), inner);
+            from = to + 1;
+        }
         return;
     }
     case ControlKind::TextArea: {

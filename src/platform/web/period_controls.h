@@ -12,7 +12,7 @@
 
 namespace platform {
 
-enum class ControlKind { None, Hidden, TextField, CheckBox, Radio, Button, Select, TextArea };
+enum class ControlKind { None, Hidden, TextField, CheckBox, Radio, Button, Select, ListBox, TextArea };
 
 // What an <input>, <select>, <textarea> or <button> is drawn as.
 ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute);
@@ -21,7 +21,8 @@ ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute);
 std::string controlStyle(std::string_view tag, const AttributeLookup& attribute);
 
 // What the control shows: a button's label, a field's text, the chosen
-// option of a list (given by the caller, which knows the options).
+// option of a drop-down list, or a list box's options one a line (given by
+// the caller, which knows the options).
 std::string controlLabel(ControlKind kind, const AttributeLookup& attribute);
 
 // The width of a text in the controls' font.

@@ -16,8 +16,11 @@
 #include <litehtml/el_tr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -218,7 +221,9 @@ public:
         pos.y += y - m_padding.top - m_borders.top;
         pos.width += m_padding.width() + m_borders.width();
         pos.height += m_padding.height() + m_borders.height();
-        std::string label = kind == ControlKind::Select ? chosenOption() : controlLabel(kind, lookup);
+        std::string label = kind == ControlKind::Select    ? chosenOption()
+                            : kind == ControlKind::ListBox ? joinedOptions()
+                                                           : controlLabel(kind, lookup);
         std::string type = ownAttr("type") ? ownAttr("type") : "";
         for (char& c : type)
             c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -231,7 +236,7 @@ protected:
     std::string extraStyle(const std::string& tag) const override {
         auto lookup = [this](const char* n) { return ownAttr(n); };
         std::string css = controlStyle(tag, lookup);
-        if (tag == "select" && !ownAttr("style")) {
+        if (tag == "select") {
             int widest = 0;
             for (const std::string& option : options())
                 widest = std::max(widest, controlTextWidth(option));
@@ -249,6 +254,13 @@ private:
                 child->get_text(t);
                 out.push_back(t);
             }
+        return out;
+    }
+
+    std::string joinedOptions() const {
+        std::string out;
+        for (const std::string& option : options())
+            out += (out.empty() ? "" : "\n") + option;
         return out;
     }
 
