@@ -152,6 +152,9 @@ TEST(PeriodHtml, BoxesStandWhereTheBrowserOfTheTimePutThem) {
         {"basefont and +1", "<basefont size=5><font size=+1><span id=a>Mmmm</span></font>"
          "<font size=6><span id=b>Mmmm</span></font>",
          Edge::Width, 0, 0, true, Edge::Width},
+        {"basefont face", "<basefont face=\"Arial Greek\"><span id=a>Mmmm</span>"
+         "<font face=Arial><span id=b>Mmmm</span></font>",
+         Edge::Width, 0, 0, true, Edge::Width},
         {"Times New Roman Greek", "<font face=\"Times New Roman Greek\"><span id=a>Mmmm Ωω</span></font>"
          "<font face=\"Times New Roman\"><span id=b>Mmmm Ωω</span></font>",
          Edge::Width, 0, 0, true, Edge::Width},
