@@ -1,5 +1,7 @@
 #include "platform/web/html_bounds.h"
 
+#include <gumbo.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -447,14 +449,22 @@ private:
             --d->second;
             return;
         }
+        // As a parser does: an end tag closes only what is open within the
+        // current table, or within the current cell for any other than a
+        // table's own; past those it is ignored.
         std::ptrdiff_t k = -1;
         auto named = openNamed_.find(name);
         if (named != openNamed_.end() && named->second > 0) {
+            Kind kind = infoOf(name).kind;
+            bool tablePart = kind == Td || kind == Tr || kind == Section || kind == Caption;
             for (size_t j = stack_.size(); j-- > 0;) {
                 if (stack_[j].name == name) {
                     k = std::ptrdiff_t(j);
                     break;
                 }
+                Kind here = stack_[j].kind;
+                if (here == Table || (!tablePart && kind != Table && (here == Td || here == Caption)))
+                    break;
             }
         }
         if (k < 0) {
@@ -500,6 +510,29 @@ double costAt(const std::array<double, kMaxTableLevels + 2>& units, int levels) 
 
 } // namespace
 
+// How deeply tables nest as the parser builds the page: broken markup can
+// nest them where the pass above did not see it.
+int parsedTableNesting(std::string_view html) {
+    GumboOutput* doc = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+    if (!doc)
+        return 0;
+    int deepest = 0;
+    std::vector<std::pair<const GumboNode*, int>> stack{{doc->root, 0}};
+    while (!stack.empty()) {
+        auto [node, tables] = stack.back();
+        stack.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT)
+            continue;
+        const GumboElement& e = node->v.element;
+        if (e.tag == GUMBO_TAG_TABLE)
+            deepest = std::max(deepest, ++tables);
+        for (unsigned i = 0; i < e.children.length; ++i)
+            stack.push_back({static_cast<const GumboNode*>(e.children.data[i]), tables});
+    }
+    gumbo_destroy_output(&kGumboDefaultOptions, doc);
+    return deepest;
+}
+
 size_t countStyleRules(std::string_view css) {
     return size_t(std::count(css.begin(), css.end(), '{'));
 }
@@ -536,12 +569,22 @@ BoundedPage boundPage(std::string_view utf8, double budget) {
     // Tables made blocks are depth like other blocks, which the weighing
     // cannot know: fewer levels before cutting anything. A pass that cuts
     // stops at the budget, so trying again costs little.
-    for (;; --levels) {
+    while (true) {
         Pass write(utf8, levels, budget, true);
         write.result.text.reserve(std::min(utf8.size(), size_t(1) << 20));
         write.run();
-        if (!write.result.cut || levels <= kMinTableLevels)
-            return std::move(write.result);
+        if (write.result.cut && levels > kMinTableLevels) {
+            --levels;
+            continue;
+        }
+        // Where the parser nests tables deeper than the pass saw, fewer
+        // levels are kept, down to none.
+        int parsed = levels > 0 ? parsedTableNesting(write.result.text) : 0;
+        if (parsed > levels) {
+            levels = std::max(0, levels - (parsed - levels));
+            continue;
+        }
+        return std::move(write.result);
     }
 }
 

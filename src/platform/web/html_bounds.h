@@ -59,6 +59,9 @@ struct BoundedPage {
 
 BoundedPage boundPage(std::string_view utf8, double budget = kPageBudget);
 
+// How deeply tables nest as the parser builds the page.
+int parsedTableNesting(std::string_view html);
+
 // The first `rules` rules of a style sheet, whole.
 std::string_view firstStyleRules(std::string_view css, size_t rules);
 size_t countStyleRules(std::string_view css);

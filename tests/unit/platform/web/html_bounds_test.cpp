@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -82,6 +83,27 @@ TEST(PageBounds, TablesNestedTooDeeplyBecomeBlocks) {
     BoundedPage heavy = boundPage(nestedTables(8, repeat(kParagraph, 8)));
     EXPECT_LT(heavy.tableLevels, kMaxTableLevels);
     EXPECT_FALSE(heavy.cut);
+}
+
+// End tags out of place do not close tables as the parser goes on nesting
+// them: what the parser builds keeps no more levels than the bound says.
+TEST(PageBounds, MisplacedEndTagsDoNotHideNesting) {
+    std::ifstream found(std::string(RELIGION_FIXTURES) +
+                        "/../../fuzz/regressions/fuzz_html/tables-nested-past-misplaced-row-ends",
+                        std::ios::binary);
+    std::string fuzzed((std::istreambuf_iterator<char>(found)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(fuzzed.empty());
+    const std::string pages[] = {
+        // A cell's end tag with no such cell in its own table closes nothing.
+        repeat("<table><tr><th>x<table><tr><td>y</th>", 6),
+        repeat("<table><tr><td><p><table><caption>z</td></tbody>", 6),
+        fuzzed,
+    };
+    for (const std::string& page : pages) {
+        BoundedPage b = boundPage(page);
+        EXPECT_LE(parsedTableNesting(b.text), b.tableLevels) << page.substr(0, 60);
+        EXPECT_GT(parsedTableNesting(page), b.tableLevels) << page.substr(0, 60);
+    }
 }
 
 TEST(PageBounds, NestingPastTheLimitIsDroppedWithItsEndTags) {
