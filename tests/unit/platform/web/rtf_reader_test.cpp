@@ -19,11 +19,30 @@ std::string describe(const RichTextDocument& doc) {
     for (const Paragraph& p : doc.paragraphs) {
         out += "P" + std::to_string(int(p.alignment)) + " " + std::to_string(p.leftIndent) + "," +
                std::to_string(p.rightIndent) + "," + std::to_string(p.firstLineIndent) + "," +
-               std::to_string(p.spaceBefore) + "," + std::to_string(p.spaceAfter) + "\n";
+               std::to_string(p.spaceBefore) + "," + std::to_string(p.spaceAfter);
+        for (const TabStop& t : p.tabs)
+            out += " tab" + std::string(1, "LCRD"[int(t.kind)]) + std::to_string(t.position);
+        out += "\n";
         for (const TextRun& r : p.runs) {
             const TextStyle& s = r.style;
             out += "  [" + s.face + " " + std::to_string(s.halfPoints) + (s.bold ? " b" : "") +
-                   (s.italic ? " i" : "") + (s.underline ? " u" : "");
+                   (s.italic ? " i" : "");
+            if (s.underline != Underline::None)
+                out += " u" + (s.underline == Underline::Single
+                                   ? std::string()
+                                   : std::string(1, "-swd.-tw"[int(s.underline)]));
+            if (s.strike != Strike::None)
+                out += s.strike == Strike::Single ? " strike" : " striked";
+            if (s.position != VerticalPosition::Baseline)
+                out += s.position == VerticalPosition::Super ? " super" : " sub";
+            if (s.raise)
+                out += " up" + std::to_string(s.raise);
+            if (r.picture)
+                out += " pict " + r.picture->kind + " " + std::to_string(r.picture->width) + "x" +
+                       std::to_string(r.picture->height) +
+                       (r.picture->image.width ? " image " + std::to_string(r.picture->image.width) +
+                                                     "x" + std::to_string(r.picture->image.height)
+                                               : "");
             if (s.color)
                 out += " #" + std::to_string(s.color->red) + "." + std::to_string(s.color->green) +
                        "." + std::to_string(s.color->blue);
@@ -180,6 +199,8 @@ TEST(RtfReader, CharacterAndParagraphFormatting) {
                              "P0 0,0,0,0,0\n"
                              "  [Arial 24] right left again\n"
                              "P3 0,0,0,0,0\n"
+                             // A metafile without a size: an empty box, its data no text.
+                             "  [Arial 24 pict wmf 0x0] \xEF\xBF\xBC\n"
                              "  [Times New Roman 24 #255.0.0] red\n"
                              "  [Times New Roman 24] none auto\tt\nl\xC2\xA0nb\n");
 }
