@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxTwips = 31680; // 22 inches: the widest page a word processor allows
-constexpr size_t kMaxFaceBytes = 64;
 constexpr int kSymbolCharset = 2;
 
 int twips(bool hasParam, int32_t param) {
@@ -28,7 +27,6 @@ int halfPointsUp(bool hasParam, int32_t param) {
 }
 
 constexpr size_t kMaxTabStops = 64;
-constexpr int32_t kMaxPictureParam = 1 << 20;
 
 } // namespace
 
@@ -324,72 +322,6 @@ void RtfParser::addTabStop(ParaFormat& para, int position) {
         para.tabs.insert(at, stop);
 }
 
-void RtfParser::pictureWord(RtfWord word, bool hasParam, int32_t param) {
-    using Format = RtfPictureSpec::Format;
-    int32_t v = hasParam ? std::clamp<int32_t>(param, 0, kMaxPictureParam) : 0;
-    RtfPictureSpec& p = pictureSpec_;
-    switch (word) {
-    case RtfWord::PictureDib:
-        p.format = Format::Dib;
-        break;
-    case RtfWord::PictureDdb:
-        p.format = Format::Ddb;
-        break;
-    case RtfWord::PictureWmf:
-        p.format = Format::Wmf;
-        break;
-    case RtfWord::PictureEmf:
-        p.format = Format::Emf;
-        break;
-    case RtfWord::PicturePng:
-        p.format = Format::Png;
-        break;
-    case RtfWord::PictureJpeg:
-        p.format = Format::Jpeg;
-        break;
-    case RtfWord::PictureMac:
-        p.format = Format::Mac;
-        break;
-    case RtfWord::PictureOs2:
-        p.format = Format::Os2;
-        break;
-    case RtfWord::PictureWidth:
-        p.width = v;
-        break;
-    case RtfWord::PictureHeight:
-        p.height = v;
-        break;
-    case RtfWord::PictureGoalWidth:
-        p.goalWidth = v;
-        break;
-    case RtfWord::PictureGoalHeight:
-        p.goalHeight = v;
-        break;
-    case RtfWord::PictureScaleX:
-        p.scaleX = hasParam ? v : 100;
-        break;
-    case RtfWord::PictureScaleY:
-        p.scaleY = hasParam ? v : 100;
-        break;
-    case RtfWord::DdbBitsPixel:
-        p.ddbBitsPixel = v;
-        break;
-    case RtfWord::DdbWidthBytes:
-        p.ddbWidthBytes = v;
-        break;
-    default:
-        break;
-    }
-}
-
-void RtfParser::finishPicture() {
-    pictureDepth_ = 0;
-    std::shared_ptr<const RichTextPicture> picture =
-        makeRtfPicture(pictureSpec_, pictureData_, pixelBudget_);
-    pictureData_ = {};
-    addPicture(std::move(picture));
-}
-
 void RtfParser::controlSymbol(char symbol) {
     if (!active())
         return;
@@ -481,73 +413,6 @@ void RtfParser::unicodeChar(int32_t value) {
     }
     if (c != 0)
         addChar(c);
-}
-
-// ---- font and colour tables -----------------------------------------------
-
-void RtfParser::fontTableWord(std::string_view name, bool hasParam, int32_t param) {
-    RtfWord w = lookupRtfWord(name);
-    if (w == RtfWord::Font && hasParam) {
-        tableFont_ = param;
-        tableFontDepth_ = stack_.size();
-        fonts_[param]; // defined, even if it never gets a name
-        return;
-    }
-    auto it = fonts_.find(tableFont_);
-    if (it == fonts_.end() || !hasParam)
-        return;
-    if (w == RtfWord::FontCharset)
-        it->second.charset = param;
-    else if (w == RtfWord::FontCodePage && isCodePageSupported(param))
-        it->second.codePage = param;
-}
-
-void RtfParser::fontTableText(std::string_view bytes) {
-    auto it = fonts_.find(tableFont_);
-    if (it == fonts_.end())
-        return;
-    Font& font = it->second;
-    size_t semicolon = bytes.find(';');
-    std::string_view part = bytes.substr(0, semicolon);
-    font.rawName.append(
-        part.substr(0, std::min(part.size(), kMaxFaceBytes * 4 - font.rawName.size())));
-    if (semicolon == std::string_view::npos)
-        return;
-    std::string face = codePageToUtf8(font.rawName, codePageOf(tableFont_));
-    face = std::string(trim(face));
-    if (face.size() > kMaxFaceBytes) {
-        size_t cut = kMaxFaceBytes;
-        while (cut > 0 && (uint8_t(face[cut]) & 0xC0) == 0x80)
-            --cut; // not inside a character
-        face.resize(cut);
-    }
-    font.face = std::move(face);
-    font.rawName.clear();
-    tableFont_ = -1;
-    styleDirty_ = true;
-}
-
-void RtfParser::colorTableText(std::string_view bytes) {
-    for (char c : bytes) {
-        if (c != ';')
-            continue;
-        colors_.push_back(colorGiven_ ? std::optional<RgbColor>(colorBuilding_) : std::nullopt);
-        colorBuilding_ = {};
-        colorGiven_ = false;
-    }
-    styleDirty_ = true;
-}
-
-const RtfParser::Font* RtfParser::findFont(int number) const {
-    auto it = fonts_.find(number);
-    return it == fonts_.end() ? nullptr : &it->second;
-}
-
-int RtfParser::codePageOf(int fontNumber) const {
-    const Font* f = findFont(fontNumber);
-    if (!f)
-        return documentCodePage_;
-    return f->codePage ? f->codePage : codePageOfCharset(f->charset, documentCodePage_);
 }
 
 // ---- text into paragraphs -------------------------------------------------
