@@ -107,8 +107,8 @@ int baselineRise(const TextStyle& style) {
 FontPtr RichTextFonts::fontFor(const TextStyle& style) {
     // Lines under and through the text are drawn by the view, so the font
     // depends on the face, the size, the weight and the slant only.
-    int halfPoints = style.position == VerticalPosition::Baseline ? style.halfPoints
-                                                                  : style.halfPoints * 2 / 3;
+    int halfPoints =
+        style.position == VerticalPosition::Baseline ? style.halfPoints : style.halfPoints * 2 / 3;
     for (const auto& [s, f] : cache_)
         if (s.face == style.face && s.halfPoints == halfPoints && s.bold == style.bold &&
             s.italic == style.italic)
@@ -185,7 +185,8 @@ private:
              ++end) {
             FontPtr f = fonts_.fontFor(atoms[end].run->style);
             const Atom& next = atoms[end];
-            wordWidth = fullWidth + f->textWidth(std::string_view(next.text).substr(0, next.inkLength));
+            wordWidth =
+                fullWidth + f->textWidth(std::string_view(next.text).substr(0, next.inkLength));
             fullWidth += f->textWidth(next.text);
         }
         if (x_ + wordWidth > right_ && !line_.pieces.empty())
@@ -242,8 +243,9 @@ private:
         int w = font->textWidth(text);
         int inkWidth = font->textWidth(std::string_view(text).substr(0, ink));
         if (!text.empty()) {
-            RichTextPiece piece{x_, text, font, colorOf(style), w, inkWidth, rise,
-                                style.underline, style.strike, nullptr};
+            RichTextPiece piece{
+                x_,           text,   font, colorOf(style), w, inkWidth, rise, style.underline,
+                style.strike, nullptr};
             line_.pieces.push_back(std::move(piece));
         }
         x_ += w;

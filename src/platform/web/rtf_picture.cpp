@@ -2,11 +2,10 @@
 
 #include "platform/gfx/dib.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <array>
 #include <span>
+#include <stb_image.h>
 
 namespace platform {
 namespace {
@@ -119,10 +118,10 @@ bool isMetafile(Format f) {
 
 // One side of the box in pixels: the goal, else the natural size, scaled.
 int boxSide(int goalTwips, int natural, bool himetric, int imageSide, int scale) {
-    int64_t twips = goalTwips > 0                ? int64_t(goalTwips)
-                    : natural > 0 && himetric    ? int64_t(natural) * 1440 / 2540
-                    : natural > 0                ? int64_t(natural) * 15
-                                                 : int64_t(imageSide) * 15;
+    int64_t twips = goalTwips > 0             ? int64_t(goalTwips)
+                    : natural > 0 && himetric ? int64_t(natural) * 1440 / 2540
+                    : natural > 0             ? int64_t(natural) * 15
+                                              : int64_t(imageSide) * 15;
     twips = twips * (scale > 0 ? scale : 100) / 100;
     return int(std::clamp<int64_t>(twips / 15, 0, kMaxRtfPictureSide));
 }
@@ -182,9 +181,8 @@ void RtfPictureData::addBinary(std::string_view bytes) {
         bytes_.append(bytes);
 }
 
-std::shared_ptr<const RichTextPicture> makeRtfPicture(const RtfPictureSpec& spec,
-                                                      const RtfPictureData& data,
-                                                      int64_t& pixelBudget) {
+std::shared_ptr<const RichTextPicture>
+makeRtfPicture(const RtfPictureSpec& spec, const RtfPictureData& data, int64_t& pixelBudget) {
     auto picture = std::make_shared<RichTextPicture>();
     picture->kind = kindName(spec.format);
     std::optional<RgbaImage> image;

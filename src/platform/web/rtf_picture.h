@@ -18,20 +18,20 @@
 namespace platform {
 
 inline constexpr size_t kMaxRtfPictureBytes = size_t(16) << 20;
-inline constexpr int kMaxRtfPictureSide = 4096;          // box and bitmap, in pixels
+inline constexpr int kMaxRtfPictureSide = 4096; // box and bitmap, in pixels
 inline constexpr int64_t kMaxRtfPicturePixels = int64_t(2048) * 2048;
 inline constexpr int64_t kMaxRtfDocumentPixels = int64_t(4096) * 4096;
 
 struct RtfPictureSpec {
     enum class Format : uint8_t { Unknown, Dib, Ddb, Wmf, Emf, Png, Jpeg, Mac, Os2 };
     Format format = Format::Unknown;
-    int width = 0;  // \picw, \pich: pixels for bitmaps, hundredths of a mm for metafiles
+    int width = 0; // \picw, \pich: pixels for bitmaps, hundredths of a mm for metafiles
     int height = 0;
     int goalWidth = 0; // \picwgoal, \pichgoal: twips
     int goalHeight = 0;
     int scaleX = 100; // \picscalex, \picscaley: percent
     int scaleY = 100;
-    int ddbBitsPixel = 1; // \wbmbitspixel
+    int ddbBitsPixel = 1;  // \wbmbitspixel
     int ddbWidthBytes = 0; // \wbmwidthbytes; 0: the width's, rounded up to 16 bits
 };
 
@@ -56,8 +56,7 @@ private:
 // scale, its pixels when the format is one we draw and the data is sound.
 // `pixelBudget` is what the document may still decode; a picture that does
 // not fit in it keeps its box only, and what it decodes is taken from it.
-std::shared_ptr<const RichTextPicture> makeRtfPicture(const RtfPictureSpec& spec,
-                                                      const RtfPictureData& data,
-                                                      int64_t& pixelBudget);
+std::shared_ptr<const RichTextPicture>
+makeRtfPicture(const RtfPictureSpec& spec, const RtfPictureData& data, int64_t& pixelBudget);
 
 } // namespace platform

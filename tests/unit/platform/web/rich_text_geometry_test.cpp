@@ -79,7 +79,8 @@ TEST(RichTextGeometry, TabStopsAndHangingIndents) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs24 \\pard" + c.body + "\\par}";
+        std::string rtf =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs24 \\pard" + c.body + "\\par}";
         RichTextLayout l = lay(rtf);
         Found f = find(l, c.word);
         ASSERT_TRUE(f);
@@ -95,8 +96,9 @@ TEST(RichTextGeometry, TabStopsAndHangingIndents) {
             EXPECT_NEAR(p.x + p.inkWidth / 2, c.x, 1);
             break;
         case DecimalAt:
-            EXPECT_EQ(p.x + widthOf(p, std::string_view(p.text).substr(0, p.text.find_first_of(".,"))),
-                      c.x);
+            EXPECT_EQ(
+                p.x + widthOf(p, std::string_view(p.text).substr(0, p.text.find_first_of(".,"))),
+                c.x);
             break;
         }
     }
@@ -112,9 +114,9 @@ TEST(RichTextGeometry, HangingParagraphWrapsAtItsIndent) {
         words += "word" + std::to_string(i) + " ";
     RichTextLayout l = lay("{\\rtf1\\pard\\fi-360\\li360 \\bullet\\tab " + words + "\\par}", 200);
     ASSERT_GT(l.lines.size(), 2u);
-    EXPECT_EQ(l.lines[0].pieces.at(0).x, 0);      // the bullet
-    EXPECT_EQ(l.lines[0].pieces.at(1).x, 24);     // its text
-    EXPECT_EQ(l.lines[1].pieces.at(0).x, 24);     // and the lines below
+    EXPECT_EQ(l.lines[0].pieces.at(0).x, 0);  // the bullet
+    EXPECT_EQ(l.lines[0].pieces.at(1).x, 24); // its text
+    EXPECT_EQ(l.lines[1].pieces.at(0).x, 24); // and the lines below
     EXPECT_EQ(l.lines[2].pieces.at(0).x, 24);
 }
 
@@ -322,8 +324,8 @@ TEST_F(RichTextPaint, RaisedAndLoweredTextSitsOnItsOwnBaseline) {
 
 TEST_F(RichTextPaint, PicturesFillTheirBoxOnTheBaseline) {
     // A 2 x 2 picture: red, green over blue, white; shown 30 x 30 (450 twips).
-    std::string dib = testsupport::hex(testsupport::dib24(
-        2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
+    std::string dib =
+        testsupport::hex(testsupport::dib24(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
     show("{\\rtf1\\fs24 X{\\pict\\dibitmap0\\picw2\\pich2\\picwgoal450\\pichgoal450 " + dib +
          "}Y{\\pict\\wmetafile8\\picw1270\\pich635 0100}\\par}");
     const RichTextLayout& l = view.layout();
@@ -368,8 +370,9 @@ TEST_F(RichTextPaint, FixturePicturesAreDrawnInTheirBoxes) {
                 // The centre of the box shows the centre of the picture.
                 const RgbaImage& image = p.picture->image;
                 int top = line.y + line.ascent - p.rise - p.picture->height;
-                Pixel expected = image.pixels[size_t(image.height / 2 * image.width + image.width / 2)] &
-                                 0xFFFFFF;
+                Pixel expected =
+                    image.pixels[size_t(image.height / 2 * image.width + image.width / 2)] &
+                    0xFFFFFF;
                 EXPECT_EQ(pixel(p.x + p.width / 2, top + p.picture->height / 2), expected);
                 ++drawn;
             }

@@ -45,16 +45,17 @@ TEST(RtfPicture, KindsAndBoxes) {
         {"DIB scaled", "\\dibitmap0\\picwgoal600\\pichgoal600\\picscalex50\\picscaley200 " + red2x2,
          "dib", 20, 80, 2},
         {"DIB without a size takes its own", "\\dibitmap0 " + red2x2, "dib", 2, 2, 2},
-        {"DIB data in binary", "\\dibitmap0\\picw2\\pich2\\bin" +
-                                   std::to_string(dib24(2, 2, {0, 0, 0, 0}).size()) + " " +
-                                   dib24(2, 2, {0, 0, 0, 0}),
+        {"DIB data in binary",
+         "\\dibitmap0\\picw2\\pich2\\bin" + std::to_string(dib24(2, 2, {0, 0, 0, 0}).size()) + " " +
+             dib24(2, 2, {0, 0, 0, 0}),
          "dib", 2, 2, 2},
         // Windows 3 device bitmaps: 1 bit, rows of 2 bytes (16 pixels).
-        {"1-bit device bitmap", "\\wbitmap0\\picw16\\pich2\\wbmbitspixel1\\wbmplanes1\\wbmwidthbytes2 "
-                                "ff00 00ff",
+        {"1-bit device bitmap",
+         "\\wbitmap0\\picw16\\pich2\\wbmbitspixel1\\wbmplanes1\\wbmwidthbytes2 "
+         "ff00 00ff",
          "wbitmap", 16, 2, 16},
-        {"24-bit device bitmap", "\\wbitmap0\\picw1\\pich1\\wbmbitspixel24\\wbmwidthbytes4 0000ff00",
-         "wbitmap", 1, 1, 1},
+        {"24-bit device bitmap",
+         "\\wbitmap0\\picw1\\pich1\\wbmbitspixel24\\wbmwidthbytes4 0000ff00", "wbitmap", 1, 1, 1},
         {"PNG", std::string("\\pngblip\\picwgoal180\\pichgoal180 ") + kPng, "png", 12, 12, 12},
         // Metafiles keep their box: \picw in hundredths of a millimetre.
         {"metafile", "\\wmetafile8\\picw2540\\pich1270 0100090000", "wmf", 96, 48, 0},
@@ -63,8 +64,10 @@ TEST(RtfPicture, KindsAndBoxes) {
         {"enhanced metafile", "\\emfblip\\picwgoal1440\\pichgoal720 0100", "emf", 96, 48, 0},
         // Damaged data: the box only.
         {"DIB cut short", "\\dibitmap0\\picw2\\pich2 " + red2x2.substr(0, 100), "dib", 2, 2, 0},
-        {"device bitmap cut short", "\\wbitmap0\\picw16\\pich4\\wbmbitspixel1 ff00", "wbitmap", 16, 4, 0},
-        {"8-bit device bitmap (no palette)", "\\wbitmap0\\picw1\\pich1\\wbmbitspixel8 0000", "wbitmap", 1, 1, 0},
+        {"device bitmap cut short", "\\wbitmap0\\picw16\\pich4\\wbmbitspixel1 ff00", "wbitmap", 16,
+         4, 0},
+        {"8-bit device bitmap (no palette)", "\\wbitmap0\\picw1\\pich1\\wbmbitspixel8 0000",
+         "wbitmap", 1, 1, 0},
         {"PNG damaged", "\\pngblip\\picw12\\pich12 89504e470d0a1a0a00", "png", 12, 12, 0},
         // Sizes from the file are bounded: no box beyond 4096 pixels, no
         // allocation for a header that claims more than it holds.
@@ -74,7 +77,8 @@ TEST(RtfPicture, KindsAndBoxes) {
         {"huge scale", "\\dibitmap0\\picwgoal150\\pichgoal150\\picscalex99999999 " + red2x2, "dib",
          4096, 10, 2},
         {"DIB header claims 2^31 pixels",
-         "\\dibitmap0\\picw2\\pich2 " + hex(dib24(2, 2, {0, 0, 0, 0}).replace(4, 4, "\xff\xff\xff\x7f")),
+         "\\dibitmap0\\picw2\\pich2 " +
+             hex(dib24(2, 2, {0, 0, 0, 0}).replace(4, 4, "\xff\xff\xff\x7f")),
          "dib", 2, 2, 0},
         {"device bitmap claims 2^31 pixels",
          "\\wbitmap0\\picw2147483647\\pich2147483647\\wbmbitspixel1 ff", "wbitmap", 4096, 4096, 0},
@@ -93,18 +97,18 @@ TEST(RtfPicture, KindsAndBoxes) {
 }
 
 TEST(RtfPicture, PixelsOfTheBitmapKinds) {
-    auto dib = picturesOf(readRtf("{\\rtf1{\\pict\\dibitmap0 " +
-                                  hex(dib24(2, 1, {0x123456, 0xABCDEF})) + "}}"));
+    auto dib = picturesOf(
+        readRtf("{\\rtf1{\\pict\\dibitmap0 " + hex(dib24(2, 1, {0x123456, 0xABCDEF})) + "}}"));
     ASSERT_EQ(dib.size(), 1u);
     EXPECT_EQ(dib[0]->image.pixels, (std::vector<uint32_t>{0xFF123456, 0xFFABCDEF}));
     // A monochrome device bitmap: 1 is white, rows top first.
-    auto ddb = picturesOf(
-        readRtf("{\\rtf1{\\pict\\wbitmap0\\picw2\\pich2\\wbmbitspixel1\\wbmwidthbytes2 8000 4000}}"));
+    auto ddb = picturesOf(readRtf(
+        "{\\rtf1{\\pict\\wbitmap0\\picw2\\pich2\\wbmbitspixel1\\wbmwidthbytes2 8000 4000}}"));
     ASSERT_EQ(ddb.size(), 1u);
     EXPECT_EQ(ddb[0]->image.pixels,
               (std::vector<uint32_t>{0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF}));
-    auto png = picturesOf(readRtf(std::string("{\\rtf1{\\pict\\jpegblip 00}{\\pict\\pngblip ") +
-                                  kPng + "}}"));
+    auto png = picturesOf(
+        readRtf(std::string("{\\rtf1{\\pict\\jpegblip 00}{\\pict\\pngblip ") + kPng + "}}"));
     ASSERT_EQ(png.size(), 2u);
     EXPECT_EQ(png[0]->image.width, 0); // not a JPEG
     ASSERT_EQ(png[1]->image.pixels.size(), 144u);
@@ -126,13 +130,16 @@ TEST(RtfPicture, WordsShapePictureIsShownOnceAndOthersSkipped) {
         {"an unknown starred group", "{\\*\\unknownthing{\\pict\\dibitmap0 " + red + "}}", {}},
         {"a picture in a skipped destination", "{\\*\\shpinst{\\pict\\dibitmap0 " + red + "}}", {}},
         {"shppict inside a skipped group stays skipped",
-         "{\\*\\unknownthing{\\*\\shppict{\\pict\\dibitmap0 " + red + "}}}", {}},
-        {"an object's result", "{\\object\\objemb{\\*\\objclass Paint.Picture}{\\*\\objdata 0102}"
-                               "{\\result{\\pict\\wmetafile8\\picwgoal150\\pichgoal150 01}}}",
+         "{\\*\\unknownthing{\\*\\shppict{\\pict\\dibitmap0 " + red + "}}}",
+         {}},
+        {"an object's result",
+         "{\\object\\objemb{\\*\\objclass Paint.Picture}{\\*\\objdata 0102}"
+         "{\\result{\\pict\\wmetafile8\\picwgoal150\\pichgoal150 01}}}",
          {"wmf"}},
         {"hidden", "{\\v{\\pict\\dibitmap0 " + red + "}}", {}},
         {"a picture in the font table",
-         "{\\fonttbl{\\f0{\\pict\\dibitmap0 " + red + "}Arial;}}", {}},
+         "{\\fonttbl{\\f0{\\pict\\dibitmap0 " + red + "}Arial;}}",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
