@@ -149,7 +149,7 @@ public:
     int run(int y) {
         y_ = y;
         std::vector<Atom> atoms = atomsOf(p_);
-        for (size_t i = 0; i < atoms.size();)
+        for (size_t i = 0; i < atoms.size() && y_ < kMaxRichTextHeight;)
             i = placeFrom(atoms, i);
         finishLine();
         return y_;
@@ -361,6 +361,8 @@ RichTextLayout layoutRichText(const RichTextDocument& doc, int width, RichTextFo
     int y = 0;
     int defaultTab = std::max(twipsToPixels(doc.defaultTab), 1);
     for (const Paragraph& p : doc.paragraphs) {
+        if (y >= kMaxRichTextHeight)
+            break;
         y += twipsToPixels(p.spaceBefore);
         y = ParagraphLayout(p, width, defaultTab, fonts, out).run(y);
         y += twipsToPixels(p.spaceAfter);

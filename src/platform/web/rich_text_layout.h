@@ -56,6 +56,10 @@ std::string faceWithoutScript(const std::string& face);
 // The shift of a style's baseline in pixels, up when positive.
 int baselineRise(const TextStyle& style);
 
+// Lines stop below this height: a hostile document of tall pictures or huge
+// fonts must not run the pixel counts past what an int holds.
+inline constexpr int kMaxRichTextHeight = 1 << 28;
+
 RichTextLayout layoutRichText(const RichTextDocument& doc, int width, RichTextFonts& fonts);
 
 } // namespace platform

@@ -155,6 +155,17 @@ TEST(RichTextGeometry, FixturesSetBulletsAndTabsWhereTheirWritersDid) {
     EXPECT_NEAR(count.piece->x + count.piece->inkWidth / 2, 144, 1);
 }
 
+TEST(RichTextGeometry, TallDocumentsStopBeforeTheirHeightOverflows) {
+    // 70,000 boxes of 4096 pixels would be 286,720,000 pixels high.
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 70000; ++i)
+        rtf += "{\\pict\\wmetafile8\\picwgoal99999\\pichgoal99999 01}";
+    RichTextLayout l = lay(rtf + "\\par}");
+    EXPECT_GE(l.height, kMaxRichTextHeight);
+    EXPECT_LE(l.height, kMaxRichTextHeight + 4096);
+    EXPECT_LT(l.lines.size(), 70000u);
+}
+
 // ---- raised and lowered text ----------------------------------------------
 
 TEST(RichTextGeometry, SuperscriptSubscriptAndBaselineShifts) {
