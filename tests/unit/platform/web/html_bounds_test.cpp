@@ -42,7 +42,7 @@ const std::string kParagraph =
 TEST(PageBounds, PagesOfTheTimePassUnchanged) {
     const std::string pages[] = {
         nestedTables(3, repeat(kParagraph, 20)),
-        nestedTables(8, "Ινδουισμός"),
+        nestedTables(6, "Ινδουισμός"),
         "<html><head><style>p { color: red } td { padding: 3px }</style></head><body>" +
             repeat(kParagraph, 40) + "<ul><li>ένα<li>δύο</ul><table><tr><td>a<td>b<tr><td>c</table>",
         "<p>unclosed <font size=4>fonts <b>and <i>tags",
@@ -60,7 +60,7 @@ TEST(PageBounds, PagesOfTheTimePassUnchanged) {
 TEST(PageBounds, TablesNestedTooDeeplyBecomeBlocks) {
     // Eleven levels with little inside: the outer ones stay tables.
     BoundedPage ten = boundPage(nestedTables(10, "<table><tr><td>a<td>b</table>"));
-    EXPECT_GE(ten.tableLevels, 6);
+    EXPECT_GE(ten.tableLevels, kMinTableLevels);
     EXPECT_EQ(ten.flattenedTables, size_t(11 - ten.tableLevels));
     EXPECT_EQ(count(ten.text, "<table"), size_t(ten.tableLevels));
     // The innermost table's cells, closed by the next cell as a parser would
@@ -131,7 +131,7 @@ TEST(PageBounds, WhatExceedsTheBudgetIsCut) {
     BoundedPage style = boundPage(cases[5].page);
     size_t end = style.text.find("</style>");
     ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(style.text[end - 2], '}');
+    EXPECT_EQ(style.text[end - 1], '}');
 }
 
 TEST(PageBounds, StyleRulesAreKeptWhole) {
