@@ -311,11 +311,13 @@ void HtmlView::layoutPage() {
     showScrollBar(kScrollBarHorizontal, false);
     Rect full = clientRect();
     page_->layout(full.size());
-    if (page_->height() > full.height()) {
+    if (!page_->wantsScrollBars()) {
+        // <body scroll=no>: the page is cut at the view's edges.
+    } else if (page_->height() > full.height()) {
         showScrollBar(kScrollBarVertical, true);
         page_->layout(clientRect().size());
     }
-    if (page_->width() > clientRect().width()) {
+    if (page_->wantsScrollBars() && page_->width() > clientRect().width()) {
         showScrollBar(kScrollBarHorizontal, true);
         if (!hasScrollBar(kScrollBarVertical) && page_->height() > clientRect().height()) {
             showScrollBar(kScrollBarVertical, true);
