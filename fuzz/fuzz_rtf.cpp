@@ -13,9 +13,17 @@ std::string describe(const platform::RichTextDocument& doc) {
     for (const platform::Paragraph& p : doc.paragraphs) {
         out += char(p.alignment);
         out += std::to_string(p.leftIndent) + "," + std::to_string(p.firstLineIndent) + "|";
+        for (const platform::TabStop& t : p.tabs)
+            out += std::to_string(int(t.kind)) + "@" + std::to_string(t.position) + "|";
         for (const platform::TextRun& r : p.runs) {
+            if (r.picture)
+                out += "pict " + r.picture->kind + std::to_string(r.picture->width) + "x" +
+                       std::to_string(r.picture->height) + "/" +
+                       std::to_string(r.picture->image.pixels.size()) + "|";
             out += r.style.face + std::to_string(r.style.halfPoints) + char('0' + r.style.bold) +
-                   char('0' + r.style.italic) + char('0' + r.style.underline) +
+                   char('0' + r.style.italic) + char('0' + int(r.style.underline)) +
+                   char('0' + int(r.style.strike)) + char('0' + int(r.style.position)) +
+                   std::to_string(r.style.raise) +
                    (r.style.color ? std::to_string(r.style.color->red) : "-") + ":" + r.text + "|";
         }
         out += "\n";

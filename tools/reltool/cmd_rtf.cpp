@@ -34,12 +34,32 @@ void printRuns(const platform::RichTextDocument& doc) {
         std::cout << "paragraph " << ++n << " " << alignmentName(p.alignment)
                   << " left=" << p.leftIndent << " right=" << p.rightIndent
                   << " first=" << p.firstLineIndent << " before=" << p.spaceBefore
-                  << " after=" << p.spaceAfter << "\n";
+                  << " after=" << p.spaceAfter;
+        for (const platform::TabStop& t : p.tabs)
+            std::cout << " tab=" << "LCRD"[int(t.kind)] << t.position;
+        std::cout << "\n";
         for (const platform::TextRun& r : p.runs) {
             const platform::TextStyle& s = r.style;
             std::cout << "  run face=\"" << s.face << "\" size=" << s.halfPoints / 2
                       << (s.halfPoints % 2 ? ".5" : "") << (s.bold ? " bold" : "")
-                      << (s.italic ? " italic" : "") << (s.underline ? " underline" : "");
+                      << (s.italic ? " italic" : "");
+            static const char* const underlines[] = {"",       " underline",  " underline=word",
+                                                     " underline=double", " underline=dotted",
+                                                     " underline=dash", " underline=thick",
+                                                     " underline=wave"};
+            std::cout << underlines[int(s.underline)]
+                      << (s.strike == platform::Strike::Single   ? " strike"
+                          : s.strike == platform::Strike::Double ? " strike=double"
+                                                                 : "")
+                      << (s.position == platform::VerticalPosition::Super ? " super"
+                          : s.position == platform::VerticalPosition::Sub ? " sub"
+                                                                          : "");
+            if (s.raise)
+                std::cout << " raise=" << s.raise;
+            if (r.picture)
+                std::cout << " picture=" << r.picture->kind << " box=" << r.picture->width << "x"
+                          << r.picture->height
+                          << (r.picture->image.width > 0 ? " drawn" : " box-only");
             if (s.color) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "#%02x%02x%02x", s.color->red, s.color->green,

@@ -11,6 +11,79 @@ namespace {
 constexpr int kMargin = 1; // between the border and the text
 constexpr int kLineStep = 16;
 
+// A horizontal line from x0 to x1 at y, `thickness` high; `on` and `period`
+// make it dashed (a pixel's place counts from the left of the view, so the
+// pieces of one line join up).
+void hLine(DeviceContext& dc, int x0, int x1, int y, int thickness, ColorRef color, int on = 0,
+           int period = 0) {
+    Brush b = Brush::solid(color);
+    if (period <= 0) {
+        dc.fillRect({x0, y, x1, y + thickness}, b);
+        return;
+    }
+    for (int x = x0; x < x1; ++x)
+        if (((x % period) + period) % period < on)
+            dc.fillRect({x, y, x + 1, y + thickness}, b);
+}
+
+void drawDecorations(DeviceContext& dc, const RichTextPiece& piece, int left, int baseline,
+                     ColorRef color) {
+    const FontMetrics& m = piece.font->metrics();
+    const int t = std::max(1, m.height / 14);
+    const int x0 = left + piece.x;
+    const int x1 = x0 + (piece.underline == Underline::Word ? piece.inkWidth : piece.width);
+    const int y = baseline + 1;
+    switch (piece.underline) {
+    case Underline::None:
+        break;
+    case Underline::Single:
+    case Underline::Word:
+        hLine(dc, x0, x1, y, t, color);
+        break;
+    case Underline::Double:
+        hLine(dc, x0, x1, y, t, color);
+        hLine(dc, x0, x1, y + t + 1, t, color);
+        break;
+    case Underline::Dotted:
+        hLine(dc, x0, x1, y, t, color, 1, 2);
+        break;
+    case Underline::Dash:
+        hLine(dc, x0, x1, y, t, color, 4, 6);
+        break;
+    case Underline::Thick:
+        hLine(dc, x0, x1, y, 2 * t, color);
+        break;
+    case Underline::Wave:
+        hLine(dc, x0, x1, y, t, color, 2, 4);
+        hLine(dc, x0 + 2, x1, y + t, t, color, 2, 4);
+        break;
+    }
+    if (piece.strike == Strike::None)
+        return;
+    const int middle = baseline - m.ascent / 3;
+    if (piece.strike == Strike::Single) {
+        hLine(dc, x0, x0 + piece.width, middle, t, color);
+    } else {
+        hLine(dc, x0, x0 + piece.width, middle - t, t, color);
+        hLine(dc, x0, x0 + piece.width, middle + t, t, color);
+    }
+}
+
+// A picture in its box; one without pixels is the box's outline.
+void drawPicture(DeviceContext& dc, const RichTextPiece& piece, int left, int baseline) {
+    const RichTextPicture& pic = *piece.picture;
+    Rect box{left + piece.x, baseline - pic.height, left + piece.x + pic.width, baseline};
+    if (pic.image.width > 0) {
+        drawRgbaImage(dc, pic.image, box);
+        return;
+    }
+    Brush grey = Brush::solid(rgb(128, 128, 128));
+    dc.fillRect({box.left, box.top, box.right, std::min(box.top + 1, box.bottom)}, grey);
+    dc.fillRect({box.left, std::max(box.bottom - 1, box.top), box.right, box.bottom}, grey);
+    dc.fillRect({box.left, box.top, std::min(box.left + 1, box.right), box.bottom}, grey);
+    dc.fillRect({std::max(box.right - 1, box.left), box.top, box.right, box.bottom}, grey);
+}
+
 } // namespace
 
 RichTextView::RichTextView() = default;
@@ -97,12 +170,19 @@ void RichTextView::onPaint(DeviceContext& dc, const Rect& area) {
         if (top >= area.bottom || top + line.height <= area.top)
             continue;
         for (const RichTextPiece& piece : line.pieces) {
-            FontPtr previous = dc.selectFont(piece.font);
-            if (!selected)
-                oldFont = previous, selected = true;
-            dc.setTextColor(piece.color.value_or(rgb(0, 0, 0)));
-            int baseline = top + line.ascent;
-            dc.textOut({inner.left + piece.x, baseline - piece.font->metrics().ascent}, piece.text);
+            int baseline = top + line.ascent - piece.rise;
+            ColorRef ink = piece.color.value_or(rgb(0, 0, 0));
+            if (piece.picture) {
+                drawPicture(dc, piece, inner.left, baseline);
+            } else {
+                FontPtr previous = dc.selectFont(piece.font);
+                if (!selected)
+                    oldFont = previous, selected = true;
+                dc.setTextColor(ink);
+                dc.textOut({inner.left + piece.x, baseline - piece.font->metrics().ascent},
+                           piece.text);
+            }
+            drawDecorations(dc, piece, inner.left, baseline, ink);
         }
     }
     if (selected)

@@ -17,10 +17,17 @@ enum class RtfWord : uint8_t {
     // font and colour tables
     FontCharset, FontCodePage, Red, Green, Blue,
     // character formatting
-    Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Hidden, ColorIndex,
+    Plain, Font, FontSize, Bold, Italic, Underline, UnderlineWord, UnderlineDouble,
+    UnderlineDotted, UnderlineDash, UnderlineThick, UnderlineWave, UnderlineNone,
+    Strike, StrikeDouble, Super, Sub, NoSuperSub, Up, Down, Hidden, ColorIndex,
     // paragraph formatting
     ParagraphDefault, AlignLeft, AlignCenter, AlignRight, AlignJustify,
     LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter,
+    TabPosition, TabRight, TabCenter, TabDecimal, TabBar, DefaultTab,
+    // pictures: the destination, what the data is, and its sizes
+    Picture, ShapePicture, PictureDib, PictureDdb, PictureWmf, PictureEmf, PicturePng,
+    PictureJpeg, PictureMac, PictureOs2, PictureWidth, PictureHeight, PictureGoalWidth,
+    PictureGoalHeight, PictureScaleX, PictureScaleY, DdbBitsPixel, DdbWidthBytes,
     // text
     InTable, Paragraph, Row, Line, Tab, Cell, Special,
 };

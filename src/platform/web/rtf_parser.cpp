@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxTwips = 31680; // 22 inches: the widest page a word processor allows
-constexpr size_t kMaxFaceBytes = 64;
 constexpr int kSymbolCharset = 2;
 
 int twips(bool hasParam, int32_t param) {
@@ -21,6 +20,13 @@ int twips(bool hasParam, int32_t param) {
 bool flagOn(bool hasParam, int32_t param) {
     return !hasParam || param != 0;
 }
+
+// \upN and \dnN in half points, 3 points when no number is given.
+int halfPointsUp(bool hasParam, int32_t param) {
+    return hasParam ? std::clamp<int32_t>(param, 0, 3276) : 6;
+}
+
+constexpr size_t kMaxTabStops = 64;
 
 } // namespace
 
@@ -52,6 +58,8 @@ void RtfParser::groupClose() {
         --overflow_;
         return;
     }
+    if (pictureDepth_ > 0 && stack_.size() == pictureDepth_)
+        finishPicture();
     if (stack_.size() == 1) {
         // The document's own group: whatever follows it is not part of it.
         if (!paragraph_.runs.empty())
@@ -78,12 +86,20 @@ void RtfParser::controlWord(std::string_view name, bool hasParam, int32_t param)
         --unicodeSkipLeft_;
         return;
     }
-    Destination d = group().destination;
-    if (d == Destination::Skip)
-        return;
-
     char32_t special = 0;
-    switch (RtfWord w = lookupRtfWord(name, &special)) {
+    RtfWord w = lookupRtfWord(name, &special);
+    Destination d = group().destination;
+    if (d == Destination::Skip) {
+        // A starred group we can show after all: Word's picture of a shape.
+        if (group().starred && w == RtfWord::ShapePicture)
+            group().destination = Destination::Body;
+        group().starred = false;
+        return;
+    }
+    if (d == Destination::Picture)
+        return pictureWord(w, hasParam, param);
+
+    switch (w) {
     case RtfWord::Ansi:
         return;
     case RtfWord::AnsiCodePage:
@@ -120,6 +136,16 @@ void RtfParser::controlWord(std::string_view name, bool hasParam, int32_t param)
         return;
     case RtfWord::SkipDestination:
         group().destination = Destination::Skip;
+        return;
+    case RtfWord::Picture:
+        if (d != Destination::Body || pictureDepth_ > 0) {
+            group().destination = Destination::Skip;
+            return;
+        }
+        group().destination = Destination::Picture;
+        pictureSpec_ = {};
+        pictureData_ = {};
+        pictureDepth_ = stack_.size();
         return;
     default:
         if (d == Destination::FontTable)
@@ -158,10 +184,42 @@ void RtfParser::bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t 
         chr.italic = flagOn(hasParam, param);
         break;
     case RtfWord::Underline:
-        chr.underline = flagOn(hasParam, param);
+    case RtfWord::UnderlineWord:
+    case RtfWord::UnderlineDouble:
+    case RtfWord::UnderlineDotted:
+    case RtfWord::UnderlineDash:
+    case RtfWord::UnderlineThick:
+    case RtfWord::UnderlineWave: {
+        constexpr Underline kinds[] = {Underline::Single, Underline::Word,   Underline::Double,
+                                       Underline::Dotted, Underline::Dash,   Underline::Thick,
+                                       Underline::Wave};
+        Underline kind = kinds[int(word) - int(RtfWord::Underline)];
+        chr.underline = flagOn(hasParam, param) ? kind : Underline::None;
         break;
+    }
     case RtfWord::UnderlineNone:
-        chr.underline = false;
+        chr.underline = Underline::None;
+        break;
+    case RtfWord::Strike:
+        chr.strike = flagOn(hasParam, param) ? Strike::Single : Strike::None;
+        break;
+    case RtfWord::StrikeDouble:
+        chr.strike = flagOn(hasParam, param) ? Strike::Double : Strike::None;
+        break;
+    case RtfWord::Super:
+    case RtfWord::Sub:
+        chr.position = !flagOn(hasParam, param) ? VerticalPosition::Baseline
+                       : word == RtfWord::Super ? VerticalPosition::Super
+                                                : VerticalPosition::Sub;
+        break;
+    case RtfWord::NoSuperSub:
+        chr.position = VerticalPosition::Baseline;
+        break;
+    case RtfWord::Up:
+        chr.raise = halfPointsUp(hasParam, param);
+        break;
+    case RtfWord::Down:
+        chr.raise = -halfPointsUp(hasParam, param);
         break;
     case RtfWord::Hidden:
         chr.hidden = flagOn(hasParam, param);
@@ -199,6 +257,27 @@ void RtfParser::bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t 
     case RtfWord::SpaceAfter:
         para.spaceAfter = std::max(0, twips(hasParam, param));
         break;
+    case RtfWord::TabRight:
+        para.nextTab = TabKind::Right;
+        break;
+    case RtfWord::TabCenter:
+        para.nextTab = TabKind::Center;
+        break;
+    case RtfWord::TabDecimal:
+        para.nextTab = TabKind::Decimal;
+        break;
+    case RtfWord::TabPosition:
+        if (hasParam)
+            addTabStop(para, twips(true, param));
+        para.nextTab = TabKind::Left;
+        break;
+    case RtfWord::TabBar: // a bar drawn at a place, not a stop
+        para.nextTab = TabKind::Left;
+        break;
+    case RtfWord::DefaultTab:
+        if (hasParam && param > 0)
+            document_.defaultTab = std::clamp<int32_t>(param, 15, kMaxTwips);
+        break;
     case RtfWord::InTable:
         para.inTable = true;
         break;
@@ -231,6 +310,18 @@ void RtfParser::bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t 
     setCharFormat(chr);
 }
 
+void RtfParser::addTabStop(ParaFormat& para, int position) {
+    if (position < 0)
+        return;
+    TabStop stop{position, para.nextTab};
+    auto at = std::lower_bound(para.tabs.begin(), para.tabs.end(), position,
+                               [](const TabStop& t, int p) { return t.position < p; });
+    if (at != para.tabs.end() && at->position == position)
+        *at = stop; // the same place again: the later kind
+    else if (para.tabs.size() < kMaxTabStops)
+        para.tabs.insert(at, stop);
+}
+
 void RtfParser::controlSymbol(char symbol) {
     if (!active())
         return;
@@ -244,7 +335,10 @@ void RtfParser::controlSymbol(char symbol) {
         return;
     }
     if (symbol == '*') {
-        // An ignorable destination: none of those carries text we show.
+        // An ignorable destination: we show none of those but Word's shape
+        // picture, which the next word names.
+        if (group().destination != Destination::Skip)
+            group().starred = true;
         group().destination = Destination::Skip;
         return;
     }
@@ -282,9 +376,17 @@ void RtfParser::text(std::string_view bytes) {
     case Destination::ColorTable:
         colorTableText(bytes);
         break;
+    case Destination::Picture:
+        pictureData_.addHex(bytes);
+        break;
     case Destination::Skip:
         break;
     }
+}
+
+void RtfParser::binary(std::string_view bytes) {
+    if (active() && group().destination == Destination::Picture)
+        pictureData_.addBinary(bytes);
 }
 
 void RtfParser::unicodeChar(int32_t value) {
@@ -313,73 +415,6 @@ void RtfParser::unicodeChar(int32_t value) {
         addChar(c);
 }
 
-// ---- font and colour tables -----------------------------------------------
-
-void RtfParser::fontTableWord(std::string_view name, bool hasParam, int32_t param) {
-    RtfWord w = lookupRtfWord(name);
-    if (w == RtfWord::Font && hasParam) {
-        tableFont_ = param;
-        tableFontDepth_ = stack_.size();
-        fonts_[param]; // defined, even if it never gets a name
-        return;
-    }
-    auto it = fonts_.find(tableFont_);
-    if (it == fonts_.end() || !hasParam)
-        return;
-    if (w == RtfWord::FontCharset)
-        it->second.charset = param;
-    else if (w == RtfWord::FontCodePage && isCodePageSupported(param))
-        it->second.codePage = param;
-}
-
-void RtfParser::fontTableText(std::string_view bytes) {
-    auto it = fonts_.find(tableFont_);
-    if (it == fonts_.end())
-        return;
-    Font& font = it->second;
-    size_t semicolon = bytes.find(';');
-    std::string_view part = bytes.substr(0, semicolon);
-    font.rawName.append(
-        part.substr(0, std::min(part.size(), kMaxFaceBytes * 4 - font.rawName.size())));
-    if (semicolon == std::string_view::npos)
-        return;
-    std::string face = codePageToUtf8(font.rawName, codePageOf(tableFont_));
-    face = std::string(trim(face));
-    if (face.size() > kMaxFaceBytes) {
-        size_t cut = kMaxFaceBytes;
-        while (cut > 0 && (uint8_t(face[cut]) & 0xC0) == 0x80)
-            --cut; // not inside a character
-        face.resize(cut);
-    }
-    font.face = std::move(face);
-    font.rawName.clear();
-    tableFont_ = -1;
-    styleDirty_ = true;
-}
-
-void RtfParser::colorTableText(std::string_view bytes) {
-    for (char c : bytes) {
-        if (c != ';')
-            continue;
-        colors_.push_back(colorGiven_ ? std::optional<RgbColor>(colorBuilding_) : std::nullopt);
-        colorBuilding_ = {};
-        colorGiven_ = false;
-    }
-    styleDirty_ = true;
-}
-
-const RtfParser::Font* RtfParser::findFont(int number) const {
-    auto it = fonts_.find(number);
-    return it == fonts_.end() ? nullptr : &it->second;
-}
-
-int RtfParser::codePageOf(int fontNumber) const {
-    const Font* f = findFont(fontNumber);
-    if (!f)
-        return documentCodePage_;
-    return f->codePage ? f->codePage : codePageOfCharset(f->charset, documentCodePage_);
-}
-
 // ---- text into paragraphs -------------------------------------------------
 
 void RtfParser::setCharFormat(const CharFormat& f) {
@@ -398,6 +433,9 @@ TextStyle RtfParser::resolveStyle() const {
     s.bold = chr.bold;
     s.italic = chr.italic;
     s.underline = chr.underline;
+    s.strike = chr.strike;
+    s.position = chr.position;
+    s.raise = chr.raise;
     if (chr.color >= 0 && size_t(chr.color) < colors_.size())
         s.color = colors_[size_t(chr.color)];
     return s;
@@ -430,6 +468,25 @@ void RtfParser::addChar(char32_t c) {
 void RtfParser::addUtf8(std::string_view utf8) {
     if (group().chr.hidden)
         return;
+    settle();
+    if (paragraph_.runs.empty() || paragraph_.runs.back().picture ||
+        (checkRunStyle_ && !(paragraph_.runs.back().style == style_)))
+        paragraph_.runs.push_back(TextRun{{}, style_, nullptr});
+    checkRunStyle_ = false;
+    paragraph_.runs.back().text.append(utf8);
+}
+
+void RtfParser::addPicture(std::shared_ptr<const RichTextPicture> picture) {
+    flushBytes();
+    if (group().chr.hidden)
+        return;
+    settle();
+    paragraph_.runs.push_back(TextRun{std::string(kObjectMark), style_, std::move(picture)});
+}
+
+// What goes in before the next text or picture: a cut surrogate pair's mark,
+// a table cell's break, and the style in force.
+void RtfParser::settle() {
     if (highSurrogate_) {
         highSurrogate_ = 0;
         addChar(0xFFFD);
@@ -444,10 +501,6 @@ void RtfParser::addUtf8(std::string_view utf8) {
         styleDirty_ = false;
         checkRunStyle_ = true;
     }
-    if (paragraph_.runs.empty() || (checkRunStyle_ && !(paragraph_.runs.back().style == style_)))
-        paragraph_.runs.push_back(TextRun{{}, style_});
-    checkRunStyle_ = false;
-    paragraph_.runs.back().text.append(utf8);
 }
 
 void RtfParser::endParagraph() {
@@ -463,6 +516,7 @@ void RtfParser::endParagraph() {
     paragraph_.firstLineIndent = f.firstLineIndent;
     paragraph_.spaceBefore = f.spaceBefore;
     paragraph_.spaceAfter = f.spaceAfter;
+    paragraph_.tabs = f.tabs;
     document_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = Paragraph{};
     pendingBreak_ = 0;
@@ -472,6 +526,8 @@ void RtfParser::endParagraph() {
 RichTextDocument RtfParser::finish() {
     if (!done_ && !stack_.empty()) {
         overflow_ = 0;
+        if (pictureDepth_ > 0)
+            finishPicture();
         flushBytes();
         if (highSurrogate_ || !paragraph_.runs.empty())
             endParagraph();

@@ -5,6 +5,7 @@
 
 #include "platform/web/rich_text.h"
 #include "platform/web/rtf_keywords.h"
+#include "platform/web/rtf_picture.h"
 #include "platform/web/rtf_tokenizer.h"
 
 #include <optional>
@@ -26,6 +27,7 @@ public:
     void controlSymbol(char symbol) override;
     void hexByte(uint8_t byte) override;
     void text(std::string_view bytes) override;
+    void binary(std::string_view bytes) override;
 
     // Closes the last paragraph and hands the document over.
     RichTextDocument finish();
@@ -37,7 +39,10 @@ private:
         int halfPoints = 24;
         bool bold = false;
         bool italic = false;
-        bool underline = false;
+        Underline underline = Underline::None;
+        Strike strike = Strike::None;
+        VerticalPosition position = VerticalPosition::Baseline;
+        int raise = 0;       // half points
         bool hidden = false; // \v: text for other readers, not shown
         int color = 0;       // index into the colour table; 0 is usually "auto"
         bool operator==(const CharFormat&) const = default;
@@ -47,13 +52,16 @@ private:
         int leftIndent = 0, rightIndent = 0, firstLineIndent = 0;
         int spaceBefore = 0, spaceAfter = 0;
         bool inTable = false;
+        std::vector<TabStop> tabs;
+        TabKind nextTab = TabKind::Left; // \tqr, \tqc, \tqdec: the kind of the next \tx
     };
-    enum class Destination : uint8_t { Body, FontTable, ColorTable, Skip };
+    enum class Destination : uint8_t { Body, FontTable, ColorTable, Picture, Skip };
     struct Group {
         CharFormat chr;
         ParaFormat para;
         Destination destination = Destination::Body;
         int unicodeSkip = 1; // \ucN: bytes of fallback after each \uN
+        bool starred = false; // \* began the group: its destination may still be one we read
     };
     struct Font {
         std::string rawName; // bytes up to the ';', in the font's code page
@@ -66,6 +74,9 @@ private:
     Group& group() { return stack_.back(); }
 
     void bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t param);
+    void pictureWord(RtfWord word, bool hasParam, int32_t param);
+    void finishPicture();
+    void addTabStop(ParaFormat& para, int position);
     void fontTableWord(std::string_view name, bool hasParam, int32_t param);
     void fontTableText(std::string_view bytes);
     void colorTableText(std::string_view bytes);
@@ -74,7 +85,9 @@ private:
     void addBytes(std::string_view bytes);
     void flushBytes();
     void addUtf8(std::string_view utf8);
+    void settle();
     void addChar(char32_t c);
+    void addPicture(std::shared_ptr<const RichTextPicture> picture);
     void endParagraph();
     void setCharFormat(const CharFormat& f);
 
@@ -98,6 +111,12 @@ private:
     std::vector<std::optional<RgbColor>> colors_;
     RgbColor colorBuilding_;
     bool colorGiven_ = false;
+
+    // The picture being read, and the depth of the group its \pict is in.
+    RtfPictureSpec pictureSpec_;
+    RtfPictureData pictureData_;
+    size_t pictureDepth_ = 0;
+    int64_t pixelBudget_ = kMaxRtfDocumentPixels;
 
     std::string pending_; // text bytes not yet converted from the code page
     // Tables are shown as a paragraph per row, cells apart by tabs: the break

@@ -54,7 +54,7 @@ private:
     void endLine() {
         Paragraph p;
         if (!line_.empty())
-            p.runs.push_back(TextRun{cp1253ToUtf8(line_), TextStyle{}});
+            p.runs.push_back(TextRun{cp1253ToUtf8(line_), TextStyle{}, nullptr});
         document_.paragraphs.push_back(std::move(p));
         line_.clear();
     }

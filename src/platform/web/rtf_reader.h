@@ -1,10 +1,13 @@
 #pragma once
 // Reads rich text (RTF) into a RichTextDocument: fonts and their character
-// sets, colours, bold, italic, underline, sizes, paragraphs with alignment and
-// indents, \'xx escapes in the font's or the document's code page (Windows
-// Greek, 1253, unless the document says otherwise) and \uN characters.
-// Destinations it does not show (pictures, style sheets, document info, any
-// \* group) are skipped, and control words it does not know are ignored.
+// sets, colours, bold, italic, the kinds of underline, strike-through,
+// superscript, subscript and raised or lowered text, sizes, paragraphs with
+// alignment, indents and tab stops, the default tab stop, \'xx escapes in the
+// font's or the document's code page (Windows Greek, 1253, unless the
+// document says otherwise), \uN characters and pictures (rtf_picture.h), Word's
+// shape pictures in place of their fallbacks. Destinations it does not show
+// (style sheets, document info, any other \* group) are skipped, and control
+// words it does not know are ignored.
 //
 // The reader takes its input in pieces, as a file is streamed in, and never
 // fails: a damaged document yields what could be read. Input that does not

@@ -47,8 +47,8 @@ void RtfTokenizer::emitWord() {
                                             std::numeric_limits<int32_t>::max()));
     }
     state_ = State::Text;
-    // The data of \binN follows the delimiter directly; it is skipped here so
-    // that no byte of it is taken for RTF.
+    // The data of \binN follows the delimiter directly; it is passed on as it
+    // is, so that no byte of it is taken for RTF.
     if (name == "bin" && hasParam_ && param > 0)
         binaryLeft_ = uint64_t(param), state_ = State::Binary;
     sink_.controlWord(name, hasParam_, param);
@@ -156,6 +156,7 @@ void RtfTokenizer::feed(std::string_view bytes) {
             break;
         case State::Binary: {
             uint64_t n = std::min<uint64_t>(binaryLeft_, bytes.size() - i);
+            sink_.binary(bytes.substr(i, size_t(n)));
             binaryLeft_ -= n;
             i += size_t(n);
             if (binaryLeft_ == 0)

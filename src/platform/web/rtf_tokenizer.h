@@ -2,7 +2,8 @@
 // The lexical layer of RTF: braces, control words with their numeric
 // parameter, control symbols, \'xx escapes and plain text. It is fed in pieces
 // of any size (a file arrives chunk by chunk), so everything that can straddle
-// two pieces is kept in its state. Binary data after \binN is skipped here.
+// two pieces is kept in its state. Binary data after \binN goes to the sink as
+// it is, never taken for RTF.
 
 #include <cstdint>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     virtual void hexByte(uint8_t byte) = 0;
     // Never holds a brace, a backslash, CR or LF.
     virtual void text(std::string_view bytes) = 0;
+    // The bytes of \binN, in as many pieces as they arrived in.
+    virtual void binary(std::string_view) {}
 };
 
 inline constexpr size_t kMaxRtfWordLength = 32;

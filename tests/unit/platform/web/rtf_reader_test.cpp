@@ -19,11 +19,30 @@ std::string describe(const RichTextDocument& doc) {
     for (const Paragraph& p : doc.paragraphs) {
         out += "P" + std::to_string(int(p.alignment)) + " " + std::to_string(p.leftIndent) + "," +
                std::to_string(p.rightIndent) + "," + std::to_string(p.firstLineIndent) + "," +
-               std::to_string(p.spaceBefore) + "," + std::to_string(p.spaceAfter) + "\n";
+               std::to_string(p.spaceBefore) + "," + std::to_string(p.spaceAfter);
+        for (const TabStop& t : p.tabs)
+            out += " tab" + std::string(1, "LCRD"[int(t.kind)]) + std::to_string(t.position);
+        out += "\n";
         for (const TextRun& r : p.runs) {
             const TextStyle& s = r.style;
             out += "  [" + s.face + " " + std::to_string(s.halfPoints) + (s.bold ? " b" : "") +
-                   (s.italic ? " i" : "") + (s.underline ? " u" : "");
+                   (s.italic ? " i" : "");
+            if (s.underline != Underline::None)
+                out += " u" + (s.underline == Underline::Single
+                                   ? std::string()
+                                   : std::string(1, "-swd.-tw"[int(s.underline)]));
+            if (s.strike != Strike::None)
+                out += s.strike == Strike::Single ? " strike" : " striked";
+            if (s.position != VerticalPosition::Baseline)
+                out += s.position == VerticalPosition::Super ? " super" : " sub";
+            if (s.raise)
+                out += " up" + std::to_string(s.raise);
+            if (r.picture)
+                out += " pict " + r.picture->kind + " " + std::to_string(r.picture->width) + "x" +
+                       std::to_string(r.picture->height) +
+                       (r.picture->image.width ? " image " + std::to_string(r.picture->image.width) +
+                                                     "x" + std::to_string(r.picture->image.height)
+                                               : "");
             if (s.color)
                 out += " #" + std::to_string(s.color->red) + "." + std::to_string(s.color->green) +
                        "." + std::to_string(s.color->blue);
@@ -180,8 +199,78 @@ TEST(RtfReader, CharacterAndParagraphFormatting) {
                              "P0 0,0,0,0,0\n"
                              "  [Arial 24] right left again\n"
                              "P3 0,0,0,0,0\n"
+                             // A metafile without a size: an empty box, its data no text.
+                             "  [Arial 24 pict wmf 0x0] \xEF\xBF\xBC\n"
                              "  [Times New Roman 24 #255.0.0] red\n"
                              "  [Times New Roman 24] none auto\tt\nl\xC2\xA0nb\n");
+}
+
+TEST(RtfReader, UnderlineStrikeAndBaselineWords) {
+    struct Case {
+        const char* words;
+        const char* style; // of the run "x", as describe() writes it
+    };
+    const Case cases[] = {
+        {"\\ul", "[ 24 u]"},          {"\\ul0", "[ 24]"},
+        {"\\ulw", "[ 24 uw]"},        {"\\uldb", "[ 24 ud]"},
+        {"\\uld", "[ 24 u.]"},        {"\\uldash", "[ 24 u-]"},
+        {"\\ulldash", "[ 24 u-]"},    {"\\ulth", "[ 24 ut]"},
+        {"\\ulwave", "[ 24 uw]"},     {"\\uldb\\ulnone", "[ 24]"},
+        {"\\uld\\ul0", "[ 24]"},      {"\\strike", "[ 24 strike]"},
+        {"\\strike\\strike0", "[ 24]"}, {"\\striked1", "[ 24 striked]"},
+        {"\\striked1\\striked0", "[ 24]"}, {"\\super", "[ 24 super]"},
+        {"\\sub", "[ 24 sub]"},       {"\\super\\sub", "[ 24 sub]"},
+        {"\\super\\nosupersub", "[ 24]"}, {"\\up", "[ 24 up6]"},
+        {"\\up10", "[ 24 up10]"},     {"\\dn4", "[ 24 up-4]"},
+        {"\\up99999", "[ 24 up3276]"}, {"\\dn-5", "[ 24]"},
+        {"\\up6\\up0", "[ 24]"},
+        {"\\ul\\strike\\super\\up6\\plain", "[ 24]"},
+    };
+    for (const Case& c : cases) {
+        std::string d = describe(readRtf(std::string("{\\rtf1 ") + c.words + " x\\par}"));
+        EXPECT_EQ(d, std::string("P0 0,0,0,0,0\n  ") + c.style + " x\n") << c.words;
+    }
+    // Underline and \\ulwave share a letter in describe(): tell them apart.
+    EXPECT_EQ(readRtf("{\\rtf1\\ulwave x}").paragraphs[0].runs[0].style.underline, Underline::Wave);
+    EXPECT_EQ(readRtf("{\\rtf1\\ulw x}").paragraphs[0].runs[0].style.underline, Underline::Word);
+}
+
+TEST(RtfReader, TabStopsAndTheDefaultStop) {
+    struct Case {
+        const char* words;
+        const char* tabs; // as describe() writes them
+    };
+    const Case cases[] = {
+        {"\\tx720\\tx1440", " tabL720 tabL1440"},
+        {"\\tqr\\tx2880\\tqc\\tx1000\\tqdec\\tx4000", " tabC1000 tabR2880 tabD4000"},
+        // The kind goes with the next stop only.
+        {"\\tqr\\tx100\\tx200", " tabR100 tabL200"},
+        // A bar tab is no stop and takes the kind with it.
+        {"\\tqr\\tb500\\tx600", " tabL600"},
+        {"\\tx500\\tqc\\tx500", " tabC500"},
+        {"\\tx-100\\tx", ""},
+        {"\\tx100\\pard\\tx300", " tabL300"},
+        {"\\tx99999", " tabL31680"},
+    };
+    for (const Case& c : cases) {
+        RichTextDocument doc = readRtf(std::string("{\\rtf1\\pard") + c.words + " x\\par}");
+        EXPECT_EQ(describe(doc), std::string("P0 0,0,0,0,0") + c.tabs + "\n  [ 24] x\n") << c.words;
+    }
+    // Stops belong to the paragraph they end, and a group gives them back.
+    RichTextDocument doc = readRtf("{\\rtf1\\pard\\tx100 a\\par{\\tx200 b\\par}c\\par}");
+    ASSERT_EQ(doc.paragraphs.size(), 3u);
+    EXPECT_EQ(doc.paragraphs[1].tabs.size(), 2u);
+    EXPECT_EQ(doc.paragraphs[2].tabs, (std::vector<TabStop>{{100, TabKind::Left}}));
+    // No more than 64 stops.
+    std::string many = "{\\rtf1 ";
+    for (int i = 1; i <= 200; ++i)
+        many += "\\tx" + std::to_string(i * 10);
+    EXPECT_EQ(readRtf(many + " x\\par}").paragraphs[0].tabs.size(), 64u);
+    // The document's default stop: 720 twips unless \\deftab says otherwise.
+    EXPECT_EQ(readRtf("{\\rtf1 x}").defaultTab, 720);
+    EXPECT_EQ(readRtf("{\\rtf1\\deftab360 x}").defaultTab, 360);
+    EXPECT_EQ(readRtf("{\\rtf1\\deftab0 x}").defaultTab, 720);
+    EXPECT_EQ(readRtf("{\\rtf1\\deftab1 x}").defaultTab, 15);
 }
 
 TEST(RtfReader, FontNamesSplitOverGroupsOrEndedByTheirGroup) {
@@ -232,16 +321,20 @@ TEST(RtfReader, FedInPiecesReadsAsWhole) {
     rtf = TempDir::read(kFixtures + "pandoc_greek.rtf");
     rtf.insert(rtf.size() - 2,
                "{\\f1\\fcharset161 x}\\'c1\\'e8\\u-3913?\\bin4 }{}\\b\\'e4\\fs-\\fs30 x");
-    const std::string whole = describe(readRtf(rtf));
-    std::mt19937 random(7);
-    for (int round = 0; round < 30; ++round) {
-        RtfReader reader;
-        for (size_t pos = 0; pos < rtf.size();) {
-            size_t n = round == 0 ? 1 : std::uniform_int_distribution<size_t>(1, 40)(random);
-            reader.feed(std::string_view(rtf).substr(pos, n));
-            pos += n;
+    // The word processors' documents, with their pictures' data cut anywhere.
+    for (const std::string& doc :
+         {rtf, TempDir::read(kFixtures + "wordpad_greek.rtf"), TempDir::read(kFixtures + "word_greek.rtf")}) {
+        const std::string whole = describe(readRtf(doc));
+        std::mt19937 random(7);
+        for (int round = 0; round < 30; ++round) {
+            RtfReader reader;
+            for (size_t pos = 0; pos < doc.size();) {
+                size_t n = round == 0 ? 1 : std::uniform_int_distribution<size_t>(1, 40)(random);
+                reader.feed(std::string_view(doc).substr(pos, n));
+                pos += n;
+            }
+            ASSERT_EQ(describe(reader.finish()), whole) << "round " << round;
         }
-        ASSERT_EQ(describe(reader.finish()), whole) << "round " << round;
     }
     // Plain text, too, however its line ends fall.
     const std::string plain = "\xc1\r\n\xe2\rthird\n\nlast";
