@@ -127,6 +127,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const BackendOptions& options, std:
 }
 
 SdlBackend::~SdlBackend() {
+    for (SDL_Cursor*& c : cursors_)
+        if (c)
+            SDL_FreeCursor(c);
     if (texture_)
         SDL_DestroyTexture(texture_);
     if (renderer_)
@@ -207,6 +210,32 @@ void SdlBackend::confinePointer(std::optional<Rect> r) {
     int bottom = toWindow(r->bottom, fit_.dest.top, fit_.dest.height(), logical_.cy, wh, oh);
     SDL_Rect rect{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
     SDL_SetWindowMouseRect(window_, &rect);
+}
+
+void SdlBackend::setCursor(CursorShape shape) {
+    if (shape == cursor_)
+        return;
+    cursor_ = shape;
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (shape) {
+    case CursorShape::Hand:
+        id = SDL_SYSTEM_CURSOR_HAND;
+        break;
+    case CursorShape::SizeWestEast:
+        id = SDL_SYSTEM_CURSOR_SIZEWE;
+        break;
+    case CursorShape::SizeNorthSouth:
+        id = SDL_SYSTEM_CURSOR_SIZENS;
+        break;
+    case CursorShape::Arrow:
+        break;
+    }
+    SDL_Cursor*& cursor = cursors_[static_cast<int>(shape)];
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(id);
+    // A display without that cursor keeps the one it has.
+    if (cursor)
+        SDL_SetCursor(cursor);
 }
 
 bool SdlBackend::setFullScreen(bool on) {
