@@ -5,10 +5,12 @@
 #include "platform/base/lz_expand.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_address.h"
+#include "platform/web/html_bounds.h"
 #include "platform/web/html_charset.h"
 #include "platform/web/presentational.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -184,7 +186,11 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
             return;
         }
     }
-    std::string text = htmlToUtf8(*bytes);
+    BoundedPage bounded = boundPage(htmlToUtf8(*bytes));
+    if (bounded.cut || bounded.droppedTags || bounded.stylesCut)
+        std::fprintf(stderr, "%s: the page is too large or too deeply nested; only part of it is shown\n",
+                     path->c_str());
+    const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
     if (outline.tooDeep) {
         showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.");

@@ -246,12 +246,14 @@ TEST_F(HtmlViewTest, RefreshAndHostilePagesGoThroughTheSamePaths) {
     EXPECT_TRUE(view.isFrameset());
     EXPECT_LT(events.size(), 400u);
 
-    // Nesting too deep to lay out, and a picture that claims 60,000 x 60,000.
+    // Nesting too deep to lay out is shown as deep as it can be, and a
+    // picture that claims 60,000 x 60,000.
     std::string deep;
     for (int i = 0; i < 100000; ++i)
         deep += "<div>";
-    ASSERT_TRUE(view.navigate(dir.write("deep.html", deep)));
-    EXPECT_TRUE(view.showsError());
+    ASSERT_TRUE(view.navigate(dir.write("deep.html", deep + "end")));
+    EXPECT_FALSE(view.showsError());
+    EXPECT_NE(view.page()->text().find("end"), std::string::npos);
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xEA\x60\0\0\xEA\x60\x08\x06\0\0\0", 29);
     dir.write("huge.png", png + std::string(64, '\0'));
     ASSERT_TRUE(view.navigate(dir.write("huge.html", "<p>a<img src=huge.png>b</p>")));

@@ -1,0 +1,508 @@
+#include "platform/web/html_bounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Measured on litehtml 0.6, per word or tag of a page: making the document
+// (parsing, styles) costs about four times what one layout of it costs when
+// flat, and the view lays a page out twice when it needs a scroll bar. Each
+// level of nested tables multiplies the layout work of what it holds by 2.3,
+// and both costs grow with how deep the element lies, by about its depth
+// over sixteen.
+constexpr double kBuildCost = 4.0;
+constexpr double kLayouts = 2.0;
+constexpr double kTableFactor = 2.3;
+constexpr double kDepthScale = 16.0;
+// A tag costs about two words; a stretch of text one unit a word.
+constexpr double kTagUnits = 2.0;
+// Every rule of the page's style sheets is matched against every element:
+// a pair costs about a twentieth of a unit.
+constexpr double kRuleCost = 0.055;
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool isAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+// Whether `s` is `lowerName` in any case.
+bool equalsLower(std::string_view s, std::string_view lowerName) {
+    if (s.size() != lowerName.size())
+        return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != lowerName[i])
+            return false;
+    return true;
+}
+
+int words(std::string_view text) {
+    int n = 0;
+    bool in = false;
+    for (char c : text) {
+        bool s = isSpace(c);
+        if (!s && !in)
+            ++n;
+        in = !s;
+    }
+    return n;
+}
+
+// Where a tag that starts at `lt` ends (one past its '>'), honouring quoted
+// attribute values; the text's end when it is not closed.
+size_t tagEnd(std::string_view t, size_t lt) {
+    size_t i = lt + 1;
+    while (i < t.size()) {
+        char c = t[i];
+        if (c == '>')
+            return i + 1;
+        if (c == '=') {
+            size_t j = i + 1;
+            while (j < t.size() && isSpace(t[j]))
+                ++j;
+            if (j < t.size() && (t[j] == '"' || t[j] == '\'')) {
+                size_t close = t.find(t[j], j + 1);
+                if (close == std::string_view::npos)
+                    return t.size();
+                i = close + 1;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return t.size();
+}
+
+// The tags whose nesting the pass models; the rest are Other.
+enum Kind { Other, P, Li, DdDt, Option, Td, Tr, Section, Table, Caption, KindCount };
+
+struct TagInfo {
+    Kind kind = Other;
+    bool isVoid = false;
+    bool rawText = false;     // its content is text up to its own end tag
+    bool closesP = false;     // its start tag closes an open paragraph
+};
+
+const TagInfo& infoOf(std::string_view lowerName) {
+    static const std::unordered_map<std::string_view, TagInfo> table = [] {
+        std::unordered_map<std::string_view, TagInfo> t;
+        for (std::string_view n : {"area", "base", "basefont", "bgsound", "br", "col", "embed",
+                                   "frame", "hr", "img", "image", "input", "isindex", "keygen",
+                                   "link", "meta", "param", "source", "spacer", "track", "wbr"})
+            t[n].isVoid = true;
+        for (std::string_view n : {"script", "style", "xmp", "iframe", "noembed", "noframes",
+                                   "textarea", "title"})
+            t[n].rawText = true;
+        for (std::string_view n : {"address", "blockquote", "center", "dir", "div", "dl",
+                                   "fieldset", "form", "h1", "h2", "h3", "h4", "h5", "h6", "hr",
+                                   "menu", "ol", "p", "pre", "ul", "li", "dd", "dt", "listing",
+                                   "plaintext", "table"})
+            t[n].closesP = true;
+        t["p"].kind = P;
+        t["li"].kind = Li;
+        t["dd"].kind = t["dt"].kind = DdDt;
+        t["option"].kind = Option;
+        t["td"].kind = t["th"].kind = Td;
+        t["tr"].kind = Tr;
+        t["tbody"].kind = t["thead"].kind = t["tfoot"].kind = Section;
+        t["table"].kind = Table;
+        t["caption"].kind = Caption;
+        return t;
+    }();
+    static const TagInfo other;
+    auto it = table.find(lowerName);
+    return it == table.end() ? other : it->second;
+}
+
+// What a unit costs inside that many levels of tables, before its depth.
+double weightAt(int level) {
+    static const std::array<double, kMaxTableLevels + 2> weights = [] {
+        std::array<double, kMaxTableLevels + 2> w{};
+        for (size_t i = 0; i < w.size(); ++i)
+            w[i] = kBuildCost + kLayouts * std::pow(kTableFactor, double(i));
+        return w;
+    }();
+    return weights[size_t(std::clamp(level, 0, kMaxTableLevels + 1))];
+}
+
+struct Open {
+    std::string name;
+    Kind kind = Other;
+    bool flattened = false; // a table part written as a block
+};
+
+// One pass over the page. With `write` it produces the bounded text;
+// without, it only weighs the page by table level.
+class Pass {
+public:
+    Pass(std::string_view text, int tableLevels, double budget, bool write)
+        : t_(text), levels_(tableLevels), budget_(budget), write_(write) {}
+
+    std::array<double, kMaxTableLevels + 2> unitsByLevel{};
+    BoundedPage result;
+
+    void run() {
+        size_t i = 0;
+        while (i < t_.size() && !result.cut) {
+            size_t lt = t_.find('<', i);
+            size_t textEnd = lt == std::string_view::npos ? t_.size() : lt;
+            if (textEnd > i)
+                text(t_.substr(i, textEnd - i));
+            if (lt == std::string_view::npos || result.cut)
+                break;
+            i = markup(lt);
+        }
+        result.cost = cost_;
+        result.tableLevels = levels_;
+    }
+
+private:
+    int level() const { return std::min(tables_, kMaxTableLevels + 1); }
+
+    double depthFactor() const { return 1.0 + double(stack_.size()) / kDepthScale; }
+
+    // What one unit costs here, with tables nested deeper than `levels`
+    // laid out as blocks.
+    double unitCost(int levels) const {
+        return weightAt(std::min(level(), levels)) * depthFactor();
+    }
+    double unitCost() const { return unitCost(levels_); }
+
+    bool spend(double units) {
+        double c = units * unitCost();
+        if (!write_) {
+            // Weighing: by table level, until even the fewest levels are
+            // over the budget.
+            unitsByLevel[size_t(level())] += units * depthFactor();
+            leastCost_ += units * unitCost(kMinTableLevels);
+            if (leastCost_ > budget_)
+                result.cut = true;
+        } else if (cost_ + c > budget_) {
+            result.cut = true;
+            return false;
+        }
+        cost_ += c;
+        return true;
+    }
+
+    void emit(std::string_view s) {
+        if (write_)
+            result.text += s;
+    }
+
+    void text(std::string_view s) {
+        // Cut between words, not inside a character.
+        if (!write_ || cost_ + words(s) * unitCost() <= budget_) {
+            spend(words(s));
+            emit(s);
+            return;
+        }
+        size_t i = 0;
+        while (i < s.size()) {
+            size_t j = i;
+            while (j < s.size() && isSpace(s[j]))
+                ++j;
+            while (j < s.size() && !isSpace(s[j]))
+                ++j;
+            if (!spend(1))
+                return;
+            emit(s.substr(i, j - i));
+            i = j;
+        }
+    }
+
+    size_t markup(size_t lt) {
+        std::string_view rest = t_.substr(lt);
+        if (rest.substr(0, 4) == "<!--") {
+            size_t end = t_.find("-->", lt + 4);
+            end = end == std::string_view::npos ? t_.size() : end + 3;
+            emit(t_.substr(lt, end - lt));
+            return end;
+        }
+        bool closing = rest.size() > 1 && rest[1] == '/';
+        size_t nameAt = lt + 1 + (closing ? 1 : 0);
+        if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
+            size_t end = t_.find('>', lt);
+            end = end == std::string_view::npos ? t_.size() : end + 1;
+            emit(t_.substr(lt, end - lt));
+            return end;
+        }
+        if (nameAt >= t_.size() || !isAlpha(t_[nameAt])) {
+            emit("<");
+            return lt + 1;
+        }
+        size_t nameEnd = nameAt;
+        while (nameEnd < t_.size() && !isSpace(t_[nameEnd]) && t_[nameEnd] != '/' &&
+               t_[nameEnd] != '>')
+            ++nameEnd;
+        name_.assign(t_.substr(nameAt, nameEnd - nameAt));
+        for (char& c : name_)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        const std::string& name = name_;
+        size_t end = tagEnd(t_, lt);
+        std::string_view tag = t_.substr(lt, end - lt);
+        std::string_view attributes = t_.substr(nameEnd, end - nameEnd);
+        if (closing) {
+            endTag(name, tag);
+        } else if (startTag(name, tag, attributes)) {
+            if (name == "plaintext") {
+                // Everything after it is text.
+                std::string_view after = t_.substr(end);
+                spend(words(after));
+                emit(after);
+                return t_.size();
+            }
+            if (infoOf(name).rawText)
+                return rawText(std::string(name), end);
+        }
+        return end;
+    }
+
+    // The content of <style>, <script> and the like, up to its end tag.
+    size_t rawText(const std::string& name, size_t from) {
+        size_t i = from;
+        size_t close = std::string_view::npos;
+        while ((i = t_.find("</", i)) != std::string_view::npos) {
+            if (equalsLower(t_.substr(i + 2, name.size()), name)) {
+                close = i;
+                break;
+            }
+            i += 2;
+        }
+        size_t stop = close == std::string_view::npos ? t_.size() : close;
+        std::string_view content = t_.substr(from, stop - from);
+        if (name == "style") {
+            content = styleWithin(content);
+        } else if (name == "textarea" || name == "title") {
+            spend(words(content));
+        }
+        emit(content);
+        if (close == std::string_view::npos) {
+            pop(stack_.size() - 1);
+            return t_.size();
+        }
+        size_t end = tagEnd(t_, close);
+        endTag(name, t_.substr(close, end - close));
+        return end;
+    }
+
+    // As much of a style sheet as the budget allows, whole rules only: each
+    // rule is matched against the elements before it here, and against
+    // those after it as they come.
+    std::string_view styleWithin(std::string_view css) {
+        size_t rules = size_t(std::count(css.begin(), css.end(), '{'));
+        double each = kRuleCost * double(tags_);
+        size_t keep = rules;
+        if (write_ && each > 0 && cost_ + each * double(rules) > budget_)
+            keep = size_t(std::max(0.0, (budget_ - cost_) / each));
+        if (keep < rules) {
+            result.stylesCut = true;
+            size_t end = 0;
+            for (size_t k = 0; k < keep && end != std::string_view::npos; ++k) {
+                end = css.find('}', end);
+                if (end != std::string_view::npos)
+                    ++end;
+            }
+            css = css.substr(0, end == std::string_view::npos ? css.size() : end);
+        }
+        cost_ += each * double(keep);
+        rules_ += keep;
+        return css;
+    }
+
+    // Pops the open elements from `index` up, closing the blocks that table
+    // parts became, which no parser would close by itself.
+    void pop(size_t index) {
+        while (stack_.size() > index) {
+            const Open& top = stack_.back();
+            if (top.flattened)
+                emit("</div>");
+            if (top.kind == Table)
+                --tables_;
+            --open_[top.kind];
+            --openNamed_[top.name];
+            stack_.pop_back();
+        }
+    }
+
+    // Closes the nearest open element of that kind, with all above it, when
+    // one is open below the nearest table (or, for a paragraph or list
+    // item, below the nearest cell). Counting what is open keeps this from
+    // searching a deep stack for what is not there.
+    bool closeOpen(Kind kind) {
+        if (open_[kind] == 0)
+            return false;
+        for (size_t k = stack_.size(); k-- > 0;) {
+            Kind here = stack_[k].kind;
+            if (here == kind) {
+                pop(k);
+                return true;
+            }
+            if (here == Table || ((kind == P || kind == Li || kind == DdDt) &&
+                                  (here == Td || here == Caption)))
+                return false;
+        }
+        return false;
+    }
+
+    // The open elements an HTML parser closes before this start tag.
+    void impliedEnds(const TagInfo& info) {
+        Kind kind = info.kind;
+        if (info.closesP)
+            closeOpen(P);
+        switch (kind) {
+        case Li:
+        case DdDt:
+        case Option:
+        case Td:
+            closeOpen(kind);
+            break;
+        case Tr:
+            if (!closeOpen(Tr))
+                closeOpen(Td);
+            break;
+        case Section:
+        case Caption:
+            if (!closeOpen(Section) && !closeOpen(Tr))
+                closeOpen(Td);
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool insideFlattenedTable() const {
+        if (open_[Table] == 0)
+            return false;
+        for (size_t k = stack_.size(); k-- > 0;)
+            if (stack_[k].kind == Table)
+                return stack_[k].flattened;
+        return false;
+    }
+
+    // False when the tag is dropped.
+    bool startTag(const std::string& name, std::string_view tag, std::string_view attributes) {
+        const TagInfo& info = infoOf(name);
+        Kind kind = info.kind;
+        impliedEnds(info);
+        if (name == "col" || name == "colgroup") {
+            if (insideFlattenedTable() || !spend(kTagUnits))
+                return false;
+            emit(tag);
+            return true;
+        }
+        bool isVoidTag = info.isVoid;
+        if (!isVoidTag && stack_.size() >= size_t(kMaxOpenElements)) {
+            ++dropped_[name];
+            ++result.droppedTags;
+            return false;
+        }
+        bool flatten = false;
+        if (kind == Table)
+            flatten = tables_ >= levels_;
+        else if (kind == Td || kind == Tr || kind == Section || kind == Caption)
+            flatten = insideFlattenedTable();
+        if (!spend(kTagUnits + kRuleCost * double(rules_)))
+            return false;
+        ++tags_;
+        if (flatten) {
+            if (kind == Table)
+                ++result.flattenedTables;
+            emit("<div");
+            emit(attributes);
+        } else {
+            emit(tag);
+        }
+        // A slash before '>' closes nothing in HTML but a void element.
+        if (!isVoidTag) {
+            stack_.push_back({name, kind, flatten});
+            ++open_[kind];
+            ++openNamed_[name];
+            if (kind == Table)
+                ++tables_;
+        }
+        return true;
+    }
+
+    void endTag(const std::string& name, std::string_view tag) {
+        auto d = dropped_.find(name);
+        if (d != dropped_.end() && d->second > 0) {
+            --d->second;
+            return;
+        }
+        std::ptrdiff_t k = -1;
+        auto named = openNamed_.find(name);
+        if (named != openNamed_.end() && named->second > 0) {
+            for (size_t j = stack_.size(); j-- > 0;) {
+                if (stack_[j].name == name) {
+                    k = std::ptrdiff_t(j);
+                    break;
+                }
+            }
+        }
+        if (k < 0) {
+            // A stray end tag: parsers ignore most of them; leave it be.
+            emit(tag);
+            return;
+        }
+        pop(size_t(k) + 1);
+        const Open& top = stack_.back();
+        emit(top.flattened ? std::string_view("</div>") : tag);
+        if (top.kind == Table)
+            --tables_;
+        --open_[top.kind];
+        --openNamed_[top.name];
+        stack_.pop_back();
+    }
+
+    std::string_view t_;
+    int levels_;
+    double budget_;
+    bool write_;
+    double cost_ = 0;
+    double leastCost_ = 0;
+    int tables_ = 0;
+    size_t tags_ = 0;
+    size_t rules_ = 0;
+    std::vector<Open> stack_;
+    std::array<size_t, KindCount> open_{};
+    std::unordered_map<std::string, size_t> openNamed_;
+    // Start tags dropped for their depth, by name: their end tags go too.
+    std::unordered_map<std::string, size_t> dropped_;
+    std::string name_;
+};
+
+double costAt(const std::array<double, kMaxTableLevels + 2>& units, int levels) {
+    double c = 0;
+    for (size_t level = 0; level < units.size(); ++level)
+        c += units[level] * weightAt(std::min(int(level), levels));
+    return c;
+}
+
+} // namespace
+
+BoundedPage boundPage(std::string_view utf8, double budget) {
+    Pass weigh(utf8, kMaxTableLevels + 1, budget, false);
+    weigh.run();
+    int levels = kMaxTableLevels;
+    if (weigh.result.cut)
+        levels = kMinTableLevels;
+    while (levels > kMinTableLevels && costAt(weigh.unitsByLevel, levels) > budget)
+        --levels;
+    Pass write(utf8, levels, budget, true);
+    write.result.text.reserve(utf8.size());
+    write.run();
+    return std::move(write.result);
+}
+
+} // namespace platform
