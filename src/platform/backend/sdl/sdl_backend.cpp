@@ -216,26 +216,18 @@ void SdlBackend::setCursor(CursorShape shape) {
     if (shape == cursor_)
         return;
     cursor_ = shape;
-    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
-    switch (shape) {
-    case CursorShape::Hand:
-        id = SDL_SYSTEM_CURSOR_HAND;
-        break;
-    case CursorShape::SizeWestEast:
-        id = SDL_SYSTEM_CURSOR_SIZEWE;
-        break;
-    case CursorShape::SizeNorthSouth:
-        id = SDL_SYSTEM_CURSOR_SIZENS;
-        break;
-    case CursorShape::Arrow:
-        break;
+    if (shape == CursorShape::Arrow) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        return;
     }
+    SDL_SystemCursor id = shape == CursorShape::SizeWestEast     ? SDL_SYSTEM_CURSOR_SIZEWE
+                          : shape == CursorShape::SizeNorthSouth ? SDL_SYSTEM_CURSOR_SIZENS
+                                                                 : SDL_SYSTEM_CURSOR_HAND;
     SDL_Cursor*& cursor = cursors_[static_cast<int>(shape)];
     if (!cursor)
         cursor = SDL_CreateSystemCursor(id);
-    // A display without that cursor keeps the one it has.
-    if (cursor)
-        SDL_SetCursor(cursor);
+    // A display without that cursor shows the arrow.
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
 }
 
 bool SdlBackend::setFullScreen(bool on) {
