@@ -46,6 +46,8 @@ int frameBorderOf(const GumboElement& e) {
     if (!a)
         return -1;
     std::string v = lowered(trim(a->value ? a->value : ""));
+    if (v.empty())
+        return -1;
     if (v == "no" || v == "0" || (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0])) &&
                                   std::strtol(v.c_str(), nullptr, 10) == 0))
         return 0;
