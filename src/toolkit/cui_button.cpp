@@ -1,5 +1,7 @@
 #include "toolkit/cui_button.h"
 
+#include "toolkit/paint_buffer.h"
+
 #include "platform/gfx/text_layout.h"
 
 using platform::DeviceContext;
@@ -218,12 +220,13 @@ void CCUIButton::onPaint(DeviceContext& dc, const Rect& area) {
         Paint(dc, area);
         return;
     }
-    platform::Surface memory(clientRect().width(), clientRect().height());
-    DeviceContext mdc(memory);
+    CPaintBuffer buffer(dc, clientRect(), {});
+    if (buffer.IsEmpty())
+        return;
     // Start from what is on screen so that clipped drawing keeps the rest.
-    mdc.bitBlt(clientRect(), dc, {0, 0}, platform::kSrcCopy);
-    Paint(mdc, area);
-    dc.bitBlt(clientRect(), mdc, {0, 0}, platform::kSrcCopy);
+    buffer.CopyFrom(dc);
+    Paint(buffer.Dc(), area);
+    buffer.CopyTo(dc);
 }
 
 void CCUIButton::Paint(DeviceContext& dc, const Rect& area) {

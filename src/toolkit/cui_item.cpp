@@ -2,49 +2,44 @@
 
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 bool CuiFieldReader::U16(uint16_t& out) {
-    if (r_.tell() > end_ || end_ - r_.tell() < 2)
-        return false;
-    auto v = r_.readU16();
-    if (!v)
-        return false;
-    out = *v;
-    return true;
+    unsigned char b[2] = {0, 0};
+    const size_t got = r_.read(b, sizeof b);
+    out = uint16_t(b[0] | b[1] << 8);
+    return got == sizeof b;
 }
 
 bool CuiFieldReader::I32(int32_t& out) {
-    if (r_.tell() > end_ || end_ - r_.tell() < 4)
-        return false;
-    auto v = r_.readI32();
-    if (!v)
-        return false;
-    out = *v;
-    return true;
+    unsigned char b[4] = {0, 0, 0, 0};
+    const size_t got = r_.read(b, sizeof b);
+    out = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                  uint32_t(b[3]) << 24);
+    return got == sizeof b;
 }
 
 bool CuiFieldReader::CountedString(std::string& out, size_t keep) {
     uint16_t length = 0;
-    if (!U16(length) || length == 0xFFFF)
+    if (!U16(length)) {
+        out.clear();
         return false;
+    }
     const size_t n = size_t(length) + 1;
-    if (r_.tell() > end_ || end_ - r_.tell() < n)
-        return false;
-    auto bytes = r_.view(r_.tell(), n);
-    if (!bytes)
-        return false;
-    const size_t zero = bytes->find('\0');
-    if (zero == std::string_view::npos)
-        return false;
-    out.assign(bytes->substr(0, std::min(zero, keep)));
-    r_.seek(r_.tell() + n);
-    return true;
+    const size_t start = r_.tell();
+    const size_t got = std::min(n, r_.size() - start);
+    std::string_view bytes = *r_.view(start, got);
+    r_.seek(start + got);
+    // Without its terminator the text is the L bytes.
+    bytes = bytes.substr(0, std::min(bytes.find('\0'), size_t(length)));
+    out.assign(bytes.substr(0, std::min(bytes.size(), keep)));
+    return got == n;
 }
 
 bool WriteCountedString(platform::RiffWriter& w, std::string_view bytes) {
-    if (bytes.size() > 0xFFFE)
+    if (bytes.size() > 0xFFFF)
         return false;
     w.writeU16(uint16_t(bytes.size()));
     w.write(bytes);
@@ -59,14 +54,18 @@ bool CCUIItem::Read(CuiFieldReader&) {
     return true;
 }
 
-void CCUIItem::SetName(std::string_view utf8) {
+std::string CCUIItem::StoredName(std::string_view utf8) {
     std::string stored = platform::utf8ToCp1253(utf8);
     const size_t zero = stored.find('\0');
     if (zero != std::string::npos)
         stored.resize(zero);
     if (stored.size() > kMaxName)
         stored.resize(kMaxName);
-    name_ = platform::cp1253ToUtf8(stored);
+    return platform::cp1253ToUtf8(stored);
+}
+
+void CCUIItem::SetName(std::string_view utf8) {
+    name_ = StoredName(utf8);
 }
 
 bool CCUIRect::Write(platform::RiffWriter& w) const {
@@ -81,11 +80,11 @@ bool CCUIRect::Write(platform::RiffWriter& w) const {
 
 bool CCUIRect::Read(CuiFieldReader& r) {
     uint16_t v[4];
+    bool whole = true;
     for (uint16_t& x : v)
-        if (!r.U16(x))
-            return false;
+        whole = r.U16(x) && whole;
     *static_cast<platform::Rect*>(this) = {v[0], v[1], v[2], v[3]};
-    return true;
+    return whole;
 }
 
 std::string CCUIRect::GetValueText() const {
@@ -109,10 +108,9 @@ bool CCUIString::Write(platform::RiffWriter& w) const {
 
 bool CCUIString::Read(CuiFieldReader& r) {
     std::string bytes;
-    if (!r.CountedString(bytes, 0xFFFF))
-        return false;
+    const bool whole = r.CountedString(bytes, 0xFFFF);
     value_ = platform::cp1253ToUtf8(bytes);
-    return true;
+    return whole;
 }
 
 std::unique_ptr<CCUIItem> CreateCuiItem(std::string_view className) {

@@ -12,25 +12,27 @@
 #include <string>
 #include <string_view>
 
-// Reads the fields of one chunk and never past its end.
+// Reads the fields of a chunk as the layout rules read them: straight on
+// through the file, whatever the chunk's declared size says, the way the
+// buffered file reader of the original format does. A field that the end of
+// the file cuts short keeps the bytes that are there; the missing ones read
+// as zero. Each read says whether its field was whole.
 class CuiFieldReader {
 public:
-    CuiFieldReader(platform::RiffReader& reader, size_t end) : r_(reader), end_(end) {}
+    explicit CuiFieldReader(platform::RiffReader& reader) : r_(reader) {}
 
     bool U16(uint16_t& out);
     bool I32(int32_t& out);
     // A counted string: a 16-bit length L, L bytes, a zero byte. The text
-    // ends at the first zero byte and keeps at most `keep` bytes. False when
-    // the L + 1 bytes are not all inside the chunk, none of them is zero, or
-    // L is 65535 (L + 1 does not fit the format's 16-bit count).
+    // ends at the first zero byte, or after the L bytes when their terminator
+    // is missing or not zero, and keeps at most `keep` bytes.
     bool CountedString(std::string& out, size_t keep);
 
 private:
     platform::RiffReader& r_;
-    size_t end_;
 };
 
-// Writes a counted string; false (nothing written) above 65534 bytes.
+// Writes a counted string; false (nothing written) above 65535 bytes.
 bool WriteCountedString(platform::RiffWriter& w, std::string_view bytes);
 
 class CCUIItem {
@@ -41,7 +43,8 @@ public:
     explicit CCUIItem(std::string_view name) { SetName(name); }
     virtual ~CCUIItem() = default;
 
-    // The value in its stored form; the base item has none.
+    // The value in its stored form; the base item has none. Read is false
+    // when the end of the file cut the value short (it keeps what was there).
     virtual bool Write(platform::RiffWriter& w) const;
     virtual bool Read(CuiFieldReader& r);
     // "generic", "rect", "number" or "string".
@@ -53,6 +56,10 @@ public:
     const std::string& GetName() const { return name_; }
     // Cut to 31 characters of the stored code page.
     void SetName(std::string_view utf8);
+    // A name as an item stores it: up to a zero byte, cut to 31 characters.
+    // Lookups cut the name they are given the same way, so a longer name
+    // finds the item stored under its first 31 characters.
+    static std::string StoredName(std::string_view utf8);
 
 private:
     std::string name_;

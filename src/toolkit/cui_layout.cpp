@@ -4,6 +4,7 @@
 #include "platform/base/riff.h"
 #include "platform/base/text.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -15,6 +16,22 @@ constexpr size_t kMaxClassName = 127;
 // The name as stored, converted and cut to what an item keeps.
 std::string nameOf(const std::string& bytes) {
     return platform::cp1253ToUtf8(bytes);
+}
+
+// Names are stored cut to 31 characters, so a longer name looked up is cut the
+// same way; a short one is compared as it is.
+std::string lookupName(std::string_view name) {
+    if (name.size() <= CCUIItem::kMaxName && name.find('\0') == std::string_view::npos)
+        return std::string(name);
+    return CCUIItem::StoredName(name);
+}
+
+// Moves past a chunk and its pad byte, as far as the file goes: the next
+// search starts there, and a chunk cut short by the end of the file simply
+// has nothing after it.
+void stepOver(platform::RiffReader& r, const platform::RiffChunk& chunk) {
+    const size_t end = chunk.end() + (chunk.size & 1);
+    r.seek(std::min(end, r.size()));
 }
 
 } // namespace
@@ -48,15 +65,16 @@ bool CCUILayout::LoadData(std::string bytes) {
     if (!riff || riff->dataOffset != 8 || riff->id != platform::kRiffId ||
         riff->formType != fourcc("rcui"))
         return fail("not a layout file (no RIFF \"rcui\" chunk at the start)");
-    if (riff->end() > r.size())
-        return fail("the RIFF chunk runs past the end of the file");
-
+    // Sizes that claim more than the file holds are no fault in themselves:
+    // chunks are looked for within the file as well as their parent, and only
+    // the picture has to be read whole.
     auto dib = r.descend(&*riff, fourcc("rdib"));
     if (!dib)
         return fail("no picture (\"rdib\" chunk)");
     auto block = r.view(dib->dataOffset, dib->size);
-    if (!block || dib->end() > riff->end() || !r.ascend(*dib))
+    if (!block)
         return fail("the picture chunk is cut short");
+    stepOver(r, *dib);
     std::string why;
     auto packed = CPackedDib::FromBlock(
         std::span(reinterpret_cast<const uint8_t*>(block->data()), block->size()), &why);
@@ -65,58 +83,43 @@ bool CCUILayout::LoadData(std::string bytes) {
 
     const size_t afterPicture = r.tell();
     if (auto list = r.descend(&*riff, platform::kListId, fourcc("rlst"))) {
-        if (list->end() > riff->end())
-            return fail("the rectangle list runs past the layout");
         while (auto chunk = r.descend(&*list, fourcc("rect"))) {
-            if (chunk->end() > list->end())
-                return fail("a rectangle runs past its list");
-            CuiFieldReader fields(r, chunk->end());
+            CuiFieldReader fields(r);
             auto rect = std::make_unique<CCUIRect>();
             std::string name;
-            if (!rect->Read(fields) || !fields.CountedString(name, CCUIItem::kMaxName))
-                return fail("a rectangle is cut short or malformed");
+            rect->Read(fields);
+            fields.CountedString(name, CCUIItem::kMaxName);
             rect->SetName(nameOf(name));
-            if (!r.ascend(*chunk))
-                return fail("a rectangle is cut short or malformed");
+            stepOver(r, *chunk);
             items_.push_front(std::move(rect));
         }
-        if (!r.ascend(*list))
-            return fail("the rectangle list is cut short");
+        stepOver(r, *list);
     } else {
         r.seek(afterPicture);
     }
 
     if (auto list = r.descend(&*riff, platform::kListId, fourcc("ilst"))) {
-        if (list->end() > riff->end())
-            return fail("the item list runs past the layout");
         while (auto chunk = r.descend(&*list, fourcc("item"))) {
-            if (chunk->end() > list->end())
-                return fail("an item runs past its list");
-            CuiFieldReader fields(r, chunk->end());
+            CuiFieldReader fields(r);
             std::string className, name;
-            if (!fields.CountedString(className, kMaxClassName) ||
-                !fields.CountedString(name, CCUIItem::kMaxName))
-                return fail("an item is cut short or malformed");
+            fields.CountedString(className, kMaxClassName);
+            fields.CountedString(name, CCUIItem::kMaxName);
             if (auto item = CreateCuiItem(className)) {
                 item->SetName(nameOf(name));
-                if (!item->Read(fields))
-                    return fail("the value of item \"" + item->GetName() +
-                                "\" is cut short or malformed");
+                item->Read(fields);
                 items_.push_front(std::move(item));
             }
-            if (!r.ascend(*chunk))
-                return fail("an item is cut short or malformed");
+            stepOver(r, *chunk);
         }
-        if (!r.ascend(*list))
-            return fail("the item list is cut short");
     }
     return true;
 }
 
 bool CCUILayout::FindRect(std::string_view name, CCUIRect& out) const {
+    const std::string stored = lookupName(name);
     for (const auto& item : items_) {
         const auto* rect = dynamic_cast<const CCUIRect*>(item.get());
-        if (rect && rect->GetName() == name) {
+        if (rect && rect->GetName() == stored) {
             out = *rect;
             return true;
         }
@@ -125,9 +128,10 @@ bool CCUILayout::FindRect(std::string_view name, CCUIRect& out) const {
 }
 
 const CCUIItem* CCUILayout::FindItem(std::string_view name, const std::type_info& cls) const {
+    const std::string stored = lookupName(name);
     for (const auto& item : items_) {
         const CCUIItem& it = *item;
-        if (typeid(it) == cls && it.GetName() == name)
+        if (typeid(it) == cls && it.GetName() == stored)
             return &it;
     }
     return nullptr;
@@ -186,8 +190,18 @@ bool CCUILayout::TileNamed(platform::DeviceContext& dc, const platform::Rect& ar
                          : area.left + ((r.left - area.left) / w) * w;
     const int y0 = bottom ? area.bottom - ((area.bottom - r.top) / h + 1) * h
                           : area.top + ((r.top - area.top) / h) * h;
-    for (int x = x0; x < r.right; x += w)
-        for (int y = y0; y < r.bottom; y += h) {
+    // Only tiles the context can show are drawn: a layout may give an area of
+    // 65535 pixels a side, and a tile of one pixel would be drawn billions of
+    // times. The grid stays anchored to the area.
+    const platform::Rect reach = r.intersect(dc.clipBox());
+    if (reach.isEmpty()) {
+        dc.selectClipRect(oldClip);
+        return true;
+    }
+    const int xs = x0 + std::max(0, (reach.left - x0) / w) * w;
+    const int ys = y0 + std::max(0, (reach.top - y0) / h) * h;
+    for (int x = xs; x < reach.right; x += w)
+        for (int y = ys; y < reach.bottom; y += h) {
             const platform::Rect to{x, y, x + w, y + h};
             picture_.Draw(dc, &to, &tile, nullptr, platform::kSrcCopy);
         }

@@ -1,5 +1,7 @@
 #include "toolkit/cui_slider.h"
 
+#include "toolkit/paint_buffer.h"
+
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -160,14 +162,15 @@ void CCUISlider::onPaint(DeviceContext& dc, const Rect& area) {
     const CCUILayout* layout = GetLayout();
     if (!layout || !layout->IsLoaded())
         return;
-    platform::Surface memory(backW_, backH_);
-    DeviceContext mdc(memory);
-    SelectLayoutPalette(mdc);
     Rect whole{0, 0, backW_, backH_};
+    CPaintBuffer buffer(dc, whole, area);
+    if (buffer.IsEmpty())
+        return;
+    DeviceContext& mdc = buffer.Dc();
+    SelectLayoutPalette(mdc);
     layout->Draw(mdc, whole, back_, nullptr, 0);
     Rect thumb = vertical_ ? Rect::fromSize({0, offset_}, {thumbW_, thumbH_})
                            : Rect::fromSize({offset_, 0}, {thumbW_, thumbH_});
     layout->Draw(mdc, thumb, thumb_, nullptr, CCUILayout::kTransparent);
-    Rect copy = area.isEmpty() ? whole : area.intersect(whole);
-    dc.bitBlt(copy, mdc, copy.topLeft(), platform::kSrcCopy);
+    buffer.CopyTo(dc);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/cui_tracker.h"
 
+#include "toolkit/paint_buffer.h"
+
 #include <algorithm>
 
 using platform::DeviceContext;
@@ -211,32 +213,21 @@ CSharedPalette* CCUITracker::GetSerfPalette() const {
     return layout_ && layout_->IsLoaded() ? layout_->Picture().GetPalette() : nullptr;
 }
 
-bool CCUITracker::onCreate() {
-    // Windows made at their size get no size message here.
-    onSize(clientRect().size());
-    return true;
-}
-
-void CCUITracker::onSize(platform::Size size) {
-    if (size.cx <= 0 || size.cy <= 0)
-        return;
-    if (!memory_ || memory_->size() != size)
-        memory_ = std::make_unique<platform::Surface>(size.cx, size.cy);
-}
-
 void CCUITracker::onPaint(DeviceContext& dc, const Rect& area) {
-    if (!memory_ || !layout_)
+    if (!layout_)
         return;
-    DeviceContext mdc(*memory_);
+    const Rect whole = clientRect();
+    CPaintBuffer buffer(dc, whole, area);
+    if (buffer.IsEmpty())
+        return;
+    DeviceContext& mdc = buffer.Dc();
     if (CSharedPalette* p = GetSerfPalette()) {
         mdc.selectPalette(p->GetPalette(), true);
         mdc.realizePalette();
     }
-    Rect whole = memory_->bounds();
-    Rect clip = area.isEmpty() ? whole : area;
+    Rect clip = buffer.Shown();
     layout_->Draw(mdc, whole, backRect_, &clip, 0);
     layout_->Draw(mdc, thumbRect_, pressed_ ? pressedSource_ : thumbSource_, nullptr,
                   transparentThumb_ ? CCUILayout::kTransparent : 0);
-    Rect copy = clip.intersect(whole);
-    dc.bitBlt(copy, mdc, copy.topLeft(), platform::kSrcCopy);
+    buffer.CopyTo(dc);
 }

@@ -70,8 +70,6 @@ public:
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext&) override { return true; }
-    bool onCreate() override;
-    void onSize(platform::Size size) override;
     void onLeftDown(platform::Point p, uint32_t keys) override;
     void onMouseMove(platform::Point p, uint32_t keys) override;
     void onLeftUp(platform::Point p, uint32_t keys) override;
@@ -94,5 +92,4 @@ private:
     int pixelsPerUnit_ = 0, halfUnit_ = 0, remainder_ = 0;
     int offset_ = 0;
     bool pressed_ = false;
-    std::unique_ptr<platform::Surface> memory_;
 };

@@ -74,9 +74,14 @@ check_refused() { # what, command...
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "$what: wrote to standard output"
 }
-head -c 300 "$work/a.cui" > "$work/cut.cui"
-check_refused "cut file" "$reltool" cui dump "$work/cut.cui"
-grep -q "cut.cui: the RIFF chunk runs past the end of the file" "$work/err" || fail "cut file reason: $(cat "$work/err")"
+head -c 100 "$work/a.cui" > "$work/cut.cui"
+check_refused "file cut inside its picture" "$reltool" cui dump "$work/cut.cui"
+grep -q "cut.cui: the picture chunk is cut short" "$work/err" || fail "cut file reason: $(cat "$work/err")"
+# Cut after its picture, a layout keeps what it holds, as the layout rules do.
+head -c 300 "$work/a.cui" > "$work/cut_late.cui"
+"$reltool" cui dump "$work/cut_late.cui" > "$work/out" 2> "$work/err" || fail "file cut after its picture: $(cat "$work/err")"
+[ "$(head -1 "$work/out")" = "picture 8 4 24" ] || fail "file cut after its picture: $(head -1 "$work/out")"
+grep -q "backdrop" "$work/out" || fail "file cut after its picture lost its first rectangle: $(cat "$work/out")"
 check_refused "missing file" "$reltool" cui dump "$work/missing.cui"
 check_refused "missing name" "$reltool" cui find "$work/a.cui" nothing
 check_refused "missing region" "$reltool" cui png "$work/a.cui" "$work/x.png" nothing

@@ -12,20 +12,22 @@
 namespace platform {
 namespace {
 
-// Measured on litehtml 0.6, per word or tag of a page: making the document
-// (parsing, styles) costs about four times what one layout of it costs when
-// flat, and the view lays a page out twice when it needs a scroll bar. Each
-// level of nested tables multiplies the layout work of what it holds by 2.3,
-// and both costs grow with how deep the element lies, by about its depth
-// over sixteen.
+// Measured on litehtml 0.6, in units of about a microsecond a word or tag:
+// making the document (parsing, styles) costs four units, and laying it out
+// (twice, when the page needs a scroll bar) one unit outside tables, two in
+// a table's cell, times three for each further level of tables around it.
+// Both grow with how deep the element lies among other elements than a
+// table's own, by its depth over sixteen.
 constexpr double kBuildCost = 4.0;
-constexpr double kLayouts = 2.0;
-constexpr double kTableFactor = 2.3;
+constexpr double kLayouts = 1.0;
+constexpr double kCellLayouts = 2.0;
+constexpr double kTableFactor = 3.0;
 constexpr double kDepthScale = 16.0;
 // A tag costs about two words; a stretch of text one unit a word.
 constexpr double kTagUnits = 2.0;
-// Every rule of the page's style sheets is matched against every element:
-// a pair costs about a twentieth of a unit.
+// Every rule of the page's style sheets is read, at about twelve units, and
+// matched against every element, at about a twentieth of a unit a pair.
+constexpr double kRuleReadCost = 12.0;
 constexpr double kRuleCost = 0.055;
 
 bool isSpace(char c) {
@@ -129,7 +131,7 @@ double weightAt(int level) {
     static const std::array<double, kMaxTableLevels + 2> weights = [] {
         std::array<double, kMaxTableLevels + 2> w{};
         for (size_t i = 0; i < w.size(); ++i)
-            w[i] = kBuildCost + kLayouts * std::pow(kTableFactor, double(i));
+            w[i] = kBuildCost + (i ? kCellLayouts : kLayouts) * std::pow(kTableFactor, double(i));
         return w;
     }();
     return weights[size_t(std::clamp(level, 0, kMaxTableLevels + 1))];
@@ -140,6 +142,14 @@ struct Open {
     Kind kind = Other;
     bool flattened = false; // a table part written as a block
 };
+
+// A table's rows and cells are paid for by its level; as blocks they are
+// depth like any other.
+int countsDepth(const Open& o) {
+    bool tablePart = o.kind == Table || o.kind == Section || o.kind == Tr || o.kind == Td ||
+                     o.kind == Caption;
+    return tablePart && !o.flattened ? 0 : 1;
+}
 
 // One pass over the page. With `write` it produces the bounded text;
 // without, it only weighs the page by table level.
@@ -163,13 +173,14 @@ public:
             i = markup(lt);
         }
         result.cost = cost_;
+        result.elements = tags_;
         result.tableLevels = levels_;
     }
 
 private:
     int level() const { return std::min(tables_, kMaxTableLevels + 1); }
 
-    double depthFactor() const { return 1.0 + double(stack_.size()) / kDepthScale; }
+    double depthFactor() const { return 1.0 + double(depth_) / kDepthScale; }
 
     // What one unit costs here, with tables nested deeper than `levels`
     // laid out as blocks.
@@ -300,20 +311,14 @@ private:
     // rule is matched against the elements before it here, and against
     // those after it as they come.
     std::string_view styleWithin(std::string_view css) {
-        size_t rules = size_t(std::count(css.begin(), css.end(), '{'));
-        double each = kRuleCost * double(tags_);
+        size_t rules = countStyleRules(css);
+        double each = kRuleReadCost + kRuleCost * double(tags_);
         size_t keep = rules;
-        if (write_ && each > 0 && cost_ + each * double(rules) > budget_)
+        if (write_ && cost_ + each * double(rules) > budget_)
             keep = size_t(std::max(0.0, (budget_ - cost_) / each));
         if (keep < rules) {
             result.stylesCut = true;
-            size_t end = 0;
-            for (size_t k = 0; k < keep && end != std::string_view::npos; ++k) {
-                end = css.find('}', end);
-                if (end != std::string_view::npos)
-                    ++end;
-            }
-            css = css.substr(0, end == std::string_view::npos ? css.size() : end);
+            css = firstStyleRules(css, keep);
         }
         cost_ += each * double(keep);
         rules_ += keep;
@@ -331,6 +336,7 @@ private:
                 --tables_;
             --open_[top.kind];
             --openNamed_[top.name];
+            depth_ -= countsDepth(top);
             stack_.pop_back();
         }
     }
@@ -426,6 +432,7 @@ private:
         // A slash before '>' closes nothing in HTML but a void element.
         if (!isVoidTag) {
             stack_.push_back({name, kind, flatten});
+            depth_ += countsDepth(stack_.back());
             ++open_[kind];
             ++openNamed_[name];
             if (kind == Table)
@@ -462,6 +469,7 @@ private:
             --tables_;
         --open_[top.kind];
         --openNamed_[top.name];
+        depth_ -= countsDepth(top);
         stack_.pop_back();
     }
 
@@ -471,6 +479,7 @@ private:
     bool write_;
     double cost_ = 0;
     double leastCost_ = 0;
+    int depth_ = 0; // open elements other than a table's own
     int tables_ = 0;
     size_t tags_ = 0;
     size_t rules_ = 0;
@@ -491,6 +500,31 @@ double costAt(const std::array<double, kMaxTableLevels + 2>& units, int levels) 
 
 } // namespace
 
+size_t countStyleRules(std::string_view css) {
+    return size_t(std::count(css.begin(), css.end(), '{'));
+}
+
+std::string_view firstStyleRules(std::string_view css, size_t rules) {
+    size_t end = 0;
+    for (size_t k = 0; k < rules; ++k) {
+        size_t open = css.find('{', end);
+        if (open == std::string_view::npos)
+            return css;
+        end = css.find('}', open);
+        if (end == std::string_view::npos)
+            return css;
+        ++end;
+    }
+    return css.substr(0, end);
+}
+
+size_t BoundedPage::styleRuleAllowance(double budget) const {
+    if (cost >= budget)
+        return 0;
+    double each = kRuleReadCost + kRuleCost * double(elements);
+    return size_t(std::min((budget - cost) / each, 1e9));
+}
+
 BoundedPage boundPage(std::string_view utf8, double budget) {
     Pass weigh(utf8, kMaxTableLevels + 1, budget, false);
     weigh.run();
@@ -499,10 +533,16 @@ BoundedPage boundPage(std::string_view utf8, double budget) {
         levels = kMinTableLevels;
     while (levels > kMinTableLevels && costAt(weigh.unitsByLevel, levels) > budget)
         --levels;
-    Pass write(utf8, levels, budget, true);
-    write.result.text.reserve(utf8.size());
-    write.run();
-    return std::move(write.result);
+    // Tables made blocks are depth like other blocks, which the weighing
+    // cannot know: fewer levels before cutting anything. A pass that cuts
+    // stops at the budget, so trying again costs little.
+    for (;; --levels) {
+        Pass write(utf8, levels, budget, true);
+        write.result.text.reserve(std::min(utf8.size(), size_t(1) << 20));
+        write.run();
+        if (!write.result.cut || levels <= kMinTableLevels)
+            return std::move(write.result);
+    }
 }
 
 } // namespace platform

@@ -28,6 +28,11 @@ inline constexpr int kMaxOpenElements = 256;
 inline constexpr int kMaxTableLevels = 8;
 inline constexpr int kMinTableLevels = 3;
 
+// Work units one page may cost: one unit is about what litehtml spends on
+// one word or tag of a flat page, and the budget is what lays out in well
+// under a tenth of a second.
+inline constexpr double kPageBudget = 60000;
+
 struct BoundedPage {
     std::string text;
     // Tables nested deeper than this became blocks.
@@ -40,17 +45,22 @@ struct BoundedPage {
     // Whether rules of the page's style sheets were left out for the budget.
     bool stylesCut = false;
     // The estimated cost of laying out what is left, in the units of
-    // kPageBudget.
+    // kPageBudget, and the number of its elements.
     double cost = 0;
+    size_t elements = 0;
+
+    // How many rules of linked style sheets the rest of the budget allows:
+    // each is matched against every element.
+    size_t styleRuleAllowance(double budget = kPageBudget) const;
 
     bool changed() const { return flattenedTables || droppedTags || cut || stylesCut; }
 };
 
-// Work units one page may cost: one unit is about what litehtml spends on
-// one word or tag of a flat page, and the budget is what lays out in well
-// under a tenth of a second.
-inline constexpr double kPageBudget = 70000;
 
 BoundedPage boundPage(std::string_view utf8, double budget = kPageBudget);
+
+// The first `rules` rules of a style sheet, whole.
+std::string_view firstStyleRules(std::string_view css, size_t rules);
+size_t countStyleRules(std::string_view css);
 
 } // namespace platform

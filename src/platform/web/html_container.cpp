@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/code_page.h"
 #include "platform/web/html_address.h"
+#include "platform/web/html_bounds.h"
 #include "platform/web/presentational_elements.h"
 
 #include <algorithm>
@@ -418,6 +419,13 @@ void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
         return;
     bool utf8 = bytes->compare(0, 3, "\xEF\xBB\xBF") == 0;
     text = codePageToUtf8(utf8 ? bytes->substr(3) : *bytes, utf8 ? kCodePageUtf8 : kCodePageGreek);
+    // Every rule is matched against every element of the page.
+    size_t rules = countStyleRules(text);
+    if (rules > styleRuleAllowance_) {
+        text = std::string(firstStyleRules(text, styleRuleAllowance_));
+        rules = styleRuleAllowance_;
+    }
+    styleRuleAllowance_ -= rules;
     baseurl = path;
 }
 

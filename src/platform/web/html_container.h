@@ -31,6 +31,8 @@ public:
 
     // The file the page came from: relative addresses resolve against it.
     void setPagePath(std::string path) { pagePath_ = std::move(path); }
+    // How many rules linked style sheets may add, all together.
+    void setStyleRuleAllowance(size_t rules) { styleRuleAllowance_ = rules; }
     const std::string& pagePath() const { return pagePath_; }
     // The page's own <base href>, when it has one.
     const std::string& baseUrl() const { return baseUrl_; }
@@ -84,6 +86,7 @@ public:
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 
 private:
+    size_t styleRuleAllowance_ = size_t(-1);
     std::string resolve(const char* src, const char* baseurl) const;
     const RgbaImage* image(const char* src, const char* baseurl);
     void applyClip(DeviceContext& dc);

@@ -60,9 +60,10 @@ Rect placementOf(const litehtml::element::ptr& el, int depth) {
 } // namespace
 
 std::unique_ptr<HtmlPage> HtmlPage::create(std::string_view utf8, std::string path,
-                                           const std::string& userCss) {
+                                           const std::string& userCss, size_t styleRules) {
     std::unique_ptr<HtmlPage> page(new HtmlPage);
     page->container_.setPagePath(std::move(path));
+    page->container_.setStyleRuleAllowance(styleRules);
     std::string text(utf8);
     bool ok = guarded([&] {
         litehtml::css user;

@@ -20,8 +20,10 @@ public:
     // `utf8` is the page's text; `path` where it came from (for its links and
     // pictures); `userCss` rules added after the page's own sheets' defaults.
     // Null when litehtml cannot make a document of it.
+    // `styleRules` bounds the rules linked style sheets may add.
     static std::unique_ptr<HtmlPage> create(std::string_view utf8, std::string path,
-                                            const std::string& userCss = {});
+                                            const std::string& userCss = {},
+                                            size_t styleRules = size_t(-1));
     ~HtmlPage();
     HtmlPage(const HtmlPage&) = delete;
     HtmlPage& operator=(const HtmlPage&) = delete;

@@ -198,7 +198,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     }
     std::unique_ptr<HtmlPage> page;
     if (!outline.frameset) {
-        page = HtmlPage::create(frameMarginStyle() + text, *path, linkColorCss(outline));
+        page = HtmlPage::create(frameMarginStyle() + text, *path, linkColorCss(outline),
+                                bounded.styleRuleAllowance());
         if (!page) {
             showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
             return;

@@ -53,7 +53,8 @@ protected:
     void SetUp() override {
         load(layout, coordinatePicture(250, 120),
              {CCUIRect("tile", {10, 5, 110, 105}), CCUIRect("wide", {0, 0, 100, 51}),
-              CCUIRect("flat", {0, 0, 0, 10}), CCUIRect("backwards", {50, 0, 10, 10})});
+              CCUIRect("flat", {0, 0, 0, 10}), CCUIRect("backwards", {50, 0, 10, 10}),
+              CCUIRect("dot", {3, 4, 4, 5}), CCUIRect("small", {10, 5, 17, 10})});
     }
     CCUILayout layout;
     Canvas c;
@@ -150,6 +151,29 @@ TEST_F(CuiDraw, TilingWithAClipKeepsTheGridOnTheArea) {
     const Rect away{400, 400, 500, 500};
     EXPECT_TRUE(layout.TileNamed(none.dc, {0, 0, 250, 100}, "tile", &away, 0));
     EXPECT_EQ(none.changed(), 0);
+}
+
+TEST_F(CuiDraw, TilingAnAreaOfLayoutExtentDrawsWhatShowsOnTheGridOfTheArea) {
+    // Billions of one-pixel tiles would cover the area; the canvas shows 70,400.
+    const Rect huge{0, 0, 65535, 65535};
+    ASSERT_TRUE(layout.TileNamed(c.dc, huge, "dot", nullptr, 0));
+    EXPECT_EQ(c.changed(), 320 * 220);
+    EXPECT_EQ(c.at(319, 219), from(3, 4));
+    // A 7 x 5 tile anchored at the far right and bottom: columns start at
+    // 65535 - 9363 * 7 = -6, rows at 65535 - 13108 * 5 = -5.
+    Canvas anchored;
+    ASSERT_TRUE(layout.TileNamed(anchored.dc, huge, "small", nullptr,
+                                 CCUILayout::kTileRightBottom | CCUILayout::kTileClip));
+    EXPECT_EQ(anchored.at(0, 0), from(16, 5));
+    EXPECT_EQ(anchored.at(1, 0), from(10, 5));
+    EXPECT_EQ(anchored.at(8, 4), from(10, 9));
+    EXPECT_EQ(anchored.changed(), 320 * 220);
+    // The same area seen from the middle of the context: the grid stays put.
+    Canvas moved;
+    moved.dc.setOrigin({-1000, -2000});
+    ASSERT_TRUE(layout.TileNamed(moved.dc, huge, "small", nullptr, CCUILayout::kTileRightBottom));
+    // (1000, 2000) lies 1006 = 143 * 7 + 5 columns and 2005 = 401 * 5 rows in.
+    EXPECT_EQ(moved.at(0, 0), from(15, 5));
 }
 
 TEST_F(CuiDraw, TilingWithAnEmptyOrBackwardRegionFails) {

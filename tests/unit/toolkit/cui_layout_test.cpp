@@ -1,6 +1,7 @@
 // Reading layout files: structure, lookups, names, and hostile input.
 
 #include "cui_bytes.h"
+#include "platform/base/text.h"
 #include "support/temp_dir.h"
 #include "toolkit/cui_layout.h"
 
@@ -42,9 +43,10 @@ TEST(CuiLayout, HandMadeFileLoadsWithItsItemsInLookupOrder) {
     CCUIRect r;
     ASSERT_TRUE(layout.FindRect("backdrop", r));
     EXPECT_EQ(r.GetRect(), (platform::Rect{0, 0, 2, 2})) << "the ilst rectangle shadows rlst";
-    // The 40-character name answers to its first 31 characters only.
+    // The 40-character name is stored as its first 31 characters, and a
+    // lookup by the whole name is cut the same way.
     EXPECT_TRUE(layout.FindRect("ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", r));
-    EXPECT_FALSE(layout.FindRect("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ", r));
+    EXPECT_TRUE(layout.FindRect("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ", r));
     EXPECT_FALSE(layout.FindRect("POLY", r));
 
     const auto* options = layout.FindItem<CCUIInteger>("options");
@@ -124,12 +126,27 @@ TEST(CuiLayout, MissingFileIsRefused) {
     EXPECT_EQ(layout.LoadError(), "no such file");
 }
 
-TEST(CuiLayout, EveryTruncationOfAGoodFileIsRefused) {
+TEST(CuiLayout, TruncationsRefusedInsideThePictureAndLoadedAfterIt) {
     const std::string whole = handmadeFixture();
     ASSERT_FALSE(whole.empty());
+    CCUILayout full;
+    ASSERT_TRUE(full.LoadData(whole));
+    const std::vector<std::string> all = listing(full);
+    const size_t rdib = whole.find("rdib");
+    ASSERT_NE(rdib, std::string::npos);
+    const size_t pictureEnd = rdib + 8 + (uint8_t(whole[rdib + 4]) | uint8_t(whole[rdib + 5]) << 8);
     CCUILayout layout;
-    for (size_t n = 0; n < whole.size(); ++n)
-        EXPECT_FALSE(layout.LoadData(whole.substr(0, n))) << "cut to " << n << " bytes";
+    for (size_t n = 0; n < whole.size(); ++n) {
+        const bool loaded = layout.LoadData(whole.substr(0, n));
+        if (n < pictureEnd) {
+            EXPECT_FALSE(loaded) << "cut to " << n << " bytes";
+            continue;
+        }
+        // Past the picture the rules keep what they read: every item whose
+        // chunk had begun, the last one perhaps cut short.
+        ASSERT_TRUE(loaded) << "cut to " << n << " bytes: " << layout.LoadError();
+        EXPECT_LE(layout.Items().size(), all.size()) << "cut to " << n << " bytes";
+    }
 }
 
 struct BadLayout {
@@ -139,8 +156,6 @@ struct BadLayout {
 
 TEST(CuiLayout, HostileFilesAreRefused) {
     const std::string pic = chunk("rdib", picture());
-    auto withRects = [&](std::string body) { return cuiFile({pic, chunk("LIST", "rlst" + body)}); };
-    auto withItems = [&](std::string body) { return cuiFile({pic, chunk("LIST", "ilst" + body)}); };
     platform::test::DibBytes bigTable;
     bigTable.width = 2;
     bigTable.height = 2;
@@ -150,14 +165,13 @@ TEST(CuiLayout, HostileFilesAreRefused) {
     platform::test::DibBytes shortBits = bigTable;
     shortBits.clrUsed = 2;
     shortBits.bits.resize(5);
-    const std::string longName(65535, 'N');
 
     const BadLayout cases[] = {
         {"empty file", ""},
         {"not RIFF", chunk("RIFX", "rcui" + pic)},
         {"wrong form type", chunk("RIFF", "rcuj" + pic)},
         {"first chunk a LIST", list("LIST", "rcui", {pic})},
-        {"RIFF size beyond the file", chunk("RIFF", "rcui" + pic, 4 + pic.size() + 100)},
+        {"shorter than a RIFF header", std::string("RIFF\x04\0\0\0rc", 10)},
         {"no rdib", cuiFile({list("LIST", "rlst", {rect(0, 0, 1, 1, "R")})})},
         {"rdib size beyond the file", cuiFile({chunk("rdib", picture(), 4000)})},
         {"rdib header claims more bits than the chunk",
@@ -165,30 +179,6 @@ TEST(CuiLayout, HostileFilesAreRefused) {
         {"colour table beyond the chunk", cuiFile({chunk("rdib", bigTable.packed())})},
         {"core header",
          cuiFile({chunk("rdib", std::string("\x0c\0\0\0", 4) + std::string(20, '\1'))})},
-        {"rect too short for its rectangle", withRects(chunk("rect", u16(1) + u16(2)))},
-        {"rect name without terminator",
-         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(3) + "ABCD"))},
-        {"rect name running past the chunk",
-         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(40) + "AB"))},
-        {"65535-length name, chunk short",
-         withRects(chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + "AB"))},
-        {"65535-length name, all bytes there",
-         withRects(
-             chunk("rect", rectBody(0, 0, 1, 1, "").substr(0, 8) + u16(65535) + longName + '\0'))},
-        {"rect larger than its list", withRects(chunk("rect", rectBody(0, 0, 1, 1, "R"), 200))},
-        {"rlst larger than the RIFF",
-         cuiFile({pic, chunk("LIST", "rlst" + rect(0, 0, 1, 1, "R"), 500)})},
-        {"item class name without terminator", withItems(chunk("item", u16(5) + "class C"))},
-        {"item name running past the chunk",
-         withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab"))},
-        {"integer value cut short", withItems(item("class CCUIInteger", "N", u16(1)))},
-        {"rect value cut short", withItems(item("class CCUIRect", "R", u16(1) + u16(2)))},
-        {"string value without terminator",
-         withItems(item("class CCUIString", "S", u16(2) + "abc"))},
-        {"string value of length 65535",
-         withItems(item("class CCUIString", "S", u16(65535) + longName + '\0'))},
-        {"item larger than its list",
-         withItems(chunk("item", counted("class CCUIInteger") + counted("N") + u32(1), 300))},
     };
     for (const auto& c : cases) {
         CCUILayout layout;
@@ -230,4 +220,117 @@ TEST(CuiItem, TypeNamesAndValueTexts) {
     for (int i = 0; i < 31; ++i)
         greek31 += "Ω";
     EXPECT_EQ(CCUIItem(greek).GetName(), greek31);
+}
+
+struct KeptLayout {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> items; // listing(), in lookup order
+};
+
+TEST(CuiLayout, FilesTheRulesKeepAreLoaded) {
+    // Sizes that claim too much, values cut short by the end of their list or
+    // of the file, and counted strings without their zero: the rules read on
+    // and keep what they read, the missing bytes of a value reading as zero.
+    const std::string pic = chunk("rdib", picture());
+    auto withRects = [&](std::string body) { return cuiFile({pic, chunk("LIST", "rlst" + body)}); };
+    auto withItems = [&](std::string body) { return cuiFile({pic, chunk("LIST", "ilst" + body)}); };
+    const std::string rect0011 = rectBody(0, 0, 1, 1, "").substr(0, 8);
+    const std::string longName(65535, 'N');
+    const std::string number = item("class CCUIInteger", "N", u32(0x01020304));
+    const std::string ilst = "ilst" + number;
+
+    const KeptLayout cases[] = {
+        {"RIFF size beyond the file",
+         chunk("RIFF", "rcui" + pic + list("LIST", "ilst", {number}),
+               int64_t(4 + pic.size() + 8 + ilst.size() + 100)),
+         {"number N 16909060"}},
+        {"list size ending inside its last value", cuiFile({pic, chunk("LIST", ilst, int64_t(ilst.size() - 2))}),
+         {"number N 16909060"}},
+        {"item larger than its list",
+         withItems(chunk("item", counted("class CCUIInteger") + counted("N") + u32(1), 300)),
+         {"number N 1"}},
+        {"rect larger than its list", withRects(chunk("rect", rectBody(0, 0, 1, 1, "R"), 200)),
+         {"rect R 0, 0: 1 x 1"}},
+        {"rlst larger than the RIFF",
+         cuiFile({pic, chunk("LIST", "rlst" + rect(0, 0, 1, 1, "R"), 500)}),
+         {"rect R 0, 0: 1 x 1"}},
+        {"integer value cut short by the end of the file",
+         withItems(item("class CCUIInteger", "N", u16(1))), {"number N 1"}},
+        {"rect value cut short, an item before it",
+         withItems(item("class CCUIInteger", "A", u32(7)) +
+                   item("class CCUIRect", "R", u16(5) + u16(6) + u16(7))),
+         {"rect R 5, 6: 2 x -6", "number A 7"}},
+        {"rect chunk too short for its rectangle", withRects(chunk("rect", u16(1) + u16(2))),
+         {"rect  1, 2: -1 x -2"}},
+        {"string value with another byte where its zero belongs",
+         withItems(item("class CCUIString", "S", u16(2) + "abc")), {"string S ab"}},
+        {"string value ending the file without its zero",
+         withItems(item("class CCUIString", "S", u16(3) + "abc")), {"string S abc"}},
+        {"string value of length 65535",
+         withItems(item("class CCUIString", "S", u16(65535) + longName + '\0')),
+         {"string S " + longName}},
+        {"rect name with another byte where its zero belongs",
+         withRects(chunk("rect", rect0011 + u16(3) + "ABCD")), {"rect ABC 0, 0: 1 x 1"}},
+        {"rect name running past the chunk and the file",
+         withRects(chunk("rect", rect0011 + u16(40) + "AB")), {"rect AB 0, 0: 1 x 1"}},
+        {"65535-length name, chunk short", withRects(chunk("rect", rect0011 + u16(65535) + "AB")),
+         {"rect AB 0, 0: 1 x 1"}},
+        {"65535-length name, all bytes there",
+         withRects(chunk("rect", rect0011 + u16(65535) + longName + '\0')),
+         {"rect " + std::string(31, 'N') + " 0, 0: 1 x 1"}},
+        {"item name running past the chunk and the file",
+         withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab")), {"number ab 0"}},
+        {"item class name without its zero (an unknown class, skipped)",
+         withItems(chunk("item", u16(5) + "class C")), {}},
+    };
+    for (const auto& c : cases) {
+        CCUILayout layout;
+        EXPECT_TRUE(layout.LoadData(c.bytes)) << c.what << ": " << layout.LoadError();
+        EXPECT_TRUE(layout.IsLoaded()) << c.what;
+        EXPECT_EQ(listing(layout), c.items) << c.what;
+    }
+}
+
+TEST(CuiLayout, LongLookupNamesAreCutLikeStoredNames) {
+    const std::string stored40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ";
+    const std::string first31 = stored40.substr(0, 31);
+    std::string greek40, greek31;
+    for (int i = 0; i < 40; ++i)
+        greek40 += i < 31 ? "Ω" : "Ψ";
+    for (int i = 0; i < 31; ++i)
+        greek31 += "Ω";
+    CCUILayout layout;
+    ASSERT_TRUE(layout.LoadData(cuiFile(
+        {chunk("rdib", picture()),
+         list("LIST", "rlst", {rect(1, 2, 3, 4, stored40)}),
+         list("LIST", "ilst",
+              {item("class CCUIInteger", stored40, u32(9)),
+               item("class CCUIString", platform::utf8ToCp1253(greek40), counted("g"))})})));
+    const struct {
+        std::string name;
+        bool found;
+    } lookups[] = {
+        {first31, true},
+        {stored40, true},
+        {first31 + "5", true},
+        {first31 + "anything else at all", true},
+        {stored40.substr(0, 30), false},
+        {stored40.substr(0, 30) + "x", false},
+        {stored40.substr(0, 30) + "x" + stored40.substr(31), false},
+    };
+    for (const auto& l : lookups) {
+        CCUIRect r;
+        EXPECT_EQ(layout.FindRect(l.name, r), l.found) << l.name;
+        if (l.found) {
+            EXPECT_EQ(r.GetRect(), (platform::Rect{1, 2, 3, 4})) << l.name;
+        }
+        EXPECT_EQ(layout.FindItem<CCUIInteger>(l.name) != nullptr, l.found) << l.name;
+    }
+    // Greek names are cut at 31 characters of the stored code page too.
+    const auto* g = layout.FindItem<CCUIString>(greek40);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetValue(), "g");
+    EXPECT_NE(layout.FindItem<CCUIString>(greek31), nullptr);
+    EXPECT_EQ(layout.FindItem<CCUIString>(greek31.substr(0, greek31.size() - 2)), nullptr);
 }

@@ -63,15 +63,16 @@ TEST(CuiWriter, RefusesWhatTheFormatCannotHold) {
     EXPECT_EQ(error, "no picture");
     EXPECT_FALSE(WriteCuiFile({sixteenColours(), {CCUIRect("far", {0, 0, 65536, 1})}, {}}, &error));
     EXPECT_FALSE(WriteCuiFile({sixteenColours(), {CCUIRect("neg", {-1, 0, 1, 1})}, {}}, &error));
-    const CCUIString huge("huge", std::string(65535, 'x'));
+    // The 16-bit count holds up to 65535; the terminator is not counted.
+    const CCUIString huge("huge", std::string(65536, 'x'));
     EXPECT_FALSE(WriteCuiFile({sixteenColours(), {}, {&huge}}, &error));
     EXPECT_NE(error.find("huge"), std::string::npos);
-    const CCUIString largest("largest", std::string(65534, 'x'));
+    const CCUIString largest("largest", std::string(65535, 'x'));
     auto bytes = WriteCuiFile({sixteenColours(), {}, {&largest}});
     ASSERT_TRUE(bytes);
     CCUILayout layout;
     ASSERT_TRUE(layout.LoadData(*bytes)) << layout.LoadError();
-    EXPECT_EQ(layout.FindItem<CCUIString>("largest")->GetValue().size(), 65534u);
+    EXPECT_EQ(layout.FindItem<CCUIString>("largest")->GetValue().size(), 65535u);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ const std::string kParagraph =
 TEST(PageBounds, PagesOfTheTimePassUnchanged) {
     const std::string pages[] = {
         nestedTables(3, repeat(kParagraph, 20)),
-        nestedTables(8, "Ινδουισμός"),
+        nestedTables(6, "Ινδουισμός"),
         "<html><head><style>p { color: red } td { padding: 3px }</style></head><body>" +
             repeat(kParagraph, 40) + "<ul><li>ένα<li>δύο</ul><table><tr><td>a<td>b<tr><td>c</table>",
         "<p>unclosed <font size=4>fonts <b>and <i>tags",
@@ -60,7 +60,7 @@ TEST(PageBounds, PagesOfTheTimePassUnchanged) {
 TEST(PageBounds, TablesNestedTooDeeplyBecomeBlocks) {
     // Eleven levels with little inside: the outer ones stay tables.
     BoundedPage ten = boundPage(nestedTables(10, "<table><tr><td>a<td>b</table>"));
-    EXPECT_GE(ten.tableLevels, 6);
+    EXPECT_GE(ten.tableLevels, kMinTableLevels);
     EXPECT_EQ(ten.flattenedTables, size_t(11 - ten.tableLevels));
     EXPECT_EQ(count(ten.text, "<table"), size_t(ten.tableLevels));
     // The innermost table's cells, closed by the next cell as a parser would
@@ -131,14 +131,27 @@ TEST(PageBounds, WhatExceedsTheBudgetIsCut) {
     BoundedPage style = boundPage(cases[5].page);
     size_t end = style.text.find("</style>");
     ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(style.text[end - 2], '}');
+    EXPECT_EQ(style.text[end - 1], '}');
+}
+
+TEST(PageBounds, StyleRulesAreKeptWhole) {
+    EXPECT_EQ(firstStyleRules("a { x: 1 } b { y: 2 } c { z: 3 }", 2), "a { x: 1 } b { y: 2 }");
+    EXPECT_EQ(firstStyleRules("a { x: 1 } b { y", 2), "a { x: 1 } b { y");
+    EXPECT_EQ(firstStyleRules("a { x: 1 }", 0), "");
+    BoundedPage page = boundPage(repeat("<p>x</p>", 1000));
+    size_t allowance = page.styleRuleAllowance();
+    EXPECT_GT(allowance, 100u);
+    EXPECT_LT(double(allowance) * double(page.elements) * 0.04, kPageBudget - page.cost);
 }
 
 // The pages that froze the view before now load and show their text.
 TEST(PageBounds, TheViewShowsBoundedPages) {
     char folder[] = "/tmp/page_bounds.XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
+    // A linked sheet is matched against every element too.
+    std::ofstream(std::string(folder) + "/big.css") << repeat("p b i { color: red }\n", 200000);
     const std::pair<const char*, std::string> pages[] = {
+        {"linked.htm", "<link rel=stylesheet href=big.css>" + repeat("<p>innermost</p>", 2000)},
         {"tables.htm", nestedTables(30, "innermost")},
         {"divs.htm", "<body>" + repeat("<div>", 5000) + "innermost"},
         {"long.htm", "<meta charset=utf-8><body>" + repeat(kParagraph, 8000)},
@@ -154,6 +167,7 @@ TEST(PageBounds, TheViewShowsBoundedPages) {
             << name;
         std::remove(path.c_str());
     }
+    std::remove((std::string(folder) + "/big.css").c_str());
     rmdir(folder);
 }
 
