@@ -5,9 +5,11 @@
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/presentational_elements.h"
+#include "platform/web/rich_text_layout.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -46,7 +48,7 @@ std::string firstFace(const char* faceName) {
         return "Arial";
     if (lowered == "monospace")
         return "Courier New";
-    return face;
+    return faceWithoutScript(face);
 }
 
 ColorRef shade(ColorRef c, double factor) {
@@ -466,8 +468,13 @@ void HtmlContainer::get_client_rect(litehtml::position& client) const {
 }
 
 std::shared_ptr<litehtml::element> HtmlContainer::create_element(
-    const char* tag_name, const litehtml::string_map&,
+    const char* tag_name, const litehtml::string_map& attributes,
     const std::shared_ptr<litehtml::document>& doc) {
+    // <basefont> holds nothing: what it sets reaches the page through <body>.
+    if (tag_name && std::strcmp(tag_name, "basefont") == 0 && !haveBaseFont_) {
+        baseFont_ = attributes;
+        haveBaseFont_ = true;
+    }
     return makePresentationalElement(tag_name ? tag_name : "", doc);
 }
 

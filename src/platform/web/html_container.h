@@ -46,6 +46,11 @@ public:
     void beginDraw(DeviceContext& dc);
     void endDraw(DeviceContext& dc);
 
+    // Whether the picture at `src` (relative to the page) can be shown.
+    bool imageAvailable(const char* src) { return image(src, nullptr) != nullptr; }
+    // The attributes of the page's first <basefont>, empty when it has none.
+    const litehtml::string_map& baseFont() const { return baseFont_; }
+
     // Pictures decoded so far, by resolved path (nullopt when unreadable).
     size_t imageCount() const { return images_.size(); }
 
@@ -98,6 +103,8 @@ private:
     Size viewport_;
     std::unordered_map<std::string, std::optional<RgbaImage>> images_;
     std::vector<Rect> clips_;
+    litehtml::string_map baseFont_;
+    bool haveBaseFont_ = false;
     // The context's own clip while a page draws.
     std::optional<Rect> outerClip_;
 };

@@ -165,6 +165,22 @@ std::optional<Rect> HtmlPage::elementRect(const std::string& selector) const {
     return r;
 }
 
+bool HtmlPage::wantsScrollBars() const {
+    bool wants = true;
+    guarded([&] {
+        if (!document_ || !document_->root())
+            return;
+        if (litehtml::element::ptr body = document_->root()->select_one("body"))
+            if (const char* scroll = body->get_attr("scroll")) {
+                std::string v = scroll;
+                for (char& c : v)
+                    c = char(std::tolower(static_cast<unsigned char>(c)));
+                wants = v != "no";
+            }
+    });
+    return wants;
+}
+
 std::string HtmlPage::text() const {
     std::string out;
     guarded([&] {

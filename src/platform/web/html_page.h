@@ -53,6 +53,8 @@ public:
     // Where the first element a CSS selector matches lies, in page
     // coordinates (for automation: a link to click).
     std::optional<Rect> elementRect(const std::string& selector) const;
+    // False when the page asks for no scroll bars (<body scroll=no>).
+    bool wantsScrollBars() const;
     // The text of the page, for tests and tools.
     std::string text() const;
 

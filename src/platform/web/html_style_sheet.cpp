@@ -43,7 +43,7 @@ a[href] { color: #0000ee; text-decoration: underline; cursor: pointer; }
 img { display: inline-block; }
 a img { border: 2px solid #0000ee; }
 img[border="0"], a img[border="0"] { border: 0; }
-table { display: table; border-collapse: separate; border-spacing: 2px; border-color: gray; }
+table { display: table; border-collapse: separate; border-spacing: 2px; border-color: gray; text-align: left; }
 caption { display: table-caption; text-align: center; }
 thead { display: table-header-group; vertical-align: middle; }
 tbody { display: table-row-group; vertical-align: middle; }
@@ -51,13 +51,8 @@ tfoot { display: table-footer-group; vertical-align: middle; }
 tr { display: table-row; vertical-align: inherit; }
 td, th { display: table-cell; vertical-align: inherit; padding: 1px; }
 th { text-align: center; }
-table[border] { border-style: outset; border-width: 1px; }
-table[border="0"] { border-width: 0; }
-table[border] td, table[border] th { border-style: inset; border-width: 1px; border-color: gray; }
-table[border="0"] td, table[border="0"] th { border-width: 0; }
-table[cellpadding="0"] td, table[cellpadding="0"] th { padding: 0; }
-table[cellspacing="0"] { border-spacing: 0; }
 input, select, textarea, button { display: inline-block; }
+option, optgroup { display: none; }
 )css";
 
 } // namespace platform

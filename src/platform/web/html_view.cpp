@@ -265,10 +265,11 @@ void HtmlView::layoutPage() {
         return;
     layingOut_ = true;
     // Lay out without bars, then with the vertical bar when the page is
-    // taller, then the horizontal one when it is wider; a frame may ask for
-    // both bars always, or for none.
-    bool always = scrolling_ == FrameScrolling::Yes;
-    bool never = scrolling_ == FrameScrolling::No;
+    // taller, then the horizontal one when it is wider. A frame may ask for
+    // both bars always, or for none; a page (<body scroll=no>) for none,
+    // and then the page is cut at the view's edges.
+    bool never = scrolling_ == FrameScrolling::No || !page_->wantsScrollBars();
+    bool always = !never && scrolling_ == FrameScrolling::Yes;
     showScrollBar(kScrollBarVertical, always);
     showScrollBar(kScrollBarHorizontal, always);
     Rect full = clientRect();
