@@ -17,6 +17,24 @@ namespace platform {
 
 class Surface;
 
+// The pointer's shape over what it rests on: the arrow, the hand of a link,
+// the two-headed arrows of a divider that can be dragged.
+enum class CursorShape { Arrow, Hand, SizeWestEast, SizeNorthSouth };
+
+constexpr const char* cursorShapeName(CursorShape s) {
+    switch (s) {
+    case CursorShape::Hand:
+        return "hand";
+    case CursorShape::SizeWestEast:
+        return "size-we";
+    case CursorShape::SizeNorthSouth:
+        return "size-ns";
+    case CursorShape::Arrow:
+        break;
+    }
+    return "arrow";
+}
+
 struct InputEvent {
     enum class Kind {
         MouseMove,
@@ -135,6 +153,9 @@ public:
     virtual void confinePointer(std::optional<Rect> r) = 0;
 
     virtual bool hasSound() const = 0;
+
+    // Shows the pointer in this shape until the next call.
+    virtual void setCursor(CursorShape shape) { (void)shape; }
 
     // The program's window full screen (on the desktop's own mode) or as an
     // ordinary window; false when the backend cannot switch.

@@ -94,6 +94,9 @@ std::string Automation::stateLine(bool withProcess) {
     }
     if (hooks_.fillState)
         hooks_.fillState(o);
+    // The arrow is the rule; any other shape is news to a test.
+    if (system_.cursorShape() != CursorShape::Arrow)
+        o.set("cursor", std::string(cursorShapeName(system_.cursorShape())));
     if (auto usage = withProcess ? readProcessUsage() : std::nullopt) {
         JsonObject p;
         p.set("resident_kib", usage->residentKiB);

@@ -281,9 +281,24 @@ void WindowSystem::routePointer(const InputEvent& e) {
     Window* target = capture_ ? capture_ : windowAt(p);
     if (e.kind == K::Wheel && focus_ && focus_->isEnabled())
         target = focus_;
-    if (!target)
+    if (target)
+        sendPointer(target, e);
+    updateCursor(p);
+}
+
+void WindowSystem::updateCursor(Point screen) {
+    // The handler may have destroyed the window it was sent to: ask again.
+    Window* over = capture_ ? capture_ : windowAt(screen);
+    CursorShape shape = over ? over->cursorAt(over->screenToClient(screen)) : CursorShape::Arrow;
+    if (shape == cursorShape_)
         return;
-    Point c = target->screenToClient(p);
+    cursorShape_ = shape;
+    backend_.setCursor(shape);
+}
+
+void WindowSystem::sendPointer(Window* target, const InputEvent& e) {
+    using K = InputEvent::Kind;
+    Point c = target->screenToClient(cursor_);
     int64_t pos = int64_t(makeParam(uint16_t(int16_t(c.x)), uint16_t(int16_t(c.y))));
     uint32_t keys = leftButton_ ? uint32_t(kMouseLeftButton) : 0u;
     switch (e.kind) {

@@ -11,6 +11,7 @@
 // window system never touches a window after one of its handlers returns
 // without first checking that it still exists.
 
+#include "platform/backend/backend.h"
 #include "platform/base/geometry.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/device_context.h"
@@ -149,6 +150,12 @@ public:
     void setCapture();
     void releaseCapture();
     bool hasCapture() const;
+    // The pointer's shape over a point of the client area, asked after each
+    // pointer event the window has had.
+    virtual CursorShape cursorAt(Point client) {
+        (void)client;
+        return CursorShape::Arrow;
+    }
     void setFocus();
     bool hasFocus() const;
 

@@ -75,6 +75,8 @@ public:
     Window* focus() const { return focus_; }
     void setFocus(Window* w);
     Point cursorPos() const { return cursor_; }
+    // The pointer's shape as last given to the backend.
+    CursorShape cursorShape() const { return cursorShape_; }
     // Whether the left button is down, and how many presses and releases of
     // it have come so far (a scripted run's checks tell input apart by it).
     bool buttonHeld() const { return leftButton_; }
@@ -160,6 +162,9 @@ private:
     void pumpOne(std::optional<Clock::Duration> limit);
     void handleInput(const InputEvent& e);
     void routePointer(const InputEvent& e);
+    void sendPointer(Window* target, const InputEvent& e);
+    // Asks the window under the pointer (or holding it) for its shape.
+    void updateCursor(Point screen);
     void routeKey(const InputEvent& e);
     // Alt+Space and Alt+F4: system commands to the active top-level window.
     bool routeSystemKey(const InputEvent& e);
@@ -191,6 +196,7 @@ private:
     Window* capture_ = nullptr;
     Window* focus_ = nullptr;
     Point cursor_;
+    CursorShape cursorShape_ = CursorShape::Arrow;
     std::optional<Rect> confine_;
     WindowHandle acceleratorTarget_ = 0;
     std::vector<Accelerator> accelerators_;

@@ -24,6 +24,45 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
+std::string lowered(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A pixel count as old pages wrote it ("4", " 4px"); -1 when there is none.
+// Bounded: it sizes what is drawn.
+int pixels(const std::string& value, int most) {
+    std::string v = trim(value);
+    if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])))
+        return -1;
+    long n = std::strtol(v.c_str(), nullptr, 10);
+    return int(std::clamp(n, 0L, long(most)));
+}
+
+// "no" and "0" turn borders off; any other value turns them on.
+int frameBorderOf(const GumboElement& e) {
+    const GumboAttribute* a = gumbo_get_attribute(&e.attributes, "frameborder");
+    if (!a)
+        return -1;
+    std::string v = lowered(trim(a->value ? a->value : ""));
+    if (v.empty())
+        return -1;
+    if (v == "no" || v == "0" || (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0])) &&
+                                  std::strtol(v.c_str(), nullptr, 10) == 0))
+        return 0;
+    return 1;
+}
+
+FrameScrolling scrollingOf(const GumboElement& e) {
+    std::string v = lowered(trim(attr(e, "scrolling")));
+    if (v == "no" || v == "0")
+        return FrameScrolling::No;
+    if (v == "yes" || v == "1")
+        return FrameScrolling::Yes;
+    return FrameScrolling::Auto;
+}
+
 struct FrameBudget {
     int frames = 0;
 };
@@ -33,6 +72,9 @@ FrameSpec readFrameset(const GumboNode& node, int depth, FrameBudget& budget) {
     spec.isFrameset = true;
     spec.rows = attr(node.v.element, "rows");
     spec.cols = attr(node.v.element, "cols");
+    spec.frameBorder = frameBorderOf(node.v.element);
+    spec.border = pixels(attr(node.v.element, "border"), kMaxFrameBorder);
+    spec.frameSpacing = pixels(attr(node.v.element, "framespacing"), kMaxFrameBorder);
     const GumboVector& kids = node.v.element.children;
     for (unsigned i = 0; i < kids.length; ++i) {
         const auto* child = static_cast<const GumboNode*>(kids.data[i]);
@@ -42,6 +84,11 @@ FrameSpec readFrameset(const GumboNode& node, int depth, FrameBudget& budget) {
             FrameSpec f;
             f.src = trim(attr(child->v.element, "src"));
             f.name = attr(child->v.element, "name");
+            f.frameBorder = frameBorderOf(child->v.element);
+            f.scrolling = scrollingOf(child->v.element);
+            f.marginWidth = pixels(attr(child->v.element, "marginwidth"), kMaxFrameMargin);
+            f.marginHeight = pixels(attr(child->v.element, "marginheight"), kMaxFrameMargin);
+            f.noResize = gumbo_get_attribute(&child->v.element.attributes, "noresize") != nullptr;
             ++budget.frames;
             spec.children.push_back(std::move(f));
         } else if (child->v.element.tag == GUMBO_TAG_FRAMESET && depth < kMaxFrameDepth) {

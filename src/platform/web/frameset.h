@@ -10,6 +10,8 @@
 
 namespace platform {
 
+enum class FrameScrolling { Auto, Yes, No };
+
 struct FrameSpec {
     bool isFrameset = false;
     // A frameset: its rows and cols lists and its frames and framesets.
@@ -19,6 +21,17 @@ struct FrameSpec {
     // A frame: its page and its name for links' targets.
     std::string src;
     std::string name;
+    // Both: frameborder, 1 (yes), 0 (no) or -1 when not given.
+    int frameBorder = -1;
+    // A frameset: border and framespacing in pixels, -1 when not given.
+    int border = -1;
+    int frameSpacing = -1;
+    // A frame: its scroll bars, its page's margins (-1: the page's own) and
+    // whether the reader may drag its edges.
+    FrameScrolling scrolling = FrameScrolling::Auto;
+    int marginWidth = -1;
+    int marginHeight = -1;
+    bool noResize = false;
 };
 
 struct PageOutline {
@@ -35,6 +48,9 @@ inline constexpr int kMaxElementDepth = 512;
 // Framesets beyond these are cut: no page of the time needs more.
 inline constexpr int kMaxFrameDepth = 8;
 inline constexpr int kMaxFrames = 64;
+// Borders and margins wider than these are taken as these.
+inline constexpr int kMaxFrameBorder = 100;
+inline constexpr int kMaxFrameMargin = 1000;
 
 PageOutline outlinePage(std::string_view utf8);
 

@@ -29,6 +29,8 @@ public:
     HtmlPage& operator=(const HtmlPage&) = delete;
 
     HtmlContainer& container() { return container_; }
+    // litehtml's document, for what looks into the laid-out page (image maps).
+    const litehtml::document::ptr& document() const { return document_; }
 
     // Lays the page out for a viewport; false when layout failed.
     bool layout(Size viewport);

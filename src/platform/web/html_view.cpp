@@ -136,6 +136,13 @@ void HtmlView::clear() {
     page_.reset();
     frames_.clear();
     frameset_.reset();
+    geometry_ = {};
+    if (drag_) {
+        drag_.reset();
+        releaseCapture();
+    }
+    mapDownImage_ = nullptr;
+    mapDownArea_ = -1;
     showsError_ = false;
     failed_ = false;
     scroll_ = {};
@@ -191,7 +198,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     }
     std::unique_ptr<HtmlPage> page;
     if (!outline.frameset) {
-        page = HtmlPage::create(text, *path, linkColorCss(outline), bounded.styleRuleAllowance());
+        page = HtmlPage::create(frameMarginStyle() + text, *path, linkColorCss(outline),
+                                bounded.styleRuleAllowance());
         if (!page) {
             showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
             return;
@@ -245,55 +253,6 @@ bool HtmlView::showsErrorPage() {
     return topView()->failureDisplay_ == FailureDisplay::ErrorPage;
 }
 
-void HtmlView::buildFrames(const FrameSpec& spec, const std::string& pagePath) {
-    frameset_ = spec;
-    for (const FrameSpec& child : spec.children) {
-        auto view = std::make_unique<HtmlView>();
-        view->parentView_ = this;
-        view->frameName_ = child.name;
-        if (exists())
-            view->create(*this, {0, 0, 0, 0}, kStyleChild | kStyleVisible | kStyleClipSiblings);
-        HtmlView* raw = view.get();
-        frames_.push_back(std::move(view));
-        if (child.isFrameset)
-            raw->buildFrames(child, pagePath);
-    }
-    layoutFrames();
-    // Frames load once the whole set is in place, in document order, each
-    // through the event.
-    if (!parentView_ || !parentView_->frameset_ || !location_.empty())
-        loadFrames(pagePath);
-}
-
-void HtmlView::loadFrames(const std::string& pagePath) {
-    // A frameset that holds itself, directly or not, would load for ever.
-    int depth = 0;
-    for (HtmlView* v = parentView_; v; v = v->parentView_)
-        ++depth;
-    if (depth >= kMaxFrameDepth || topView()->viewCount() > size_t(kMaxFrames) * 4) {
-        for (auto& f : frames_)
-            if (f->frames_.empty())
-                f->showError(pagePath, "Frames are nested too deeply to be shown.");
-        return;
-    }
-    for (size_t i = 0; i < frames_.size() && i < frameset_->children.size(); ++i) {
-        const FrameSpec& child = frameset_->children[i];
-        HtmlView* frame = frames_[i].get();
-        if (child.isFrameset) {
-            frame->loadFrames(pagePath);
-            continue;
-        }
-        if (child.src.empty())
-            continue;
-        NavigationRequest req{resolveLink(child.src, pagePath), frame->frameName_,
-                              NavigationCause::Frame};
-        HtmlView* top = topView();
-        if (top->beforeNavigate_ && top->beforeNavigate_(req))
-            continue;
-        frame->load(req.address, NavigationCause::Frame);
-    }
-}
-
 void HtmlView::layout() {
     if (frameset_)
         layoutFrames();
@@ -306,18 +265,22 @@ void HtmlView::layoutPage() {
         return;
     layingOut_ = true;
     // Lay out without bars, then with the vertical bar when the page is
-    // taller, then the horizontal one when it is wider.
-    showScrollBar(kScrollBarVertical, false);
-    showScrollBar(kScrollBarHorizontal, false);
+    // taller, then the horizontal one when it is wider. A frame may ask for
+    // both bars always, or for none; a page (<body scroll=no>) for none,
+    // and then the page is cut at the view's edges.
+    bool never = scrolling_ == FrameScrolling::No || !page_->wantsScrollBars();
+    bool always = !never && scrolling_ == FrameScrolling::Yes;
+    showScrollBar(kScrollBarVertical, always);
+    showScrollBar(kScrollBarHorizontal, always);
     Rect full = clientRect();
     page_->layout(full.size());
-    if (!page_->wantsScrollBars()) {
-        // <body scroll=no>: the page is cut at the view's edges.
+    if (never || always) {
+        // As it is.
     } else if (page_->height() > full.height()) {
         showScrollBar(kScrollBarVertical, true);
         page_->layout(clientRect().size());
     }
-    if (page_->wantsScrollBars() && page_->width() > clientRect().width()) {
+    if (!never && !always && page_->width() > clientRect().width()) {
         showScrollBar(kScrollBarHorizontal, true);
         if (!hasScrollBar(kScrollBarVertical) && page_->height() > clientRect().height()) {
             showScrollBar(kScrollBarVertical, true);
@@ -337,34 +300,6 @@ void HtmlView::layoutPage() {
     }
     scrollTo(scroll_);
     invalidate();
-}
-
-void HtmlView::layoutFrames() {
-    if (!frameset_ || !exists())
-        return;
-    Rect c = clientRect();
-    std::vector<int> rows = splitFrameLengths(frameset_->rows, c.height());
-    std::vector<int> cols = splitFrameLengths(frameset_->cols, c.width());
-    size_t i = 0;
-    int y = 0;
-    for (int h : rows) {
-        int x = 0;
-        for (int w : cols) {
-            if (i < frames_.size()) {
-                HtmlView& f = *frames_[i++];
-                if (!f.exists())
-                    f.create(*this, {x, y, x + w, y + h}, kStyleChild | kStyleVisible | kStyleClipSiblings);
-                else
-                    f.move({x, y, x + w, y + h});
-            }
-            x += w;
-        }
-        y += h;
-    }
-    // Frames beyond the grid are not shown.
-    for (; i < frames_.size(); ++i)
-        if (frames_[i]->exists())
-            frames_[i]->move({0, 0, 0, 0});
 }
 
 void HtmlView::scrollTo(Point p) {
@@ -398,25 +333,69 @@ void HtmlView::onSize(Size) {
 }
 
 void HtmlView::onPaint(DeviceContext& dc, const Rect& area) {
+    if (frameset_)
+        paintDividers(dc);
     if (!page_)
         return;
     page_->draw(dc, scroll_, area);
 }
 
+std::optional<ImageMapHit> HtmlView::imageMapAt(Point client) const {
+    return page_ ? platform::imageMapAt(page_->document(), client + scroll_) : std::nullopt;
+}
+
+CursorShape HtmlView::cursorAt(Point client) {
+    if (frameset_) {
+        const FrameDivider* d = drag_ ? &drag_->divider : dividerAt(geometry_, client);
+        if (!d || !d->resizable)
+            return CursorShape::Arrow;
+        return d->betweenColumns ? CursorShape::SizeWestEast : CursorShape::SizeNorthSouth;
+    }
+    if (!page_)
+        return CursorShape::Arrow;
+    if (std::optional<ImageMapHit> hit = imageMapAt(client))
+        return hit->link ? CursorShape::Hand : CursorShape::Arrow;
+    const std::string& css = page_->container().cursor();
+    return css == "pointer" || css == "hand" ? CursorShape::Hand : CursorShape::Arrow;
+}
+
 void HtmlView::onMouseMove(Point p, uint32_t) {
+    if (drag_) {
+        dragDivider(p);
+        return;
+    }
     if (page_ && page_->mouseMove(p + scroll_, p))
         invalidate();
 }
 
 void HtmlView::onLeftDown(Point p, uint32_t) {
+    if (startDividerDrag(p))
+        return;
     setFocus();
+    std::optional<ImageMapHit> hit = imageMapAt(p);
+    mapDownImage_ = hit ? hit->image : nullptr;
+    mapDownArea_ = hit ? hit->area : -1;
     if (page_ && page_->mouseDown(p + scroll_, p))
         invalidate();
 }
 
 void HtmlView::onLeftUp(Point p, uint32_t) {
+    if (drag_) {
+        drag_.reset();
+        releaseCapture();
+        return;
+    }
     if (page_ && page_->mouseUp(p + scroll_, p))
         invalidate();
+    // Over an image map, its areas decide, not a link around the image: a
+    // press and release on one linked area follows it, anything else nothing.
+    if (std::optional<ImageMapHit> hit = imageMapAt(p)) {
+        pendingLink_.reset();
+        if (hit->link && hit->image == mapDownImage_ && hit->area == mapDownArea_)
+            pendingLink_ = PendingLink{hit->link->href, hit->link->target};
+    }
+    mapDownImage_ = nullptr;
+    mapDownArea_ = -1;
     followPendingLink();
 }
 
@@ -431,11 +410,14 @@ void HtmlView::followPendingLink() {
 }
 
 void HtmlView::onMouseWheel(Point, int delta, uint32_t) {
+    // A frame without scroll bars keeps its page where it is.
+    if (scrolling_ == FrameScrolling::No)
+        return;
     scrollBy(0, -delta / 120 * 3 * kLineStep);
 }
 
 bool HtmlView::onKeyDown(int key) {
-    if (!page_)
+    if (!page_ || scrolling_ == FrameScrolling::No)
         return false;
     int pageStep = std::max(clientRect().height() - kLineStep, kLineStep);
     switch (key) {

@@ -10,7 +10,9 @@
 
 #include "platform/ui/window.h"
 #include "platform/web/frameset.h"
+#include "platform/web/frameset_layout.h"
 #include "platform/web/html_page.h"
+#include "platform/web/image_map.h"
 
 #include <functional>
 #include <memory>
@@ -70,6 +72,14 @@ public:
     HtmlView* topView();
     Point scrollPosition() const { return scroll_; }
     void scrollTo(Point p);
+    // A frameset view's frames and the bars between them, in its client area.
+    const FramesetGeometry& framesetGeometry() const { return geometry_; }
+    // A frame's scroll bars, as its <frame> asks.
+    FrameScrolling scrolling() const { return scrolling_; }
+
+    // The hand over a link or a linked area of an image map; the two-headed
+    // arrow over a divider the reader may drag.
+    CursorShape cursorAt(Point client) override;
 
 protected:
     bool onCreate() override;
@@ -83,6 +93,7 @@ protected:
     void onVScroll(int code, int pos, Window* bar) override;
     void onHScroll(int code, int pos, Window* bar) override;
     void onTimer(uint32_t id) override;
+    void onCaptureLost(Window* next) override;
 
 private:
     // Raises the event and, unless it is cancelled, loads `address` into the
@@ -101,6 +112,16 @@ private:
     void layoutFrames();
     void scrollBy(int dx, int dy) { scrollTo({scroll_.x + dx, scroll_.y + dy}); }
     void followPendingLink();
+    // The <frame> attributes of the frame `spec` describes, which stay with
+    // the frame whatever page it shows.
+    void takeFrameAttributes(const FrameSpec& spec);
+    // Rules in front of the page's own for the frame's margins; empty when
+    // its <frame> sets none.
+    std::string frameMarginStyle() const;
+    std::optional<ImageMapHit> imageMapAt(Point client) const;
+    bool startDividerDrag(Point p);
+    void dragDivider(Point p);
+    void paintDividers(DeviceContext& dc);
 
     BeforeNavigateHandler beforeNavigate_;
     HtmlView* parentView_ = nullptr;
@@ -123,6 +144,25 @@ private:
         std::string target;
     };
     std::optional<PendingLink> pendingLink_;
+    // The image map area the button went down on, followed when it comes up
+    // on the same one.
+    const litehtml::element* mapDownImage_ = nullptr;
+    int mapDownArea_ = -1;
+
+    // As a frame.
+    FrameScrolling scrolling_ = FrameScrolling::Auto;
+    int marginWidth_ = -1;
+    int marginHeight_ = -1;
+    // As a frameset: the borders it inherits (a nested set), and where its
+    // frames and bars are.
+    FrameBorders outerBorders_;
+    FramesetGeometry geometry_;
+    struct DividerDrag {
+        FrameDivider divider;
+        int from = 0;                // the pointer where it started, along the drag
+        std::vector<int> lengths;    // the frames' lengths then
+    };
+    std::optional<DividerDrag> drag_;
 };
 
 } // namespace platform

@@ -60,6 +60,8 @@ public:
     const Surface& framebuffer() const { return framebuffer_; }
     Point pointer() const { return pointer_; }
     std::optional<Rect> pointerConfinement() const { return confine_; }
+    // The shape the program last gave the pointer.
+    CursorShape cursor() const { return cursor_; }
 
     // Backend
     Clock& clock() override;
@@ -69,6 +71,7 @@ public:
     void present(const Surface& screen, const Rect& dirty) override;
     void confinePointer(std::optional<Rect> r) override { confine_ = r; }
     bool hasSound() const override { return false; }
+    void setCursor(CursorShape shape) override { cursor_ = shape; }
     void setAutomationHost(AutomationHost* host) override { host_ = host; }
     // No window to change: the state is kept so that the program sees its own requests.
     bool setFullScreen(bool on) override {
@@ -108,6 +111,7 @@ private:
     std::string scriptName_;
     Point pointer_;
     std::optional<Rect> confine_;
+    CursorShape cursor_ = CursorShape::Arrow;
     AutomationHost* host_ = nullptr;
     std::unique_ptr<Monkey> monkey_; // the last `monkey` command's, kept for `state`
     int monkeyLine_ = 0;             // that command's line in the script

@@ -127,6 +127,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const BackendOptions& options, std:
 }
 
 SdlBackend::~SdlBackend() {
+    for (SDL_Cursor*& c : cursors_)
+        if (c)
+            SDL_FreeCursor(c);
     if (texture_)
         SDL_DestroyTexture(texture_);
     if (renderer_)
@@ -207,6 +210,24 @@ void SdlBackend::confinePointer(std::optional<Rect> r) {
     int bottom = toWindow(r->bottom, fit_.dest.top, fit_.dest.height(), logical_.cy, wh, oh);
     SDL_Rect rect{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
     SDL_SetWindowMouseRect(window_, &rect);
+}
+
+void SdlBackend::setCursor(CursorShape shape) {
+    if (shape == cursor_)
+        return;
+    cursor_ = shape;
+    if (shape == CursorShape::Arrow) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        return;
+    }
+    SDL_SystemCursor id = shape == CursorShape::SizeWestEast     ? SDL_SYSTEM_CURSOR_SIZEWE
+                          : shape == CursorShape::SizeNorthSouth ? SDL_SYSTEM_CURSOR_SIZENS
+                                                                 : SDL_SYSTEM_CURSOR_HAND;
+    SDL_Cursor*& cursor = cursors_[static_cast<int>(shape)];
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(id);
+    // A display without that cursor shows the arrow.
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
 }
 
 bool SdlBackend::setFullScreen(bool on) {

@@ -20,6 +20,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace platform {
@@ -40,6 +41,7 @@ public:
     void sleepFor(int ms) override;
     void present(const Surface& screen, const Rect& dirty) override;
     void confinePointer(std::optional<Rect> r) override;
+    void setCursor(CursorShape shape) override;
     bool hasSound() const override { return true; }
     bool setFullScreen(bool on) override;
     bool isFullScreen() const override { return fullScreen_; }
@@ -79,6 +81,9 @@ private:
     std::optional<Rect> confine_;
     FdWaiter waiter_;
     std::unique_ptr<MountTable> mounts_;
+    // The system's cursors, made when first shown; the arrow is SDL's default.
+    SDL_Cursor* cursors_[4] = {};
+    CursorShape cursor_ = CursorShape::Arrow;
 };
 
 } // namespace platform

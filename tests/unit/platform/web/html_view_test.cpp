@@ -60,10 +60,11 @@ TEST_F(HtmlViewTest, FramesetLoadsEachFrameThroughTheEvent) {
     ASSERT_TRUE(letters && header && definitions);
     EXPECT_TRUE(endsWith(letters->location(), "letters.html"));
     EXPECT_TRUE(endsWith(definitions->location(), "alpha.html"));
-    // cols="120,*" then rows="40,*" inside the second column.
+    // cols="120,*" then rows="40,*" inside the second column, with the
+    // six-pixel bars a frameset draws when it says nothing of borders.
     EXPECT_EQ(letters->rect(), (Rect{0, 0, 120, 290}));
-    EXPECT_EQ(header->screenRect(), (Rect{130, 10, 535, 50}));
-    EXPECT_EQ(definitions->screenRect(), (Rect{130, 50, 535, 300}));
+    EXPECT_EQ(header->screenRect(), (Rect{136, 10, 535, 50}));
+    EXPECT_EQ(definitions->screenRect(), (Rect{136, 56, 535, 300}));
 
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].cause, NavigationCause::Program);
