@@ -1,6 +1,7 @@
 // reltool disc check: whether a disc holds every file the title may open.
 
 #include "command.h"
+#include "disc_image_cmd.h"
 #include "disc_inventory.h"
 
 #include "platform/base/files.h"
@@ -12,12 +13,15 @@ namespace {
 
 int run(const Args& a);
 
-Registration reg({"disc", "check DIR | list DIR",
+Registration reg({"disc", "check DIR | list DIR | ls IMAGE [PATH] | extract IMAGE DIR",
                   "content files the title may open on the disc in DIR (through its path.inf): "
-                  "check prints the missing ones (exit 0 when none is missing), list prints all",
+                  "check prints the missing ones (exit 0 when none is missing), list prints all; "
+                  "a disc image (.iso, .cue, .nrg): ls lists a directory, extract copies its files into DIR",
                   run});
 
 int run(const Args& a) {
+    if (auto status = runDiscImageCommand(a))
+        return *status;
     if (a.size() != 2 || (a[0] != "check" && a[0] != "list"))
         return usage(reg.command);
     std::string dir = a[1];

@@ -1,0 +1,467 @@
+#include "platform/image/disc_image.h"
+
+#include "platform/image/cue_sheet.h"
+
+#include <cdio/cdio.h>
+#include <cdio/iso9660.h>
+#include <cdio/logging.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kBlock = ISO_BLOCKSIZE; // 2048
+constexpr uint64_t kMaxCueBytes = 64 * 1024;
+// The smallest directory record: an entry costs at least this many bytes of
+// the image, which bounds how many a walk can meet.
+constexpr uint64_t kMinRecord = 34;
+
+// libcdio reports through a process-wide handler; its last warning or error
+// is kept for the message of a failed call instead of going to stderr.
+thread_local std::string lastCdioMessage;
+void keepCdioMessage(cdio_log_level_t level, const char* message) {
+    if (level >= CDIO_LOG_WARN && message)
+        lastCdioMessage = message;
+}
+void quietCdio() {
+    static std::once_flag once;
+    std::call_once(once, [] { cdio_log_set_handler(keepCdioMessage); });
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && lower(s.substr(s.size() - tail.size())) == tail;
+}
+
+// An ISO 9660 name as the title asks for it: without ";1" and a trailing '.'.
+std::string displayName(std::string_view raw, bool rockRidge) {
+    std::string name(raw);
+    if (rockRidge)
+        return name;
+    size_t semi = name.rfind(';');
+    if (semi != std::string::npos && semi + 1 < name.size() &&
+        std::all_of(name.begin() + long(semi) + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        name.resize(semi);
+    if (name.size() > 1 && name.back() == '.')
+        name.pop_back();
+    return name;
+}
+
+std::vector<std::string> splitPath(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            if (!part.empty() && part != ".")
+                parts.push_back(part);
+            part.clear();
+        } else
+            part += c;
+    }
+    if (!part.empty() && part != ".")
+        parts.push_back(part);
+    return parts;
+}
+
+const unsigned char kSync[12] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0};
+
+} // namespace
+
+struct DiscImage::Listing {
+    std::vector<std::pair<std::string, ImageEntry>> entries; // raw name, entry
+};
+
+struct DiscImage::Impl {
+    iso9660_t* iso = nullptr;
+    CdIo_t* cdio = nullptr;
+    int fd = -1;              // the .iso, or the .bin of a BIN/CUE pair
+    uint64_t trackStart = 0;  // byte of the data track's first sector in fd
+    uint32_t sectorSize = kBlock;
+    uint32_t headerBytes = 0; // before the 2048 user bytes of a raw sector
+    uint64_t volumeBytes = 0; // as the volume descriptor gives it
+    bool joliet = false;
+    bool rockRidge = false;
+    ImageEntry root;
+    std::map<std::string, Listing> listings; // by raw path
+
+    ~Impl() {
+        if (iso)
+            iso9660_close(iso);
+        if (cdio)
+            cdio_destroy(cdio);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+DiscImage::DiscImage(std::string path, Format format)
+    : path_(std::move(path)), format_(format), impl_(std::make_unique<Impl>()) {}
+
+DiscImage::~DiscImage() = default;
+
+bool DiscImage::fail(std::string* error, const std::string& what) const {
+    if (error)
+        *error = path_ + ": " + what;
+    return false;
+}
+
+std::string DiscImage::nameSource() const {
+    return impl_->joliet ? "Joliet" : impl_->rockRidge ? "Rock Ridge" : "ISO 9660";
+}
+
+std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string* error) {
+    quietCdio();
+    lastCdioMessage.clear();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (error)
+            *error = path + ": " + (::stat(path.c_str(), &st) != 0 ? "no such file" : "not a regular file");
+        return nullptr;
+    }
+    uint64_t fileBytes = uint64_t(st.st_size);
+
+    Format format = Format::Iso;
+    unsigned char tail[12] = {};
+    int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (probe < 0) {
+        if (error)
+            *error = path + ": cannot be opened (" + std::strerror(errno) + ")";
+        return nullptr;
+    }
+    if (fileBytes >= sizeof tail)
+        (void)!::pread(probe, tail, sizeof tail, off_t(fileBytes - sizeof tail));
+    ::close(probe);
+    if (endsWith(path, ".cue"))
+        format = Format::BinCue;
+    else if (endsWith(path, ".nrg") || std::memcmp(tail, "NER5", 4) == 0 || std::memcmp(tail + 4, "NERO", 4) == 0)
+        format = Format::Nrg;
+
+    std::unique_ptr<DiscImage> image(new DiscImage(path, format));
+    Impl& d = *image->impl_;
+    std::string why;
+
+    if (format == Format::BinCue) {
+        if (fileBytes > kMaxCueBytes) {
+            image->fail(error, "too large for a CUE sheet (" + std::to_string(fileBytes) + " bytes)");
+            return nullptr;
+        }
+        std::string text(fileBytes, '\0');
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        bool ok = fd >= 0 && ::pread(fd, text.data(), text.size(), 0) == ssize_t(text.size());
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            image->fail(error, "cannot be read");
+            return nullptr;
+        }
+        auto track = checkCueSheet(path, text, error);
+        if (!track)
+            return nullptr;
+        d.fd = ::open(track->binPath.c_str(), O_RDONLY | O_CLOEXEC);
+        d.trackStart = track->startByte;
+        d.sectorSize = track->sectorSize;
+        d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
+        image->dataBytes_ = track->sectors * kBlock;
+        d.cdio = cdio_open_cue(path.c_str());
+        if (d.fd < 0 || !d.cdio) {
+            image->fail(error, "libcdio cannot open it as a BIN/CUE image" +
+                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
+            return nullptr;
+        }
+        if (!iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
+            image->fail(error, "its first track holds no ISO 9660 volume");
+            return nullptr;
+        }
+        d.joliet = cdio_get_joliet_level(d.cdio) > 0;
+    } else if (format == Format::Nrg) {
+        d.cdio = cdio_open_nrg(path.c_str());
+        if (!d.cdio) {
+            image->fail(error, "not a Nero image libcdio can read" +
+                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
+            return nullptr;
+        }
+        track_t first = cdio_get_first_track_num(d.cdio);
+        if (first == CDIO_INVALID_TRACK || cdio_get_track_format(d.cdio, first) != TRACK_FORMAT_DATA) {
+            image->fail(error, "its first track is not a data track");
+            return nullptr;
+        }
+        lsn_t last = cdio_get_track_last_lsn(d.cdio, first);
+        if (last == CDIO_INVALID_LSN || last < 0) {
+            image->fail(error, "its first track has no length");
+            return nullptr;
+        }
+        image->dataBytes_ = std::min<uint64_t>(uint64_t(last + 1) * kBlock, fileBytes);
+        if (!iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
+            image->fail(error, "its first track holds no ISO 9660 volume");
+            return nullptr;
+        }
+        d.joliet = cdio_get_joliet_level(d.cdio) > 0;
+    } else {
+        if (fileBytes < 17 * uint64_t(kBlock)) {
+            image->fail(error, "too short for an ISO 9660 image (" + std::to_string(fileBytes) +
+                                   " bytes; its volume descriptor is at byte 32768)");
+            return nullptr;
+        }
+        d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        unsigned char vd[6] = {}, raw[12] = {}, rawVd[6] = {};
+        (void)!::pread(d.fd, vd, sizeof vd, 16 * kBlock);
+        (void)!::pread(d.fd, raw, sizeof raw, 0);
+        (void)!::pread(d.fd, rawVd, sizeof rawVd, 16 * 2352 + 16);
+        if (std::memcmp(vd + 1, "CD001", 5) != 0) {
+            if (std::memcmp(raw, kSync, sizeof kSync) == 0 && std::memcmp(rawVd + 1, "CD001", 5) == 0)
+                image->fail(error, "holds raw 2352-byte sectors: open the CUE sheet that goes with it");
+            else
+                image->fail(error, "not a disc image (no ISO 9660 volume descriptor at sector 16)");
+            return nullptr;
+        }
+        image->dataBytes_ = fileBytes;
+        d.iso = iso9660_open_ext(path.c_str(), ISO_EXTENSION_ALL);
+        if (!d.iso) {
+            image->fail(error, "its volume descriptors cannot be read" +
+                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
+            return nullptr;
+        }
+        d.joliet = iso9660_ifs_get_joliet_level(d.iso) > 0;
+    }
+
+    iso9660_pvd_t pvd;
+    bool havePvd = d.iso ? iso9660_ifs_read_pvd(d.iso, &pvd) : iso9660_fs_read_pvd(d.cdio, &pvd);
+    if (havePvd)
+        d.volumeBytes = uint64_t(iso9660_get_pvd_space_size(&pvd)) * kBlock;
+
+    iso9660_stat_t* root = d.iso ? iso9660_ifs_stat(d.iso, "/") : iso9660_fs_stat(d.cdio, "/");
+    if (!root) {
+        image->fail(error, "its root directory cannot be read");
+        return nullptr;
+    }
+    d.root.name = "/";
+    d.root.isDirectory = true;
+    d.root.size = root->size;
+    d.root.sector = uint32_t(root->lsn);
+    iso9660_stat_free(root);
+    return image;
+}
+
+bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, std::string* error) {
+    Impl& d = *impl_;
+    if (uint64_t(lsn + uint64_t(count)) * kBlock > ((dataBytes_ + kBlock - 1) / kBlock) * kBlock)
+        return fail(error, "sector " + std::to_string(lsn + count - 1) + " is past the end of the image");
+    if (d.cdio && d.fd < 0) {
+        if (cdio_read_data_sectors(d.cdio, out, lsn, kBlock, count) != DRIVER_OP_SUCCESS)
+            return fail(error, "sectors " + std::to_string(lsn) + "-" + std::to_string(lsn + count - 1) +
+                                   " cannot be read");
+        return true;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        uint64_t at = d.trackStart + uint64_t(lsn + i) * d.sectorSize + d.headerBytes;
+        ssize_t got = ::pread(d.fd, out + size_t(i) * kBlock, kBlock, off_t(at));
+        if (got < 0)
+            return fail(error, "sector " + std::to_string(lsn + i) + " cannot be read (" + std::strerror(errno) + ")");
+        if (got < ssize_t(kBlock)) // the partial last sector of a truncated image
+            std::memset(out + size_t(i) * kBlock + got, 0, kBlock - size_t(got));
+    }
+    return true;
+}
+
+const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const ImageEntry& dir,
+                                             std::string* error) {
+    Impl& d = *impl_;
+    auto cached = d.listings.find(rawDir);
+    if (cached != d.listings.end())
+        return &cached->second;
+    // libcdio allocates a directory's whole extent before reading it: its
+    // size is checked against the image first.
+    uint64_t end = uint64_t(dir.sector) * kBlock + dir.size;
+    if (dir.size > dataBytes_ || end > dataBytes_) {
+        bool truncated = d.volumeBytes > dataBytes_ && end <= d.volumeBytes;
+        fail(error, "directory " + rawDir + " (" + std::to_string(dir.size) + " bytes at sector " +
+                        std::to_string(dir.sector) + ") " +
+                        (truncated ? "lies past the end of the truncated image (it holds " +
+                                         std::to_string(dataBytes_) + " of the volume's " +
+                                         std::to_string(d.volumeBytes) + " bytes)"
+                                   : "extends past the end of the image (" + std::to_string(dataBytes_) + " bytes)"));
+        return nullptr;
+    }
+    lastCdioMessage.clear();
+    CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str()) : iso9660_fs_readdir(d.cdio, rawDir.c_str());
+    if (!list) {
+        fail(error, "directory " + rawDir + " cannot be read" +
+                        (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
+        return nullptr;
+    }
+    Listing out;
+    for (CdioListNode_t* node = _cdio_list_begin(list); node; node = _cdio_list_node_next(node)) {
+        auto* s = static_cast<iso9660_stat_t*>(_cdio_list_node_data(node));
+        std::string raw = s->filename;
+        if (raw.empty() || raw == "." || raw == ".." || raw.find('/') != std::string::npos)
+            continue;
+        bool rock = s->rr.b3_rock == yep;
+        if (rock)
+            d.rockRidge = true;
+        ImageEntry e;
+        e.name = displayName(raw, rock && !d.joliet);
+        e.isDirectory = s->type == iso9660_stat_s::_STAT_DIR;
+        e.size = s->size;
+        e.sector = uint32_t(s->lsn);
+        out.entries.emplace_back(raw, std::move(e));
+    }
+    iso9660_filelist_free(list);
+    return &d.listings.emplace(rawDir, std::move(out)).first->second;
+}
+
+std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string_view path, std::string* error) {
+    std::string raw = "/";
+    ImageEntry at = impl_->root;
+    for (const std::string& part : splitPath(path)) {
+        if (!at.isDirectory) {
+            fail(error, std::string(path) + ": " + at.name + " is not a directory");
+            return std::nullopt;
+        }
+        const Listing* l = listing(raw, at, error);
+        if (!l)
+            return std::nullopt;
+        std::string want = lower(part);
+        const std::pair<std::string, ImageEntry>* found = nullptr;
+        for (const auto& e : l->entries)
+            if (e.second.name == part) {
+                found = &e;
+                break;
+            }
+        if (!found)
+            for (const auto& e : l->entries)
+                if (lower(e.second.name) == want) {
+                    found = &e;
+                    break;
+                }
+        if (!found) {
+            fail(error, std::string(path) + ": no such file in the image");
+            return std::nullopt;
+        }
+        raw += (raw.size() > 1 ? "/" : "") + found->first;
+        at = found->second;
+    }
+    return std::make_pair(raw, at);
+}
+
+std::optional<std::vector<ImageEntry>> DiscImage::list(std::string_view dir, std::string* error) {
+    std::lock_guard lock(mutex_);
+    auto at = resolve(dir, error);
+    if (!at)
+        return std::nullopt;
+    if (!at->second.isDirectory) {
+        fail(error, std::string(dir) + ": not a directory");
+        return std::nullopt;
+    }
+    const Listing* l = listing(at->first, at->second, error);
+    if (!l)
+        return std::nullopt;
+    std::vector<ImageEntry> out;
+    for (const auto& e : l->entries)
+        out.push_back(e.second);
+    return out;
+}
+
+std::optional<ImageEntry> DiscImage::stat(std::string_view path, std::string* error) {
+    std::lock_guard lock(mutex_);
+    auto at = resolve(path, error);
+    if (!at)
+        return std::nullopt;
+    return at->second;
+}
+
+std::optional<size_t> DiscImage::read(const ImageEntry& file, uint64_t offset, void* out, size_t length,
+                                      std::string* error) {
+    std::lock_guard lock(mutex_);
+    if (file.isDirectory) {
+        fail(error, file.name + ": is a directory");
+        return std::nullopt;
+    }
+    uint64_t end = uint64_t(file.sector) * kBlock + file.size;
+    if (end > dataBytes_) {
+        bool truncated = impl_->volumeBytes > dataBytes_ && end <= impl_->volumeBytes;
+        fail(error, file.name + " (" + std::to_string(file.size) + " bytes at sector " + std::to_string(file.sector) +
+                        ") " +
+                        (truncated ? "lies past the end of the truncated image (it holds " +
+                                         std::to_string(dataBytes_) + " of the volume's " +
+                                         std::to_string(impl_->volumeBytes) + " bytes)"
+                                   : "has an extent past the end of the image (" + std::to_string(dataBytes_) +
+                                         " bytes)"));
+        return std::nullopt;
+    }
+    if (offset >= file.size || length == 0)
+        return size_t(0);
+    length = size_t(std::min<uint64_t>(length, file.size - offset));
+    auto* dst = static_cast<unsigned char*>(out);
+    constexpr uint32_t kChunk = 32;
+    unsigned char buffer[kChunk * kBlock];
+    size_t done = 0;
+    while (done < length) {
+        uint64_t at = offset + done;
+        uint32_t lsn = file.sector + uint32_t(at / kBlock);
+        uint32_t skip = uint32_t(at % kBlock);
+        uint64_t want = std::min<uint64_t>(length - done, uint64_t(kChunk) * kBlock - skip);
+        uint32_t count = uint32_t((skip + want + kBlock - 1) / kBlock);
+        if (!readSectors(lsn, count, buffer, error))
+            return std::nullopt;
+        std::memcpy(dst + done, buffer + skip, size_t(want));
+        done += size_t(want);
+    }
+    return done;
+}
+
+bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEntry&)>& visit, std::string* error) {
+    std::lock_guard lock(mutex_);
+    uint64_t budget = dataBytes_ / kMinRecord + 1;
+    struct Frame {
+        std::string raw, shown;
+        ImageEntry dir;
+        std::vector<uint32_t> ancestors; // sectors of the directories above, itself included
+    };
+    std::vector<Frame> stack{{"/", "", impl_->root, {impl_->root.sector}}};
+    while (!stack.empty()) {
+        Frame f = std::move(stack.back());
+        stack.pop_back();
+        const Listing* l = listing(f.raw, f.dir, error);
+        if (!l)
+            return false;
+        std::vector<Frame> children;
+        for (const auto& [raw, e] : l->entries) {
+            if (budget-- == 0)
+                return fail(error, "more entries than an image of its size can hold (a directory repeats)");
+            std::string shown = f.shown.empty() ? e.name : f.shown + "/" + e.name;
+            if (e.isDirectory) {
+                auto loop = std::find(f.ancestors.begin(), f.ancestors.end(), e.sector);
+                if (loop != f.ancestors.end())
+                    return fail(error, "directory " + shown + " loops back to sector " + std::to_string(e.sector) +
+                                           ", a directory that holds it");
+            }
+            if (!visit(shown, e))
+                return true;
+            if (e.isDirectory) {
+                Frame c{f.raw + (f.raw.size() > 1 ? "/" : "") + raw, shown, e, f.ancestors};
+                c.ancestors.push_back(e.sector);
+                children.push_back(std::move(c));
+            }
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(std::move(*it));
+    }
+    return true;
+}
+
+} // namespace platform
