@@ -134,7 +134,8 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
     }
     struct stat st {};
     if (::stat(track.binPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        fail(error, cuePath, "names " + file + ", which is not there (" + track.binPath + ")");
+        fail(error, cuePath, "names " + file + ", which is not there" +
+                                 (track.binPath == file ? std::string() : " (" + track.binPath + ")"));
         return std::nullopt;
     }
     uint64_t size = uint64_t(st.st_size);

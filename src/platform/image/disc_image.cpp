@@ -177,17 +177,25 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.sectorSize = track->sectorSize;
         d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
         image->dataBytes_ = track->sectors * kBlock;
-        d.cdio = cdio_open_cue(path.c_str());
-        if (d.fd < 0 || !d.cdio) {
+        // libcdio reads a MODE1/2048 track's file as the plain image it is.
+        if (track->sectorSize == kBlock && track->startByte == 0)
+            d.iso = iso9660_open_ext(track->binPath.c_str(), ISO_EXTENSION_ALL);
+        else if (track->sectorSize == kBlock) {
+            image->fail(error, "a MODE1/2048 track that does not start at the beginning of its file "
+                               "cannot be read");
+            return nullptr;
+        } else
+            d.cdio = cdio_open_cue(path.c_str());
+        if (d.fd < 0 || (!d.cdio && !d.iso)) {
             image->fail(error, "libcdio cannot open it as a BIN/CUE image" +
                                    (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
             return nullptr;
         }
-        if (!iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
+        if (d.cdio && !iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
             image->fail(error, "its first track holds no ISO 9660 volume");
             return nullptr;
         }
-        d.joliet = cdio_get_joliet_level(d.cdio) > 0;
+        d.joliet = d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
     } else if (format == Format::Nrg) {
         d.cdio = cdio_open_nrg(path.c_str());
         if (!d.cdio) {
@@ -433,6 +441,7 @@ bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEnt
         std::vector<uint32_t> ancestors; // sectors of the directories above, itself included
     };
     std::vector<Frame> stack{{"/", "", impl_->root, {impl_->root.sector}}};
+    std::set<uint32_t> seen{impl_->root.sector};
     while (!stack.empty()) {
         Frame f = std::move(stack.back());
         stack.pop_back();
@@ -449,6 +458,11 @@ bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEnt
                 if (loop != f.ancestors.end())
                     return fail(error, "directory " + shown + " loops back to sector " + std::to_string(e.sector) +
                                            ", a directory that holds it");
+                // Two directories never share sectors on a sound image; one
+                // that does would be walked again and again.
+                if (!seen.insert(e.sector).second)
+                    return fail(error, "directory " + shown + " repeats the sectors of another directory (sector " +
+                                           std::to_string(e.sector) + ")");
             }
             if (!visit(shown, e))
                 return true;
