@@ -19,10 +19,17 @@ for i in range(256):
     EDC_TABLE.append(edc)
 
 
+# The same, two bytes a step.
+EDC_TABLE16 = []
+for i in range(65536):
+    v = (i >> 8) ^ EDC_TABLE[i & 0xFF]
+    EDC_TABLE16.append((v >> 8) ^ EDC_TABLE[v & 0xFF])
+
+
 def edc(data):
     value = 0
-    for b in data:
-        value = (value >> 8) ^ EDC_TABLE[(value ^ b) & 0xFF]
+    for w in memoryview(bytes(data)).cast("H"):  # little-endian pairs; len(data) is even
+        value = (value >> 16) ^ EDC_TABLE16[(value ^ w) & 0xFFFF]
     return value
 
 
@@ -35,23 +42,42 @@ for i in range(256):
     ECC_B[i ^ j] = i
 
 
-def ecc_block(sector, major_count, minor_count, major_mult, minor_inc, dest):
-    # The parity of the bytes from the header on (offset 12), written at dest.
-    size = major_count * minor_count
-    for major in range(major_count):
-        index = (major >> 1) * major_mult + (major & 1)
-        a = b = 0
-        for _ in range(minor_count):
-            t = sector[12 + index]
-            index += minor_inc
-            if index >= size:
-                index -= size
-            a ^= t
-            b ^= t
-            a = ECC_F[a]
-        a = ECC_B[ECC_F[a] ^ b]
-        sector[dest + major] = a
-        sector[dest + major + major_count] = a ^ b
+def xor(a, b):
+    return (int.from_bytes(a, "little") ^ int.from_bytes(b, "little")).to_bytes(len(a), "little")
+
+
+F_TABLE = bytes(ECC_F)
+B_TABLE = bytes(ECC_B)
+
+
+def parity(rows):
+    """The two parity bytes of each column of `rows` (equal-length byte rows):
+    a is the column's bytes as a polynomial evaluated at x over GF(2^8) and
+    taken back through B, b their plain sum."""
+    a = bytes(len(rows[0]))
+    b = a
+    for row in rows:
+        a = xor(a, row).translate(F_TABLE)
+        b = xor(b, row)
+    a = xor(a.translate(F_TABLE), b).translate(B_TABLE)
+    return a, xor(a, b)
+
+
+# P parity: 86 columns of 24 bytes, column m the bytes m, m + 86, ...
+# Q parity: 52 diagonals of 43 bytes, each step 88 bytes on, wrapping at 2236.
+from operator import itemgetter
+Q_ROWS = [itemgetter(*[((m >> 1) * 86 + (m & 1) + 88 * k) % 2236 for m in range(52)]) for k in range(43)]
+
+
+def ecc(s):
+    body = bytes(s[12:2076])  # header, data, EDC and the 8 zero bytes
+    p_a, p_b = parity([body[86 * k:86 * k + 86] for k in range(24)])
+    s[2076:2162] = p_a
+    s[2162:2248] = p_b
+    body = bytes(s[12:2248])
+    q_a, q_b = parity([bytes(row(body)) for row in Q_ROWS])
+    s[2248:2300] = q_a
+    s[2300:2352] = q_b
 
 
 def bcd(n):
@@ -68,8 +94,7 @@ def raw_sector(lba, data):
     s[15] = 1  # mode 1
     s[16:2064] = data
     s[2064:2068] = edc(s[0:2064]).to_bytes(4, "little")
-    ecc_block(s, 86, 24, 2, 86, 2076)   # P parity
-    ecc_block(s, 52, 43, 86, 88, 2248)  # Q parity
+    ecc(s)
     return bytes(s)
 
 
