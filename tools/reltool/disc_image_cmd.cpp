@@ -118,8 +118,12 @@ int extract(const std::string& path, std::string dir) {
             }
             return true;
         },
-        &error);
-    if (!walked)
+        &error,
+        [&](const std::string& problem) {
+            std::cerr << "reltool disc: " << problem << "\n";
+            ++failed;
+        });
+    if (!walked && failed == 0)
         return fail("disc", error);
     std::cout << files << " files extracted" << (failed ? ", " + std::to_string(failed) + " failed" : "") << " ("
               << image->nameSource() << " names)\n";

@@ -432,8 +432,17 @@ std::optional<size_t> DiscImage::read(const ImageEntry& file, uint64_t offset, v
     return done;
 }
 
-bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEntry&)>& visit, std::string* error) {
+bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEntry&)>& visit, std::string* error,
+                     const std::function<void(const std::string&)>& problem) {
     std::lock_guard lock(mutex_);
+    bool whole = true;
+    auto leaveOut = [&](const std::string& message) {
+        if (whole && error)
+            *error = message;
+        whole = false;
+        if (problem)
+            problem(message);
+    };
     uint64_t budget = dataBytes_ / kMinRecord + 1;
     struct Frame {
         std::string raw, shown;
@@ -445,9 +454,12 @@ bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEnt
     while (!stack.empty()) {
         Frame f = std::move(stack.back());
         stack.pop_back();
-        const Listing* l = listing(f.raw, f.dir, error);
-        if (!l)
-            return false;
+        std::string why;
+        const Listing* l = listing(f.raw, f.dir, &why);
+        if (!l) {
+            leaveOut(why);
+            continue;
+        }
         std::vector<Frame> children;
         for (const auto& [raw, e] : l->entries) {
             if (budget-- == 0)
@@ -455,17 +467,21 @@ bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEnt
             std::string shown = f.shown.empty() ? e.name : f.shown + "/" + e.name;
             if (e.isDirectory) {
                 auto loop = std::find(f.ancestors.begin(), f.ancestors.end(), e.sector);
-                if (loop != f.ancestors.end())
-                    return fail(error, "directory " + shown + " loops back to sector " + std::to_string(e.sector) +
-                                           ", a directory that holds it");
+                if (loop != f.ancestors.end()) {
+                    leaveOut(path_ + ": directory " + shown + " loops back to sector " + std::to_string(e.sector) +
+                             ", a directory that holds it");
+                    continue;
+                }
                 // Two directories never share sectors on a sound image; one
                 // that does would be walked again and again.
-                if (!seen.insert(e.sector).second)
-                    return fail(error, "directory " + shown + " repeats the sectors of another directory (sector " +
-                                           std::to_string(e.sector) + ")");
+                if (!seen.insert(e.sector).second) {
+                    leaveOut(path_ + ": directory " + shown + " repeats the sectors of another directory (sector " +
+                             std::to_string(e.sector) + ")");
+                    continue;
+                }
             }
             if (!visit(shown, e))
-                return true;
+                return whole;
             if (e.isDirectory) {
                 Frame c{f.raw + (f.raw.size() > 1 ? "/" : "") + raw, shown, e, f.ancestors};
                 c.ancestors.push_back(e.sector);
@@ -475,7 +491,7 @@ bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEnt
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back(std::move(*it));
     }
-    return true;
+    return whole;
 }
 
 } // namespace platform

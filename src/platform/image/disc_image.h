@@ -58,10 +58,13 @@ public:
     std::optional<size_t> read(const ImageEntry& file, uint64_t offset, void* out, size_t length,
                                std::string* error);
     // Every entry below the root, parents before children, with its path
-    // ("DIR/FILE"). `visit` returns false to stop. A directory that loops, or
-    // more entries than the image could hold, stops the walk with an error.
-    bool walk(const std::function<bool(const std::string& path, const ImageEntry&)>& visit,
-              std::string* error);
+    // ("DIR/FILE"). `visit` returns false to stop. A directory that cannot be
+    // read, loops back to one that holds it or repeats another's sectors is
+    // passed to `problem` (when given) and left out, and the walk goes on;
+    // more entries than the image could hold stops it. False, with the first
+    // message in `error`, when anything was left out.
+    bool walk(const std::function<bool(const std::string& path, const ImageEntry&)>& visit, std::string* error,
+              const std::function<void(const std::string& message)>& problem = nullptr);
 
 private:
     struct Impl;

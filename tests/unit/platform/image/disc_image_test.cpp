@@ -174,8 +174,19 @@ TEST(DiscImage, RefusesBrokenImagesWithAMessage) {
             bool ok = true;
             if (h.where == Where::List)
                 ok = image->list("/", &error).has_value();
-            else if (h.where == Where::Walk)
-                ok = image->walk([](const std::string&, const platform::ImageEntry&) { return true; }, &error);
+            else if (h.where == Where::Walk) {
+                std::set<std::string> seen;
+                int problems = 0;
+                ok = image->walk(
+                    [&](const std::string& p, const platform::ImageEntry&) {
+                        seen.insert(p);
+                        return true;
+                    },
+                    &error, [&](const std::string&) { ++problems; });
+                EXPECT_EQ(problems, 1);
+                // The broken directory is left out, the rest is walked.
+                EXPECT_TRUE(seen.count("README.TXT"));
+            }
             else {
                 auto big = image->stat("sub.dir/big.bin", &error);
                 ASSERT_TRUE(big) << error;
