@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,7 +73,8 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
     std::string file;
     std::string mode;
     std::optional<uint64_t> index1;
-    bool inFirstTrack = false, sawTrack = false;
+    std::optional<uint64_t> nextTrack;
+    bool inFirstTrack = false, inSecondTrack = false, sawTrack = false;
     size_t lineNo = 0;
     while (!text.empty()) {
         size_t nl = text.find('\n');
@@ -82,21 +84,29 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
         std::string_view rest = line;
         std::string keyword = upper(nextWord(rest));
         if (keyword == "FILE") {
-            if (sawTrack && !inFirstTrack)
+            if (sawTrack) { // the tracks after the first are in a file of their own
+                inSecondTrack = false;
+                if (inFirstTrack)
+                    break;
                 continue;
-            if (sawTrack) // a second file before the first track's INDEX 01
-                break;
+            }
             file = std::string(nextWord(rest));
         } else if (keyword == "TRACK") {
             if (sawTrack) {
+                // The data ends where the next track in the same file begins.
+                if (inFirstTrack)
+                    inSecondTrack = true;
                 inFirstTrack = false;
-                if (index1)
-                    break;
                 continue;
             }
             nextWord(rest); // its number
             mode = upper(nextWord(rest));
             sawTrack = inFirstTrack = true;
+        } else if (keyword == "INDEX" && inSecondTrack) {
+            nextWord(rest);
+            if (auto at = frames(nextWord(rest)); at && !nextTrack)
+                nextTrack = at;
+            inSecondTrack = false;
         } else if (keyword == "INDEX" && inFirstTrack) {
             std::string_view number = nextWord(rest);
             if (number == "01" || number == "1") {
@@ -145,6 +155,14 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
                                  file + " (" + std::to_string(size) + " bytes)");
         return std::nullopt;
     }
+    uint64_t dataEnd = size;
+    if (nextTrack) {
+        if (*nextTrack <= *index1) {
+            fail(error, cuePath, "track 2 starts before track 1");
+            return std::nullopt;
+        }
+        dataEnd = std::min(size, *nextTrack * track.sectorSize);
+    }
     if (size % track.sectorSize != 0) {
         fail(error, cuePath, "says " + mode + ", but " + file + " is " + std::to_string(size) +
                                  " bytes, not a whole number of " + std::to_string(track.sectorSize) +
@@ -171,7 +189,7 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
                          : " do not open with the sync pattern of raw 2352-byte sectors"));
         return std::nullopt;
     }
-    track.sectors = (size - track.startByte) / track.sectorSize;
+    track.sectors = (dataEnd - track.startByte) / track.sectorSize;
     return track;
 }
 

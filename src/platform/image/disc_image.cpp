@@ -25,12 +25,17 @@ constexpr uint64_t kMaxCueBytes = 64 * 1024;
 // the image, which bounds how many a walk can meet.
 constexpr uint64_t kMinRecord = 34;
 
-// libcdio reports through a process-wide handler; its last warning or error
-// is kept for the message of a failed call instead of going to stderr.
+// libcdio reports through a process-wide handler; its warnings and errors
+// since the last call are kept for the message of a failed call instead of
+// going to stderr.
 thread_local std::string lastCdioMessage;
 void keepCdioMessage(cdio_log_level_t level, const char* message) {
-    if (level >= CDIO_LOG_WARN && message)
-        lastCdioMessage = message;
+    if (level < CDIO_LOG_WARN || !message || lastCdioMessage.size() > 400)
+        return;
+    std::string text(message);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    lastCdioMessage += (lastCdioMessage.empty() ? "" : "; ") + text;
 }
 void quietCdio() {
     static std::once_flag once;
@@ -177,25 +182,30 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.sectorSize = track->sectorSize;
         d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
         image->dataBytes_ = track->sectors * kBlock;
-        // libcdio reads a MODE1/2048 track's file as the plain image it is.
-        if (track->sectorSize == kBlock && track->startByte == 0)
-            d.iso = iso9660_open_ext(track->binPath.c_str(), ISO_EXTENSION_ALL);
-        else if (track->sectorSize == kBlock) {
-            image->fail(error, "a MODE1/2048 track that does not start at the beginning of its file "
-                               "cannot be read");
+        // The track's file is read as an image of its own (libcdio's CUE
+        // driver would look for the data beside the sheet under the sheet's
+        // name, not the one the sheet gives): plain for MODE1/2048, with the
+        // sector framing found from the volume descriptor for MODE1/2352.
+        if (track->startByte != 0) {
+            image->fail(error, "its first track does not start at the beginning of " + track->binPath +
+                                   ", which cannot be read");
             return nullptr;
-        } else
-            d.cdio = cdio_open_cue(path.c_str());
-        if (d.fd < 0 || (!d.cdio && !d.iso)) {
-            image->fail(error, "libcdio cannot open it as a BIN/CUE image" +
+        }
+        d.iso = track->sectorSize == kBlock ? iso9660_open_ext(track->binPath.c_str(), ISO_EXTENSION_ALL)
+                                            : iso9660_open_fuzzy_ext(track->binPath.c_str(), ISO_EXTENSION_ALL, 20);
+        if (d.fd < 0 || !d.iso) {
+            image->fail(error, "its first track holds no ISO 9660 volume" +
                                    (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
             return nullptr;
         }
-        if (d.cdio && !iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
-            image->fail(error, "its first track holds no ISO 9660 volume");
+        // The fuzzy open reads the primary descriptor only; with the framing
+        // known, the Joliet one is read as for a plain image.
+        if (track->sectorSize != kBlock && !iso9660_ifs_read_superblock(d.iso, ISO_EXTENSION_ALL)) {
+            image->fail(error, "its volume descriptors cannot be read" +
+                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
             return nullptr;
         }
-        d.joliet = d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
+        d.joliet = iso9660_ifs_get_joliet_level(d.iso) > 0;
     } else if (format == Format::Nrg) {
         d.cdio = cdio_open_nrg(path.c_str());
         if (!d.cdio) {

@@ -23,6 +23,7 @@ struct Case {
     const char* message; // nullptr: accepted
     uint32_t sectorSize;
     uint64_t startByte;
+    uint64_t sectors = 20; // of the data track, when accepted
 };
 
 // raw.bin holds 20 raw sectors; cooked.bin 20 sectors of 2048 bytes.
@@ -31,8 +32,13 @@ const Case kCases[] = {
     {"cooked track, lower case, unquoted", "file cooked.bin binary\ntrack 1 mode1/2048\nindex 1 00:00:00\n", nullptr,
      2048, 0},
     {"mixed mode: data first, audio after",
-     "FILE \"raw.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:00:10\n", nullptr,
-     2352, 0},
+     "FILE \"raw.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 00 00:00:15\n"
+     "INDEX 01 00:00:17\n", nullptr, 2352, 0, 15},
+    {"mixed mode, audio in a file of its own",
+     "FILE \"raw.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\nFILE \"audio.bin\" BINARY\nTRACK 02 AUDIO\n"
+     "INDEX 01 00:00:00\n", nullptr, 2352, 0},
+    {"tracks out of order", "FILE \"raw.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:05\nTRACK 02 AUDIO\n"
+     "INDEX 01 00:00:02\n", "track 2 starts before track 1", 0, 0},
     {"second index of the first track",
      "FILE \"raw.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 00 00:00:00\nINDEX 01 00:00:02\n", nullptr, 2352,
      2 * 2352},
@@ -66,7 +72,7 @@ TEST(CueSheet, ChecksTheSheetAgainstItsFile) {
             ASSERT_TRUE(track) << error;
             EXPECT_EQ(track->sectorSize, c.sectorSize);
             EXPECT_EQ(track->startByte, c.startByte);
-            EXPECT_EQ(track->sectors, 20 - c.startByte / c.sectorSize);
+            EXPECT_EQ(track->sectors, c.sectors - c.startByte / c.sectorSize);
             EXPECT_EQ(track->binPath.rfind(folder + "/", 0), 0u);
         } else {
             EXPECT_FALSE(track);

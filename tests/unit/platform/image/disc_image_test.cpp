@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <set>
 
 using platform::DiscImage;
@@ -203,6 +205,30 @@ TEST(DiscImage, RefusesBrokenImagesWithAMessage) {
         EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(h.message), std::string::npos) << error;
     }
+}
+
+// A mixed-mode BIN/CUE as rippers write it: the data track's file named as
+// the sheet says (not after the sheet), audio after the data.
+TEST(DiscImage, ReadsTheDataTrackOfAMixedModeSheet) {
+    std::string folder = freshFolder("mixed");
+    ASSERT_TRUE(makeIso(writeTree(folder), "-J", folder + "/disc.iso"));
+    ASSERT_FALSE(makeBinCue(folder + "/disc.iso", folder + "/disc").empty());
+    size_t dataSectors = readAll(folder + "/disc.iso").size() / 2048;
+    writeAll(folder + "/Religion (Track 1).bin", readAll(folder + "/disc.bin") + std::string(2352 * 100, '\0'));
+    std::filesystem::remove(folder + "/disc.bin");
+    char index[48];
+    std::snprintf(index, sizeof index, "%02zu:%02zu:%02zu", dataSectors / 4500, dataSectors / 75 % 60, dataSectors % 75);
+    writeAll(folder + "/Religion.cue", std::string("FILE \"Religion (Track 1).bin\" BINARY\n  TRACK 01 MODE1/2352\n") +
+                                           "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " + index + "\n");
+    std::string error;
+    auto image = DiscImage::open(folder + "/Religion.cue", &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->dataBytes(), dataSectors * 2048);
+    auto big = image->stat("Sub.Dir/Big.bin", &error);
+    ASSERT_TRUE(big) << error;
+    std::string bytes(big->size, '\0');
+    ASSERT_EQ(image->read(*big, 0, bytes.data(), bytes.size(), &error), bytes.size()) << error;
+    EXPECT_EQ(bytes, bigPattern());
 }
 
 // A raw image without its sheet, and a sheet that lies about its file: both
