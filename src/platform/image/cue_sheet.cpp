@@ -166,7 +166,7 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
     if (size % track.sectorSize != 0) {
         fail(error, cuePath, "says " + mode + ", but " + file + " is " + std::to_string(size) +
                                  " bytes, not a whole number of " + std::to_string(track.sectorSize) +
-                                 "-byte sectors");
+                                 "-byte sectors (the file is cut short, or the sheet gives the wrong mode)");
         return std::nullopt;
     }
     // A raw sector opens with the sync pattern; its presence or absence tells

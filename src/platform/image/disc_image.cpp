@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <set>
@@ -29,7 +30,12 @@ constexpr uint64_t kMinRecord = 34;
 // since the last call are kept for the message of a failed call instead of
 // going to stderr.
 thread_local std::string lastCdioMessage;
+cdio_log_handler_t cdioDefaultHandler = nullptr;
 void keepCdioMessage(cdio_log_level_t level, const char* message) {
+    // A failed assertion inside libcdio stops the program as libcdio means
+    // it to; the directory checks below keep hostile images from reaching one.
+    if (level >= CDIO_LOG_ASSERT && cdioDefaultHandler)
+        return cdioDefaultHandler(level, message);
     if (level < CDIO_LOG_WARN || !message || lastCdioMessage.size() > 400)
         return;
     std::string text(message);
@@ -39,7 +45,7 @@ void keepCdioMessage(cdio_log_level_t level, const char* message) {
 }
 void quietCdio() {
     static std::once_flag once;
-    std::call_once(once, [] { cdio_log_set_handler(keepCdioMessage); });
+    std::call_once(once, [] { cdioDefaultHandler = cdio_log_set_handler(keepCdioMessage); });
 }
 
 std::string lower(std::string_view s) {
@@ -93,7 +99,7 @@ struct DiscImage::Listing {
 
 struct DiscImage::Impl {
     iso9660_t* iso = nullptr;
-    CdIo_t* cdio = nullptr;
+    CdIo_t* cdio = nullptr; // a MODE1/2352 track, through libcdio's CUE reader
     int fd = -1;              // the .iso, or the .bin of a BIN/CUE pair
     uint64_t trackStart = 0;  // byte of the data track's first sector in fd
     uint32_t sectorSize = kBlock;
@@ -182,53 +188,43 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.sectorSize = track->sectorSize;
         d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
         image->dataBytes_ = track->sectors * kBlock;
-        // The track's file is read as an image of its own (libcdio's CUE
-        // driver would look for the data beside the sheet under the sheet's
-        // name, not the one the sheet gives): plain for MODE1/2048, with the
-        // sector framing found from the volume descriptor for MODE1/2352.
         if (track->startByte != 0) {
             image->fail(error, "its first track does not start at the beginning of " + track->binPath +
                                    ", which cannot be read");
             return nullptr;
         }
-        d.iso = track->sectorSize == kBlock ? iso9660_open_ext(track->binPath.c_str(), ISO_EXTENSION_ALL)
-                                            : iso9660_open_fuzzy_ext(track->binPath.c_str(), ISO_EXTENSION_ALL, 20);
-        if (d.fd < 0 || !d.iso) {
+        if (track->sectorSize == kBlock) {
+            // A MODE1/2048 track's file is a plain image.
+            d.iso = iso9660_open_ext(track->binPath.c_str(), ISO_EXTENSION_ALL);
+        } else {
+            // libcdio's CUE reader takes the data from the file named as the
+            // sheet with .bin for .cue, whatever the sheet says: the two must
+            // be the same file.
+            std::string expected = path.substr(0, path.size() - 3) + (path.back() == 'E' ? "BIN" : "bin");
+            struct stat a {}, b {};
+            if (::stat(expected.c_str(), &a) != 0 || ::stat(track->binPath.c_str(), &b) != 0 ||
+                a.st_ino != b.st_ino || a.st_dev != b.st_dev) {
+                image->fail(error, "its MODE1/2352 track is read only from a file named as the sheet: rename " +
+                                       track->binPath + " to " + expected + " and the sheet's FILE line with it");
+                return nullptr;
+            }
+            d.cdio = cdio_open_cue(path.c_str());
+            if (d.cdio && !iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
+                image->fail(error, "its first track holds no ISO 9660 volume");
+                return nullptr;
+            }
+        }
+        if (d.fd < 0 || (!d.iso && !d.cdio)) {
             image->fail(error, "its first track holds no ISO 9660 volume" +
                                    (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
             return nullptr;
         }
-        // The fuzzy open reads the primary descriptor only; with the framing
-        // known, the Joliet one is read as for a plain image.
-        if (track->sectorSize != kBlock && !iso9660_ifs_read_superblock(d.iso, ISO_EXTENSION_ALL)) {
-            image->fail(error, "its volume descriptors cannot be read" +
-                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
-            return nullptr;
-        }
-        d.joliet = iso9660_ifs_get_joliet_level(d.iso) > 0;
+        d.joliet = d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
     } else if (format == Format::Nrg) {
-        d.cdio = cdio_open_nrg(path.c_str());
-        if (!d.cdio) {
-            image->fail(error, "not a Nero image libcdio can read" +
-                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
-            return nullptr;
-        }
-        track_t first = cdio_get_first_track_num(d.cdio);
-        if (first == CDIO_INVALID_TRACK || cdio_get_track_format(d.cdio, first) != TRACK_FORMAT_DATA) {
-            image->fail(error, "its first track is not a data track");
-            return nullptr;
-        }
-        lsn_t last = cdio_get_track_last_lsn(d.cdio, first);
-        if (last == CDIO_INVALID_LSN || last < 0) {
-            image->fail(error, "its first track has no length");
-            return nullptr;
-        }
-        image->dataBytes_ = std::min<uint64_t>(uint64_t(last + 1) * kBlock, fileBytes);
-        if (!iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
-            image->fail(error, "its first track holds no ISO 9660 volume");
-            return nullptr;
-        }
-        d.joliet = cdio_get_joliet_level(d.cdio) > 0;
+        // libcdio's reader of the Nero footer trusts the footer's lengths,
+        // so a damaged .nrg could make it read out of bounds.
+        image->fail(error, "a Nero image (.nrg), which cannot be read yet: convert it to an ISO image");
+        return nullptr;
     } else {
         if (fileBytes < 17 * uint64_t(kBlock)) {
             image->fail(error, "too short for an ISO 9660 image (" + std::to_string(fileBytes) +
@@ -236,6 +232,10 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
             return nullptr;
         }
         d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (d.fd < 0) {
+            image->fail(error, std::string("cannot be opened (") + std::strerror(errno) + ")");
+            return nullptr;
+        }
         unsigned char vd[6] = {}, raw[12] = {}, rawVd[6] = {};
         (void)!::pread(d.fd, vd, sizeof vd, 16 * kBlock);
         (void)!::pread(d.fd, raw, sizeof raw, 0);
@@ -258,8 +258,7 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     }
 
     iso9660_pvd_t pvd;
-    bool havePvd = d.iso ? iso9660_ifs_read_pvd(d.iso, &pvd) : iso9660_fs_read_pvd(d.cdio, &pvd);
-    if (havePvd)
+    if (d.iso ? iso9660_ifs_read_pvd(d.iso, &pvd) : iso9660_fs_read_pvd(d.cdio, &pvd))
         d.volumeBytes = uint64_t(iso9660_get_pvd_space_size(&pvd)) * kBlock;
 
     iso9660_stat_t* root = d.iso ? iso9660_ifs_stat(d.iso, "/") : iso9660_fs_stat(d.cdio, "/");
@@ -279,12 +278,6 @@ bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, st
     Impl& d = *impl_;
     if (uint64_t(lsn + uint64_t(count)) * kBlock > ((dataBytes_ + kBlock - 1) / kBlock) * kBlock)
         return fail(error, "sector " + std::to_string(lsn + count - 1) + " is past the end of the image");
-    if (d.cdio && d.fd < 0) {
-        if (cdio_read_data_sectors(d.cdio, out, lsn, kBlock, count) != DRIVER_OP_SUCCESS)
-            return fail(error, "sectors " + std::to_string(lsn) + "-" + std::to_string(lsn + count - 1) +
-                                   " cannot be read");
-        return true;
-    }
     for (uint32_t i = 0; i < count; ++i) {
         uint64_t at = d.trackStart + uint64_t(lsn + i) * d.sectorSize + d.headerBytes;
         ssize_t got = ::pread(d.fd, out + size_t(i) * kBlock, kBlock, off_t(at));
@@ -292,6 +285,43 @@ bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, st
             return fail(error, "sector " + std::to_string(lsn + i) + " cannot be read (" + std::strerror(errno) + ")");
         if (got < ssize_t(kBlock)) // the partial last sector of a truncated image
             std::memset(out + size_t(i) * kBlock + got, 0, kBlock - size_t(got));
+    }
+    return true;
+}
+
+// libcdio trusts a directory's records: each is checked first to lie within
+// its sector, with its name and its Rock Ridge entries within itself.
+bool DiscImage::checkRecords(const std::string& rawDir, const ImageEntry& dir, std::string* error) {
+    uint32_t sectors = uint32_t((dir.size + kBlock - 1) / kBlock);
+    std::vector<unsigned char> sector(kBlock);
+    for (uint32_t i = 0; i < sectors; ++i) {
+        if (!readSectors(dir.sector + i, 1, sector.data(), error))
+            return false;
+        for (size_t at = 0; at < kBlock && sector[at] != 0;) {
+            size_t len = sector[at];
+            auto broken = [&](const char* what) {
+                return fail(error, "directory " + rawDir + " has a broken record (sector " +
+                                       std::to_string(dir.sector + i) + ", byte " + std::to_string(at) + "): " + what);
+            };
+            if (len < 34)
+                return broken("shorter than a record");
+            if (at + len > kBlock)
+                return broken("it runs past the end of its sector");
+            size_t nameLen = sector[at + 32];
+            if (nameLen == 0 || 33 + nameLen > len)
+                return broken("its name runs past its end");
+            // System-use entries (Rock Ridge) open with two capitals; CD-XA
+            // attributes, which do not, are left alone.
+            size_t su = at + 33 + nameLen + (nameLen % 2 == 0 ? 1 : 0);
+            bool susp = su + 4 <= at + len && std::isupper(sector[su]) && std::isupper(sector[su + 1]);
+            while (susp && su + 4 <= at + len && sector[su + 2] != 0) {
+                size_t entryLen = sector[su + 2];
+                if (entryLen < 4 || su + entryLen > at + len)
+                    return broken("a Rock Ridge entry runs past its end");
+                su += entryLen;
+            }
+            at += len;
+        }
     }
     return true;
 }
@@ -315,6 +345,8 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
                                    : "extends past the end of the image (" + std::to_string(dataBytes_) + " bytes)"));
         return nullptr;
     }
+    if (!checkRecords(rawDir, dir, error))
+        return nullptr;
     lastCdioMessage.clear();
     CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str()) : iso9660_fs_readdir(d.cdio, rawDir.c_str());
     if (!list) {

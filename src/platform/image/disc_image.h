@@ -73,6 +73,7 @@ private:
     const Listing* listing(const std::string& rawDir, const ImageEntry& dir, std::string* error);
     std::optional<std::pair<std::string, ImageEntry>> resolve(std::string_view path, std::string* error);
     bool fail(std::string* error, const std::string& what) const;
+    bool checkRecords(const std::string& rawDir, const ImageEntry& dir, std::string* error);
     bool readSectors(uint32_t lsn, uint32_t count, unsigned char* out, std::string* error);
 
     std::string path_;

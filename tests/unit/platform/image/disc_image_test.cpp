@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 
 using platform::DiscImage;
@@ -110,7 +111,14 @@ struct Hostile {
     void (*damage)(std::string& iso);
     Where where;
     const char* message;
+    const char* genisoimageOptions = ""; // of the image damaged
 };
+
+// The system-use area (Rock Ridge entries) of a record.
+size_t systemUse(const std::string& iso, size_t record) {
+    size_t nameLen = uint8_t(iso[record + 32]);
+    return record + 33 + nameLen + (nameLen % 2 == 0 ? 1 : 0);
+}
 
 const Hostile kHostile[] = {
     {"too short for a volume descriptor", [](std::string& iso) { iso.resize(20000); }, Where::Open,
@@ -151,6 +159,20 @@ const Hostile kHostile[] = {
          iso[nodot + 25] = 2; // the directory flag
      },
      Where::Walk, "repeats the sectors of another directory"},
+    {"record whose name runs past its end",
+     [](std::string& iso) { iso[findRecord(iso, "", "README.TXT;1") + 32] = char(200); }, Where::List,
+     "has a broken record (sector"},
+    {"record too short to be one", [](std::string& iso) { iso[findRecord(iso, "", "README.TXT;1")] = 20; },
+     Where::List, "shorter than a record"},
+    {"Rock Ridge entry that runs past its end",
+     [](std::string& iso) {
+         size_t readme = findRecord(iso, "", "README.TXT;1");
+         iso[systemUse(iso, readme) + 2] = char(uint8_t(iso[readme]) - 10);
+     },
+     Where::List, "a Rock Ridge entry runs past its end", "-R"},
+    {"Nero image",
+     [](std::string& iso) { iso += std::string("NER5\0\0\0\0\0\0\0\x10", 12); }, Where::Open,
+     "a Nero image (.nrg), which cannot be read yet"},
 };
 
 // Broken images: a clear message naming the file, where the damage is met,
@@ -158,10 +180,14 @@ const Hostile kHostile[] = {
 TEST(DiscImage, RefusesBrokenImagesWithAMessage) {
     std::string folder = freshFolder("hostile");
     std::string tree = writeTree(folder);
-    ASSERT_TRUE(makeIso(tree, "", folder + "/clean.iso"));
-    const std::string clean = readAll(folder + "/clean.iso");
+    std::map<std::string, std::string> cleanImages;
     for (const Hostile& h : kHostile) {
         SCOPED_TRACE(h.label);
+        std::string& clean = cleanImages[h.genisoimageOptions];
+        if (clean.empty()) {
+            ASSERT_TRUE(makeIso(tree, h.genisoimageOptions, folder + "/clean.iso"));
+            clean = readAll(folder + "/clean.iso");
+        }
         std::string bytes = clean;
         h.damage(bytes);
         ASSERT_NE(bytes, clean);
@@ -207,20 +233,25 @@ TEST(DiscImage, RefusesBrokenImagesWithAMessage) {
     }
 }
 
-// A mixed-mode BIN/CUE as rippers write it: the data track's file named as
-// the sheet says (not after the sheet), audio after the data.
+// A mixed-mode BIN/CUE: the data track first, audio after it in the same
+// file; a sheet whose raw track is in a file named otherwise is refused with
+// the rename that makes it readable.
 TEST(DiscImage, ReadsTheDataTrackOfAMixedModeSheet) {
     std::string folder = freshFolder("mixed");
     ASSERT_TRUE(makeIso(writeTree(folder), "-J", folder + "/disc.iso"));
     ASSERT_FALSE(makeBinCue(folder + "/disc.iso", folder + "/disc").empty());
     size_t dataSectors = readAll(folder + "/disc.iso").size() / 2048;
-    writeAll(folder + "/Religion (Track 1).bin", readAll(folder + "/disc.bin") + std::string(2352 * 100, '\0'));
+    writeAll(folder + "/Religion.bin", readAll(folder + "/disc.bin") + std::string(2352 * 100, '\0'));
     std::filesystem::remove(folder + "/disc.bin");
     char index[48];
     std::snprintf(index, sizeof index, "%02zu:%02zu:%02zu", dataSectors / 4500, dataSectors / 75 % 60, dataSectors % 75);
-    writeAll(folder + "/Religion.cue", std::string("FILE \"Religion (Track 1).bin\" BINARY\n  TRACK 01 MODE1/2352\n") +
-                                           "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " + index + "\n");
+    std::string sheet = std::string("FILE \"Religion.bin\" BINARY\n  TRACK 01 MODE1/2352\n") +
+                        "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " + index + "\n";
+    writeAll(folder + "/Religion.cue", sheet);
+    writeAll(folder + "/Other.cue", sheet);
     std::string error;
+    EXPECT_FALSE(DiscImage::open(folder + "/Other.cue", &error));
+    EXPECT_NE(error.find("rename " + folder + "/Religion.bin to " + folder + "/Other.bin"), std::string::npos) << error;
     auto image = DiscImage::open(folder + "/Religion.cue", &error);
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->dataBytes(), dataSectors * 2048);
