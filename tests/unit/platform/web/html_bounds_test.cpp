@@ -3,7 +3,10 @@
 // parser; pages of the time pass unchanged.
 
 #include "platform/web/html_bounds.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/window_system.h"
 #include "platform/web/html_render.h"
+#include "platform/web/html_view.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,42 @@ TEST(PageBounds, StyleRulesAreKeptWhole) {
     size_t allowance = page.styleRuleAllowance();
     EXPECT_GT(allowance, 100u);
     EXPECT_LT(double(allowance) * double(page.elements) * 0.04, kPageBudget - page.cost);
+}
+
+// The frames of a set share one budget: eight frames of a heavy page show
+// together about what one of them shows alone.
+TEST(PageBounds, FramesShareOneBudget) {
+    char folder[] = "/tmp/page_bounds.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string dir = folder;
+    std::ofstream(dir + "/heavy.htm", std::ios::binary)
+        << "<meta charset=utf-8><body>" + repeat(kParagraph, 8000);
+    std::string set = "<frameset rows=\"" + repeat("*,", 7) + "*\">" +
+                      repeat("<frame src=heavy.htm>", 8) + "</frameset>";
+    std::ofstream(dir + "/set.htm", std::ios::binary) << set;
+    HeadlessBackend backend({640, 480});
+    WindowSystem ui(backend);
+    Window host;
+    ASSERT_TRUE(host.createTopLevel(ui, {0, 0, 640, 480}, kStylePopup | kStyleVisible));
+    HtmlView view;
+    ASSERT_TRUE(view.create(host, {0, 0, 640, 480}, kStyleChild | kStyleVisible));
+    ASSERT_TRUE(view.navigate(dir + "/heavy.htm"));
+    size_t alone = view.page()->text().size();
+    ASSERT_TRUE(view.navigate(dir + "/set.htm"));
+    ASSERT_EQ(view.frames().size(), 8u);
+    size_t together = 0;
+    for (const auto& frame : view.frames()) {
+        ASSERT_TRUE(frame->page());
+        EXPECT_GT(frame->page()->text().size(), 0u);
+        together += frame->page()->text().size();
+    }
+    EXPECT_LT(together, alone * 5 / 4);
+    // A link followed afterwards has the whole budget again.
+    ASSERT_TRUE(view.navigate(dir + "/heavy.htm"));
+    EXPECT_EQ(view.page()->text().size(), alone);
+    std::remove((dir + "/heavy.htm").c_str());
+    std::remove((dir + "/set.htm").c_str());
+    rmdir(folder);
 }
 
 // The pages that froze the view before now load and show their text.
