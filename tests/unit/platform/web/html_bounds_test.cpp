@@ -205,6 +205,33 @@ TEST(PageBounds, FramesShareOneBudget) {
     rmdir(folder);
 }
 
+// What one drawing fills with backgrounds is bounded: backgrounds stacked a
+// thousand deep stop being drawn, a page's own few layers are all drawn.
+TEST(PageBounds, StackedBackgroundsStopBeingDrawn) {
+    char folder[] = "/tmp/page_bounds.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    auto layers = [](int n, const char* top) {
+        std::string s = "<body style=\"margin:0\">";
+        for (int i = 0; i < n; ++i)
+            s += std::string("<div style=\"height:100px;margin-bottom:-100px;background:") +
+                 (i == n - 1 ? top : "#808080") + "\">&nbsp;</div>";
+        return s;
+    };
+    const struct {
+        int layers;
+        bool topDrawn;
+    } cases[] = {{10, true}, {2000, false}};
+    for (const auto& c : cases) {
+        std::string path = std::string(folder) + "/layers.htm";
+        std::ofstream(path, std::ios::binary) << layers(c.layers, "#0000ff");
+        std::optional<HtmlRendering> r = renderHtml(path, 200, 100);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->surface.row(50)[150] == 0x0000FFu, c.topDrawn) << c.layers;
+        std::remove(path.c_str());
+    }
+    rmdir(folder);
+}
+
 // The pages that froze the view before now load and show their text.
 TEST(PageBounds, TheViewShowsBoundedPages) {
     char folder[] = "/tmp/page_bounds.XXXXXX";
