@@ -108,6 +108,11 @@ std::vector<std::pair<std::string, std::string>> worstPages() {
         {"style rules", "<style>" + repeated("p b i { color: red } ", 900'000) + "</style>" +
                             repeated(para, mb / 10)},
     };
+    // Frames that each hold the first page.
+    std::string frames = "<frameset rows=\"*,*,*,*,*,*,*,*\">";
+    for (int i = 0; i < 8; ++i)
+        frames += "<frame src=heavy.htm>";
+    pages.push_back({"8 frames of paragraphs", frames + "</frameset>"});
     // The slowest page the fuzzer found, when it is kept beside this file.
     if (std::optional<std::string> found = readFile(RELIGION_BENCH_DIR "/pages/fuzz_worst.html", 1 << 20))
         pages.push_back({"fuzzer's worst", *found});
@@ -126,6 +131,7 @@ void BM_WorstPages(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
+    std::ofstream(std::string(folder) + "/heavy.htm", std::ios::binary) << worstPages().front().second;
     for (auto _ : state) {
         std::string worstName;
         double worst = 0;
@@ -152,6 +158,7 @@ void BM_WorstPages(benchmark::State& state) {
         bench::tableRow("worst HTML page of at most 1 MB, from its bytes to its first screenful", figure,
                         "under 100 ms", worst < 100);
     }
+    std::remove((std::string(folder) + "/heavy.htm").c_str());
     rmdir(folder);
 }
 BENCHMARK(BM_WorstPages)->Unit(benchmark::kSecond)->Iterations(1);

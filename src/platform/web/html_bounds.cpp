@@ -327,6 +327,17 @@ private:
         return css;
     }
 
+    // Forgets the innermost open element.
+    void popTop() {
+        const Open& top = stack_.back();
+        if (top.kind == Table)
+            --tables_;
+        --open_[top.kind];
+        --openNamed_[top.name];
+        depth_ -= countsDepth(top);
+        stack_.pop_back();
+    }
+
     // Pops the open elements from `index` up, closing the blocks that table
     // parts became, which no parser would close by itself.
     void pop(size_t index) {
@@ -334,12 +345,7 @@ private:
             const Open& top = stack_.back();
             if (top.flattened)
                 emit("</div>");
-            if (top.kind == Table)
-                --tables_;
-            --open_[top.kind];
-            --openNamed_[top.name];
-            depth_ -= countsDepth(top);
-            stack_.pop_back();
+            popTop();
         }
     }
 
@@ -473,14 +479,8 @@ private:
             return;
         }
         pop(size_t(k) + 1);
-        const Open& top = stack_.back();
-        emit(top.flattened ? std::string_view("</div>") : tag);
-        if (top.kind == Table)
-            --tables_;
-        --open_[top.kind];
-        --openNamed_[top.name];
-        depth_ -= countsDepth(top);
-        stack_.pop_back();
+        emit(stack_.back().flattened ? std::string_view("</div>") : tag);
+        popTop();
     }
 
     std::string_view t_;

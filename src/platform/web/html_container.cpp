@@ -320,6 +320,10 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
     DeviceContext& dc = dcOf(hdc);
     applyClip(dc);
     Rect clip = rectOf(bg.clip_box);
+    // Backgrounds stacked on backgrounds could cost the loop without end:
+    // what one drawing may fill is bounded.
+    if (!spendPaint(dc, clip))
+        return;
     if (bg.color.alpha > 0)
         dc.fillRect(clip, Brush::solid(colorRef(bg.color)));
     if (bg.image.empty())
@@ -434,6 +438,18 @@ void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
 void HtmlContainer::beginDraw(DeviceContext& dc) {
     outerClip_ = dc.clipRect();
     clips_.clear();
+    Rect area = dc.clipBox();
+    paintLeft_ = kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
+}
+
+bool HtmlContainer::spendPaint(DeviceContext& dc, const Rect& r) {
+    Rect visible = r.intersect(dc.clipBox());
+    if (visible.isEmpty())
+        return false;
+    if (paintLeft_ <= 0)
+        return false;
+    paintLeft_ -= int64_t(visible.width()) * int64_t(visible.height());
+    return true;
 }
 
 void HtmlContainer::endDraw(DeviceContext& dc) {

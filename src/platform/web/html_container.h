@@ -107,6 +107,11 @@ private:
     bool haveBaseFont_ = false;
     // The context's own clip while a page draws.
     std::optional<Rect> outerClip_;
+    // What one drawing may still fill with backgrounds, in pixels: this
+    // many times the area drawn.
+    static constexpr int64_t kPaintedAreas = 48;
+    int64_t paintLeft_ = 0;
+    bool spendPaint(DeviceContext& dc, const Rect& r);
 };
 
 } // namespace platform

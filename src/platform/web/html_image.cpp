@@ -35,6 +35,18 @@ uint32_t blend(uint32_t dst, uint32_t src) {
 
 } // namespace
 
+RgbaImage rgbaFromDib(const Dib& dib) {
+    RgbaImage image{dib.width(), dib.height(), {}};
+    image.pixels.resize(size_t(image.width) * size_t(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        uint32_t* row = image.pixels.data() + size_t(y) * size_t(image.width);
+        dib.convertRow(y, 0, image.width, row);
+        for (int x = 0; x < image.width; ++x)
+            row[x] |= 0xFF000000u;
+    }
+    return image;
+}
+
 std::optional<RgbaImage> decodeHtmlImage(std::string_view bytes, std::string* error) {
     if (bytes.size() > size_t(1) << 30) {
         if (error)
@@ -60,15 +72,7 @@ std::optional<RgbaImage> decodeHtmlImage(std::string_view bytes, std::string* er
             return std::nullopt;
         if (!sizeAllowed(dib->width(), dib->height(), error))
             return std::nullopt;
-        RgbaImage image{dib->width(), dib->height(), {}};
-        image.pixels.resize(size_t(image.width) * size_t(image.height));
-        for (int y = 0; y < image.height; ++y) {
-            uint32_t* row = image.pixels.data() + size_t(y) * size_t(image.width);
-            dib->convertRow(y, 0, image.width, row);
-            for (int x = 0; x < image.width; ++x)
-                row[x] |= 0xFF000000u;
-        }
-        return image;
+        return rgbaFromDib(*dib);
     }
     int w = 0, h = 0, channels = 0;
     if (bytes.size() > size_t(INT32_MAX) ||

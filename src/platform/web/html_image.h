@@ -27,6 +27,10 @@ struct RgbaImage {
 // or the picture is too large.
 std::optional<RgbaImage> decodeHtmlImage(std::string_view bytes, std::string* error = nullptr);
 
+class Dib;
+// A bitmap's pixels as an opaque image.
+RgbaImage rgbaFromDib(const Dib& dib);
+
 // Draws the image scaled (nearest pixel) into `dst`, blending by alpha,
 // clipped to the context's clip.
 void drawRgbaImage(DeviceContext& dc, const RgbaImage& image, const Rect& dst);

@@ -186,7 +186,13 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
             return;
         }
     }
-    BoundedPage bounded = boundPage(htmlToUtf8(*bytes));
+    // The frames of a frameset share one page's budget, in equal parts: a
+    // set of frames each holding a heavy page must not cost the loop more
+    // than one such page.
+    double budget = kPageBudget;
+    if (cause == NavigationCause::Frame)
+        budget /= double(std::max<size_t>(topView()->viewCount(), 1));
+    BoundedPage bounded = boundPage(htmlToUtf8(*bytes), budget);
     if (bounded.cut || bounded.droppedTags || bounded.stylesCut)
         std::fprintf(stderr, "%s: the page is too large or too deeply nested; only part of it is shown\n",
                      path->c_str());

@@ -11,6 +11,7 @@
 #include "platform/ui/window.h"
 #include "platform/web/frameset.h"
 #include "platform/web/frameset_layout.h"
+#include "platform/web/html_bounds.h"
 #include "platform/web/html_page.h"
 #include "platform/web/image_map.h"
 

@@ -1,6 +1,7 @@
 #include "platform/web/period_controls.h"
 
 #include "platform/gfx/font.h"
+#include "platform/ui/control_drawing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +10,8 @@
 namespace platform {
 namespace {
 
-const ColorRef kFace = rgb(192, 192, 192);
-const ColorRef kShadow = rgb(128, 128, 128);
-const ColorRef kDarkShadow = rgb(0, 0, 0);
+// The inner light edge of raised controls, lighter than the face.
 const ColorRef kLight = rgb(223, 223, 223);
-const ColorRef kHighlight = rgb(255, 255, 255);
 
 // The dialog font of the time, 8 points.
 const FontPtr& controlFont() {
@@ -40,12 +38,8 @@ std::string px(int n) {
 }
 
 void edge(DeviceContext& dc, const Rect& r, ColorRef topLeft, ColorRef bottomRight) {
-    if (r.isEmpty())
-        return;
-    dc.fillRect({r.left, r.top, r.right, r.top + 1}, Brush::solid(topLeft));
-    dc.fillRect({r.left, r.top, r.left + 1, r.bottom}, Brush::solid(topLeft));
-    dc.fillRect({r.left, r.bottom - 1, r.right, r.bottom}, Brush::solid(bottomRight));
-    dc.fillRect({r.right - 1, r.top, r.right, r.bottom}, Brush::solid(bottomRight));
+    if (!r.isEmpty())
+        drawBevel(dc, r, topLeft, bottomRight);
 }
 
 Rect inset(const Rect& r, int n) {
@@ -54,14 +48,14 @@ Rect inset(const Rect& r, int n) {
 
 void sunken(DeviceContext& dc, const Rect& r, ColorRef fill) {
     dc.fillRect(inset(r, 2), Brush::solid(fill));
-    edge(dc, r, kShadow, kHighlight);
-    edge(dc, inset(r, 1), kDarkShadow, kLight);
+    edge(dc, r, kColorShadow, kColorLight);
+    edge(dc, inset(r, 1), kColorDark, kLight);
 }
 
 void raised(DeviceContext& dc, const Rect& r) {
-    dc.fillRect(inset(r, 2), Brush::solid(kFace));
-    edge(dc, r, kHighlight, kDarkShadow);
-    edge(dc, inset(r, 1), kLight, kShadow);
+    dc.fillRect(inset(r, 2), Brush::solid(kColorFace));
+    edge(dc, r, kColorLight, kColorDark);
+    edge(dc, inset(r, 1), kLight, kColorShadow);
 }
 
 void text(DeviceContext& dc, Point at, const std::string& s, ColorRef color, const Rect& clip) {
@@ -194,7 +188,7 @@ void drawControl(DeviceContext& dc, const Rect& box, ControlKind kind, const std
     }
     case ControlKind::Radio: {
         Rect r = Rect::fromSize(box.topLeft(), {12, 12});
-        disc(dc, r, kShadow, 0.70, 1.0);
+        disc(dc, r, kColorShadow, 0.70, 1.0);
         disc(dc, inset(r, 1), rgb(255, 255, 255), 0.0, 0.70);
         if (checked)
             disc(dc, inset(r, 4), rgb(0, 0, 0), 0.0, 1.0);
@@ -253,12 +247,12 @@ Size imagePlaceholderSize(const std::string& alt) {
 void drawImagePlaceholder(DeviceContext& dc, const Rect& box, const std::string& alt) {
     if (box.isEmpty())
         return;
-    edge(dc, box, kShadow, kHighlight);
+    edge(dc, box, kColorShadow, kColorLight);
     // The broken-picture sign: a small framed page with a red mark.
     Rect icon = Rect::fromSize({box.left + 3, box.top + 3}, {14, 16}).intersect(inset(box, 1));
     if (!icon.isEmpty()) {
         dc.fillRect(icon, Brush::solid(rgb(255, 255, 255)));
-        edge(dc, icon, kShadow, kShadow);
+        edge(dc, icon, kColorShadow, kColorShadow);
         Rect mark = Rect::fromSize({icon.left + 4, icon.top + 5}, {6, 6}).intersect(icon);
         dc.fillRect(mark, Brush::solid(rgb(255, 0, 0)));
     }

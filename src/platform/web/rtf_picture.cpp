@@ -1,6 +1,8 @@
 #include "platform/web/rtf_picture.h"
 
 #include "platform/gfx/dib.h"
+#include "platform/web/html_image.h"
+#include "platform/web/rtf_tokenizer.h"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +13,6 @@ namespace platform {
 namespace {
 
 using Format = RtfPictureSpec::Format;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 uint32_t le32(const std::string& b, size_t at) {
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
@@ -49,15 +41,7 @@ std::optional<RgbaImage> decodeDib(const std::string& b) {
         Dib::fromPacked(std::span(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
     if (!dib || !fits(dib->width(), dib->height()))
         return std::nullopt;
-    RgbaImage image{dib->width(), dib->height(), {}};
-    image.pixels.resize(size_t(image.width) * size_t(image.height));
-    for (int y = 0; y < image.height; ++y) {
-        uint32_t* row = image.pixels.data() + size_t(y) * size_t(image.width);
-        dib->convertRow(y, 0, image.width, row);
-        for (int x = 0; x < image.width; ++x)
-            row[x] |= 0xFF000000u;
-    }
-    return image;
+    return rgbaFromDib(*dib);
 }
 
 // A Windows 3 device bitmap: rows top first, no colour table.
@@ -162,7 +146,7 @@ bool RtfPictureData::take(size_t n) {
 
 void RtfPictureData::addHex(std::string_view text) {
     for (char c : text) {
-        int v = hexValue(c);
+        int v = rtfHexValue(c);
         if (v < 0)
             continue;
         if (highNibble_ < 0) {

@@ -13,16 +13,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool endsText(char c) {
     return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
 }
@@ -139,8 +129,8 @@ void RtfTokenizer::feed(std::string_view bytes) {
             }
             break;
         case State::Hex1:
-            if (hexValue(c) >= 0) {
-                hexHigh_ = uint8_t(hexValue(c));
+            if (rtfHexValue(c) >= 0) {
+                hexHigh_ = uint8_t(rtfHexValue(c));
                 state_ = State::Hex2;
                 ++i;
             } else {
@@ -149,8 +139,8 @@ void RtfTokenizer::feed(std::string_view bytes) {
             break;
         case State::Hex2:
             state_ = State::Text;
-            if (hexValue(c) >= 0) {
-                sink_.hexByte(uint8_t(hexHigh_ << 4 | hexValue(c)));
+            if (rtfHexValue(c) >= 0) {
+                sink_.hexByte(uint8_t(hexHigh_ << 4 | rtfHexValue(c)));
                 ++i;
             }
             break;
@@ -181,6 +171,16 @@ void RtfTokenizer::finish() {
         break;
     }
     state_ = State::Text;
+}
+
+int rtfHexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 } // namespace platform

@@ -29,6 +29,9 @@ public:
 
 inline constexpr size_t kMaxRtfWordLength = 32;
 
+// The value of one hexadecimal digit, or -1.
+int rtfHexValue(char c);
+
 class RtfTokenizer {
 public:
     explicit RtfTokenizer(RtfTokenSink& sink) : sink_(sink) {}

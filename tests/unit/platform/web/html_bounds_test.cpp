@@ -3,7 +3,10 @@
 // parser; pages of the time pass unchanged.
 
 #include "platform/web/html_bounds.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/window_system.h"
 #include "platform/web/html_render.h"
+#include "platform/web/html_view.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,69 @@ TEST(PageBounds, StyleRulesAreKeptWhole) {
     size_t allowance = page.styleRuleAllowance();
     EXPECT_GT(allowance, 100u);
     EXPECT_LT(double(allowance) * double(page.elements) * 0.04, kPageBudget - page.cost);
+}
+
+// The frames of a set share one budget: eight frames of a heavy page show
+// together about what one of them shows alone.
+TEST(PageBounds, FramesShareOneBudget) {
+    char folder[] = "/tmp/page_bounds.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string dir = folder;
+    std::ofstream(dir + "/heavy.htm", std::ios::binary)
+        << "<meta charset=utf-8><body>" + repeat(kParagraph, 8000);
+    std::string set = "<frameset rows=\"" + repeat("*,", 7) + "*\">" +
+                      repeat("<frame src=heavy.htm>", 8) + "</frameset>";
+    std::ofstream(dir + "/set.htm", std::ios::binary) << set;
+    HeadlessBackend backend({640, 480});
+    WindowSystem ui(backend);
+    Window host;
+    ASSERT_TRUE(host.createTopLevel(ui, {0, 0, 640, 480}, kStylePopup | kStyleVisible));
+    HtmlView view;
+    ASSERT_TRUE(view.create(host, {0, 0, 640, 480}, kStyleChild | kStyleVisible));
+    ASSERT_TRUE(view.navigate(dir + "/heavy.htm"));
+    size_t alone = view.page()->text().size();
+    ASSERT_TRUE(view.navigate(dir + "/set.htm"));
+    ASSERT_EQ(view.frames().size(), 8u);
+    size_t together = 0;
+    for (const auto& frame : view.frames()) {
+        ASSERT_TRUE(frame->page());
+        EXPECT_GT(frame->page()->text().size(), 0u);
+        together += frame->page()->text().size();
+    }
+    EXPECT_LT(together, alone * 5 / 4);
+    // A link followed afterwards has the whole budget again.
+    ASSERT_TRUE(view.navigate(dir + "/heavy.htm"));
+    EXPECT_EQ(view.page()->text().size(), alone);
+    std::remove((dir + "/heavy.htm").c_str());
+    std::remove((dir + "/set.htm").c_str());
+    rmdir(folder);
+}
+
+// What one drawing fills with backgrounds is bounded: backgrounds stacked a
+// thousand deep stop being drawn, a page's own few layers are all drawn.
+TEST(PageBounds, StackedBackgroundsStopBeingDrawn) {
+    char folder[] = "/tmp/page_bounds.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    auto layers = [](int n, const char* top) {
+        std::string s = "<body style=\"margin:0\">";
+        for (int i = 0; i < n; ++i)
+            s += std::string("<div style=\"height:100px;margin-bottom:-100px;background:") +
+                 (i == n - 1 ? top : "#808080") + "\">&nbsp;</div>";
+        return s;
+    };
+    const struct {
+        int layers;
+        bool topDrawn;
+    } cases[] = {{10, true}, {2000, false}};
+    for (const auto& c : cases) {
+        std::string path = std::string(folder) + "/layers.htm";
+        std::ofstream(path, std::ios::binary) << layers(c.layers, "#0000ff");
+        std::optional<HtmlRendering> r = renderHtml(path, 200, 100);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->surface.row(50)[150] == 0x0000FFu, c.topDrawn) << c.layers;
+        std::remove(path.c_str());
+    }
+    rmdir(folder);
 }
 
 // The pages that froze the view before now load and show their text.
