@@ -6,13 +6,28 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace imagetest {
+
+namespace {
+// The folders made by this run, removed when it ends.
+struct Folders {
+    std::vector<std::filesystem::path> made;
+    ~Folders() {
+        std::error_code ignored;
+        for (const auto& dir : made)
+            std::filesystem::remove_all(dir, ignored);
+    }
+};
+Folders folders;
+} // namespace
 
 std::string freshFolder(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("religion_image_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    folders.made.push_back(dir);
     return dir.string();
 }
 
