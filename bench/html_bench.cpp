@@ -81,6 +81,8 @@ std::string repeated(std::string_view s, size_t bytes, std::string head = {}) {
     return head;
 }
 
+const char* const kFramesCase = "8 frames of paragraphs";
+
 std::vector<std::pair<std::string, std::string>> worstPages() {
     const std::string para =
         "<p><font face=\"Arial\" size=2>Ο <b>Βουδισμός</b> γεννήθηκε στην Ινδία τον 6ο αιώνα "
@@ -112,7 +114,7 @@ std::vector<std::pair<std::string, std::string>> worstPages() {
     std::string frames = "<frameset rows=\"*,*,*,*,*,*,*,*\">";
     for (int i = 0; i < 8; ++i)
         frames += "<frame src=heavy.htm>";
-    pages.push_back({"8 frames of paragraphs", frames + "</frameset>"});
+    pages.push_back({kFramesCase, frames + "</frameset>"});
     // The slowest page the fuzzer found, when it is kept beside this file.
     if (std::optional<std::string> found = readFile(RELIGION_BENCH_DIR "/pages/fuzz_worst.html", 1 << 20))
         pages.push_back({"fuzzer's worst", *found});
@@ -149,8 +151,15 @@ void BM_WorstPages(benchmark::State& state) {
             }
             std::sort(runs.begin(), runs.end());
             state.counters[name + "_ms"] = runs[2];
-            if (runs[2] > worst)
+            // The frameset's pages are 8 MB together: its own row.
+            if (name == kFramesCase) {
+                char figure[96];
+                std::snprintf(figure, sizeof figure, "%.1f ms processor time", runs[2]);
+                bench::tableRow("a frameset of eight frames, each a 1 MB page, to its first screenful",
+                                figure, "under 200 ms", runs[2] < 200);
+            } else if (runs[2] > worst) {
                 worst = runs[2], worstName = name;
+            }
             std::remove(path.c_str());
         }
         char figure[160];
