@@ -100,6 +100,7 @@ std::vector<std::pair<std::string, std::string>> worstPages() {
     std::vector<std::pair<std::string, std::string>> pages = {
         {"paragraphs", repeated(para, mb, "<meta charset=utf-8><body>")},
         {"words", repeated("λέξη ", mb, "<meta charset=utf-8>")},
+        {"one long word", repeated("λ", mb, "<meta charset=utf-8>")},
         {"nested b", repeated("<b>", mb)},
         {"nested div", repeated("<div>", mb)},
         {"cells", repeated("<td>x", mb, "<table><tr>")},

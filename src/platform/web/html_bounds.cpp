@@ -50,16 +50,40 @@ bool equalsLower(std::string_view s, std::string_view lowerName) {
     return true;
 }
 
-int words(std::string_view text) {
-    int n = 0;
-    bool in = false;
-    for (char c : text) {
-        bool s = isSpace(c);
-        if (!s && !in)
-            ++n;
-        in = !s;
+// Text is weighed a piece at a time: a word, with the spaces before it, or
+// a stretch of at most kLongestPiece bytes of a longer word, ended on a
+// character's first byte. A piece costs a unit, and one more for every 32
+// bytes of it.
+constexpr size_t kLongestPiece = 64;
+
+size_t nextPiece(std::string_view s, size_t i) {
+    while (i < s.size() && isSpace(s[i]))
+        ++i;
+    size_t start = i;
+    while (i < s.size() && !isSpace(s[i]) && i - start < kLongestPiece)
+        ++i;
+    // Not inside a character: back to the first byte of the one cut.
+    if (i < s.size() && !isSpace(s[i]) && i - start == kLongestPiece)
+        while (i > start + 1 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            --i;
+    return i;
+}
+
+double pieceUnits(std::string_view piece) {
+    size_t letters = 0;
+    for (char c : piece)
+        letters += isSpace(c) ? 0 : 1;
+    return letters ? 1.0 + double(letters / 32) : 0.0;
+}
+
+double words(std::string_view text) {
+    double units = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t j = nextPiece(text, i);
+        units += pieceUnits(text.substr(i, j - i));
+        i = j;
     }
-    return n;
+    return units;
 }
 
 // Where a tag that starts at `lt` ends (one past its '>'), honouring quoted
@@ -214,20 +238,16 @@ private:
     }
 
     void text(std::string_view s) {
-        // Cut between words, not inside a character.
-        if (!write_ || cost_ + words(s) * unitCost() <= budget_) {
-            spend(words(s));
+        double units = words(s);
+        if (!write_ || cost_ + units * unitCost() <= budget_) {
+            spend(units);
             emit(s);
             return;
         }
-        size_t i = 0;
-        while (i < s.size()) {
-            size_t j = i;
-            while (j < s.size() && isSpace(s[j]))
-                ++j;
-            while (j < s.size() && !isSpace(s[j]))
-                ++j;
-            if (!spend(1))
+        // Cut between pieces, never inside a character.
+        for (size_t i = 0; i < s.size();) {
+            size_t j = nextPiece(s, i);
+            if (!spend(pieceUnits(s.substr(i, j - i))))
                 return;
             emit(s.substr(i, j - i));
             i = j;

@@ -135,6 +135,7 @@ TEST(PageBounds, WhatExceedsTheBudgetIsCut) {
     const Case cases[] = {
         {"paragraphs", "<html><body>" + repeat(kParagraph, 8000)},
         {"words", repeat("λέξη ", 200000)},
+        {"one long word", repeat("λ", 500000)},
         {"cells", "<table><tr>" + repeat("<td>x", 100000)},
         {"rows", "<table>" + repeat("<tr><td>x", 100000)},
         {"tables", repeat("<table><tr><td>", 60000)},
@@ -152,8 +153,12 @@ TEST(PageBounds, WhatExceedsTheBudgetIsCut) {
     BoundedPage words = boundPage(repeat("λέξη ", 200000));
     EXPECT_EQ(words.text.substr(0, 9), "λέξη ");
     EXPECT_EQ(words.text.back(), static_cast<char>("η"[1]));
+    // A word too long for the budget is cut between its characters.
+    BoundedPage word = boundPage(repeat("λ", 500000));
+    EXPECT_EQ(word.text.size() % 2, 0u);
+    EXPECT_EQ(word.text.substr(0, 4), "λλ");
     // Style sheets keep whole rules.
-    BoundedPage style = boundPage(cases[5].page);
+    BoundedPage style = boundPage(cases[6].page);
     size_t end = style.text.find("</style>");
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(style.text[end - 1], '}');
