@@ -103,7 +103,8 @@ TEST(RichTextGeometry, TabStopsAndHangingIndents) {
         }
     }
     // \deftab sets the default stops.
-    Found f = find(lay("{\\rtf1\\deftab360 \\pard A\\tab Text\\par}"), "Text");
+    RichTextLayout deftab = lay("{\\rtf1\\deftab360 \\pard A\\tab Text\\par}");
+    Found f = find(deftab, "Text");
     ASSERT_TRUE(f);
     EXPECT_EQ(f.piece->x, 24);
 }
