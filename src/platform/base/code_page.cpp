@@ -100,8 +100,16 @@ Converters& converters() {
 std::string validUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (size_t pos = 0; pos < bytes.size();)
-        appendUtf8(out, nextUtf8(bytes, pos));
+    for (size_t pos = 0; pos < bytes.size();) {
+        // Runs of ASCII are copied whole; only the rest is decoded.
+        size_t run = pos;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80)
+            ++run;
+        out.append(bytes.substr(pos, run - pos));
+        pos = run;
+        if (pos < bytes.size())
+            appendUtf8(out, nextUtf8(bytes, pos));
+    }
     return out;
 }
 

@@ -186,6 +186,8 @@ public:
 
     std::array<double, kMaxTableLevels + 2> unitsByLevel{};
     BoundedPage result;
+    // The tables the page starts, nested or not.
+    size_t tableCount() const { return tableCount_; }
 
     void run() {
         size_t i = 0;
@@ -442,10 +444,12 @@ private:
             return false;
         }
         bool flatten = false;
-        if (kind == Table)
+        if (kind == Table) {
             flatten = tables_ >= levels_;
-        else if (kind == Td || kind == Tr || kind == Section || kind == Caption)
+            ++tableCount_;
+        } else if (kind == Td || kind == Tr || kind == Section || kind == Caption) {
             flatten = insideFlattenedTable();
+        }
         if (!spend(kTagUnits + kRuleCost * double(rules_)))
             return false;
         ++tags_;
@@ -510,6 +514,7 @@ private:
     double cost_ = 0;
     double leastCost_ = 0;
     int depth_ = 0; // open elements other than a table's own
+    size_t tableCount_ = 0;
     int tables_ = 0;
     size_t tags_ = 0;
     size_t rules_ = 0;
@@ -599,7 +604,10 @@ BoundedPage boundPage(std::string_view utf8, double budget) {
         }
         // Where the parser nests tables deeper than the pass saw, fewer
         // levels are kept, down to none.
-        int parsed = levels > 0 ? parsedTableNesting(write.result.text) : 0;
+        // (A page with no more tables than levels cannot nest deeper.)
+        int parsed = levels > 0 && write.tableCount() > size_t(levels)
+                         ? parsedTableNesting(write.result.text)
+                         : 0;
         if (parsed > levels) {
             levels = std::max(0, levels - (parsed - levels));
             continue;

@@ -31,7 +31,7 @@ inline constexpr int kMinTableLevels = 3;
 // Work units one page may cost: one unit is about what litehtml spends on
 // one word or tag of a flat page, and the budget is what lays out in well
 // under a tenth of a second.
-inline constexpr double kPageBudget = 60000;
+inline constexpr double kPageBudget = 50000;
 
 struct BoundedPage {
     std::string text;
