@@ -1,5 +1,7 @@
 #include "platform/web/html_bounds.h"
 
+#include "platform/base/text.h"
+
 #include <gumbo.h>
 
 #include <algorithm>
@@ -38,16 +40,6 @@ bool isSpace(char c) {
 
 bool isAlpha(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-// Whether `s` is `lowerName` in any case.
-bool equalsLower(std::string_view s, std::string_view lowerName) {
-    if (s.size() != lowerName.size())
-        return false;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != lowerName[i])
-            return false;
-    return true;
 }
 
 // Text is weighed a piece at a time: a word, with the spaces before it, or
@@ -280,9 +272,7 @@ private:
         while (nameEnd < t_.size() && !isSpace(t_[nameEnd]) && t_[nameEnd] != '/' &&
                t_[nameEnd] != '>')
             ++nameEnd;
-        name_.assign(t_.substr(nameAt, nameEnd - nameAt));
-        for (char& c : name_)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
+        name_ = asciiLower(t_.substr(nameAt, nameEnd - nameAt));
         const std::string& name = name_;
         size_t end = tagEnd(t_, lt);
         std::string_view tag = t_.substr(lt, end - lt);
@@ -308,7 +298,7 @@ private:
         size_t i = from;
         size_t close = std::string_view::npos;
         while ((i = t_.find("</", i)) != std::string_view::npos) {
-            if (equalsLower(t_.substr(i + 2, name.size()), name)) {
+            if (iequals(t_.substr(i + 2, name.size()), name)) {
                 close = i;
                 break;
             }

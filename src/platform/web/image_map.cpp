@@ -1,5 +1,7 @@
 #include "platform/web/image_map.h"
 
+#include "platform/base/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -12,15 +14,6 @@ namespace {
 constexpr size_t kMaxCoords = 2000;
 constexpr size_t kMaxAreas = 1000;
 constexpr long kMaxCoordinate = 1000000;
-
-std::string lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    size_t b = out.find_first_not_of(" \t\r\n");
-    size_t e = out.find_last_not_of(" \t\r\n");
-    return b == std::string::npos ? std::string() : out.substr(b, e - b + 1);
-}
 
 std::vector<int> readCoords(std::string_view text) {
     std::vector<int> out;
@@ -76,7 +69,7 @@ bool sameName(std::string_view a, std::string_view b) {
 MapArea readMapArea(std::string_view shape, std::string_view coords, const char* href,
                     const char* target, bool noHref) {
     MapArea a;
-    std::string s = lowered(shape);
+    std::string s = asciiLower(trim(shape));
     if (s == "circle" || s == "circ")
         a.shape = AreaShape::Circle;
     else if (s == "poly" || s == "polygon")

@@ -1,5 +1,6 @@
 #include "platform/web/period_controls.h"
 
+#include "platform/base/text.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/control_drawing.h"
 
@@ -24,13 +25,6 @@ const FontPtr& controlFont() {
         return f ? f : Font::systemFont();
     }();
     return font;
-}
-
-std::string lowered(const char* s) {
-    std::string out = s ? s : "";
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 std::string px(int n) {
@@ -103,7 +97,8 @@ ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute) 
         return ControlKind::Button;
     if (tag != "input")
         return ControlKind::None;
-    std::string type = lowered(attribute("type"));
+    const char* typeText = attribute("type");
+    std::string type = asciiLower(typeText ? typeText : "");
     if (type == "hidden")
         return ControlKind::Hidden;
     if (type == "checkbox")
@@ -120,7 +115,8 @@ ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute) 
 std::string controlLabel(ControlKind kind, const AttributeLookup& attribute) {
     const char* value = attribute("value");
     if (kind == ControlKind::Button && !value) {
-        std::string type = lowered(attribute("type"));
+        const char* typeText = attribute("type");
+        std::string type = asciiLower(typeText ? typeText : "");
         return type == "reset" ? "Reset" : type == "submit" ? "Submit Query" : "";
     }
     return value ? value : "";
