@@ -52,6 +52,8 @@ public:
     virtual std::string GetValueText() const { return {}; }
     // The class name a file stores for this kind of item.
     virtual const char* GetRuntimeClassName() const { return "class CCUIItem"; }
+    // A copy of the same class (layouts decoded once are handed out as copies).
+    virtual std::unique_ptr<CCUIItem> Clone() const { return std::make_unique<CCUIItem>(*this); }
 
     const std::string& GetName() const { return name_; }
     // Cut to 31 characters of the stored code page.
@@ -79,6 +81,7 @@ public:
     // "left, top: width x height"
     std::string GetValueText() const override;
     const char* GetRuntimeClassName() const override { return "class CCUIRect"; }
+    std::unique_ptr<CCUIItem> Clone() const override { return std::make_unique<CCUIRect>(*this); }
 
     const platform::Rect& GetRect() const { return *this; }
 };
@@ -93,6 +96,9 @@ public:
     std::string GetTypeName() const override { return "number"; }
     std::string GetValueText() const override { return std::to_string(value_); }
     const char* GetRuntimeClassName() const override { return "class CCUIInteger"; }
+    std::unique_ptr<CCUIItem> Clone() const override {
+        return std::make_unique<CCUIInteger>(*this);
+    }
 
     int32_t GetValue() const { return value_; }
 
@@ -110,6 +116,7 @@ public:
     std::string GetTypeName() const override { return "string"; }
     std::string GetValueText() const override { return value_; }
     const char* GetRuntimeClassName() const override { return "class CCUIString"; }
+    std::unique_ptr<CCUIItem> Clone() const override { return std::make_unique<CCUIString>(*this); }
 
     const std::string& GetValue() const { return value_; }
 

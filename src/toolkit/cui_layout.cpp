@@ -1,5 +1,6 @@
 #include "toolkit/cui_layout.h"
 
+#include "platform/base/decoded_cache.h"
 #include "platform/base/files.h"
 #include "platform/base/riff.h"
 #include "platform/base/text.h"
@@ -34,6 +35,24 @@ void stepOver(platform::RiffReader& r, const platform::RiffChunk& chunk) {
     r.seek(std::min(end, r.size()));
 }
 
+// A layout as decoded from its file. Its rows are shared with every layout
+// made from it until one of them writes to its picture.
+struct DecodedLayout {
+    platform::Dib picture;
+    std::vector<std::unique_ptr<CCUIItem>> items; // in the order a layout holds them
+};
+
+// Screens load the same few layouts each time they come on view; keeping the
+// recent ones decoded makes going back and forth cheap. 16 MB holds about
+// fifty full-screen pictures.
+constexpr size_t kDecodedLayoutBytes = size_t(5) << 19;
+
+platform::DecodedCache<DecodedLayout>& decodedLayouts() {
+    // Never destroyed, so that layouts loaded at exit still find it.
+    static auto* cache = new platform::DecodedCache<DecodedLayout>(kDecodedLayoutBytes);
+    return *cache;
+}
+
 } // namespace
 
 bool CCUILayout::fail(std::string why) {
@@ -51,10 +70,29 @@ bool CCUILayout::Load(std::string_view path) {
     auto real = platform::resolvePath(path);
     if (!real)
         return fail("no such file");
+    std::optional<platform::FileStamp> stamp = platform::fileStamp(*real);
+    if (stamp) {
+        if (auto decoded = decodedLayouts().find(*stamp)) {
+            error_.clear();
+            picture_.Attach(CPackedDib::FromDib(decoded->picture));
+            for (const auto& item : decoded->items)
+                items_.push_back(item->Clone());
+            return true;
+        }
+    }
     auto bytes = platform::readFile(*real);
     if (!bytes)
         return fail("cannot read the file");
-    return LoadData(std::move(*bytes));
+    if (!LoadData(std::move(*bytes)))
+        return false;
+    if (stamp) {
+        auto decoded = std::make_shared<DecodedLayout>();
+        decoded->picture = picture_.GetDib();
+        for (const auto& item : items_)
+            decoded->items.push_back(item->Clone());
+        decodedLayouts().put(*stamp, std::move(decoded), picture_.GetDib().bits().size() + 2048);
+    }
+    return true;
 }
 
 bool CCUILayout::LoadData(std::string bytes) {

@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 
+#include "platform/base/decoded_cache.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
@@ -26,7 +27,9 @@ struct Listing {
 std::mutex cacheMutex;
 std::map<std::string, Listing> listingCache;
 
-bool statPath(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+bool statPath(const std::string& path, struct stat& st) {
+    return ::stat(path.c_str(), &st) == 0;
+}
 
 bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -117,7 +120,9 @@ void dropPathCache() {
     listingCache.clear();
 }
 
-bool fileExists(std::string_view path) { return resolvePath(path).has_value(); }
+bool fileExists(std::string_view path) {
+    return resolvePath(path).has_value();
+}
 
 bool isDirectory(std::string_view path) {
     auto real = resolvePath(path);
@@ -147,6 +152,17 @@ std::optional<uint32_t> fileAttributes(std::string_view path) {
     if (name.size() > 1 && name[0] == '.' && name != "..")
         attrs |= kFileHidden;
     return attrs ? attrs : uint32_t(kFileNormal);
+}
+
+std::optional<FileStamp> fileStamp(std::string_view path) {
+    auto real = resolvePath(path);
+    if (!real)
+        return std::nullopt;
+    struct stat st {};
+    if (::stat(real->c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileStamp{std::move(*real), uint64_t(st.st_size),
+                     int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 std::optional<std::string> readFile(std::string_view path, uint64_t maxBytes) {

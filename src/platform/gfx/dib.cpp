@@ -44,7 +44,12 @@ struct Channel {
 
 std::optional<Dib> Dib::create(int width, int height, int bitCount, std::vector<RgbQuad> colors) {
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
         break;
     default:
         return std::nullopt;
@@ -68,7 +73,7 @@ std::optional<Dib> Dib::create(int width, int height, int bitCount, std::vector<
         d.masks_ = {0x7C00, 0x03E0, 0x001F};
     else if (bitCount == 32)
         d.masks_ = {0x00FF0000, 0x0000FF00, 0x000000FF};
-    d.bits_.assign(d.stride_ * size_t(height), 0);
+    d.bits_ = std::make_shared<std::vector<uint8_t>>(d.stride_ * size_t(height), uint8_t(0));
     d.rebuildLut();
     return d;
 }
@@ -98,11 +103,27 @@ PalettePtr Dib::palette() const {
     return std::make_shared<const Palette>(std::move(e));
 }
 
+const std::vector<uint8_t>& Dib::bits() const {
+    static const std::vector<uint8_t> none;
+    return bits_ ? *bits_ : none;
+}
+
+uint8_t* Dib::ownBits() {
+    if (!bits_)
+        return nullptr;
+    if (bits_.use_count() > 1)
+        bits_ = std::make_shared<std::vector<uint8_t>>(*bits_);
+    return bits_->data();
+}
+
 const uint8_t* Dib::row(int y) const {
     size_t r = topDown() ? size_t(y) : size_t(height_ - 1 - y);
-    return bits_.data() + r * stride_;
+    return bits().data() + r * stride_;
 }
-uint8_t* Dib::row(int y) { return const_cast<uint8_t*>(std::as_const(*this).row(y)); }
+uint8_t* Dib::row(int y) {
+    size_t r = topDown() ? size_t(y) : size_t(height_ - 1 - y);
+    return ownBits() + r * stride_;
+}
 
 uint32_t Dib::value(int x, int y) const {
     if (!isValid() || x < 0 || y < 0 || x >= width_ || y >= height_)
@@ -260,9 +281,10 @@ std::string Dib::toBmpFile() const {
     const uint32_t tableBytes = uint32_t(colors_.size() * 4) + (fields ? 12 : 0);
     const uint32_t offBits = kBitmapFileHeaderSize + kBitmapInfoHeaderSize + tableBytes;
     std::string out;
-    out.reserve(offBits + bits_.size());
+    const std::vector<uint8_t>& rows = bits();
+    out.reserve(offBits + rows.size());
     out += "BM";
-    put32(out, uint32_t(offBits + bits_.size()));
+    put32(out, uint32_t(offBits + rows.size()));
     put32(out, 0);
     put32(out, offBits);
     put32(out, kBitmapInfoHeaderSize);
@@ -271,7 +293,7 @@ std::string Dib::toBmpFile() const {
     put16(out, 1);
     put16(out, header_.bitCount);
     put32(out, fields ? kBiBitfields : kBiRgb);
-    put32(out, uint32_t(bits_.size()));
+    put32(out, uint32_t(rows.size()));
     put32(out, uint32_t(header_.xPelsPerMeter));
     put32(out, uint32_t(header_.yPelsPerMeter));
     bool fullTable = header_.bitCount <= 8 && colors_.size() == (size_t(1) << header_.bitCount);
@@ -286,7 +308,7 @@ std::string Dib::toBmpFile() const {
         out.push_back(char(q.red));
         out.push_back(char(q.reserved));
     }
-    out.append(reinterpret_cast<const char*>(bits_.data()), bits_.size());
+    out.append(reinterpret_cast<const char*>(rows.data()), rows.size());
     return out;
 }
 

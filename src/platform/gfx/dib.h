@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,12 +87,14 @@ public:
     // The colour table as a palette (flags 0); null when there is none.
     PalettePtr palette() const;
 
-    // Row `y` counted from the top of the picture, `stride()` bytes.
+    // Row `y` counted from the top of the picture, `stride()` bytes. Copies
+    // of a picture share their rows until one of them is written: the
+    // writable row gives this picture rows of its own first.
     const uint8_t* row(int y) const;
     uint8_t* row(int y);
     size_t stride() const { return stride_; }
     // Rows in stored order (bottom-up unless top-down), as a file holds them.
-    const std::vector<uint8_t>& bits() const { return bits_; }
+    const std::vector<uint8_t>& bits() const;
 
     // The colour of one pixel (x, y from the top-left); black outside.
     Pixel pixel(int x, int y) const;
@@ -132,7 +135,9 @@ private:
     size_t stride_ = 0;
     std::vector<RgbQuad> colors_;
     std::array<uint32_t, 3> masks_{};
-    std::vector<uint8_t> bits_;
+    // Shared between copies until written (see row()).
+    std::shared_ptr<std::vector<uint8_t>> bits_;
+    uint8_t* ownBits();
     // Colour index -> pixel for up to 8 bits, padded with black to the depth.
     std::vector<Pixel> lut_;
     void rebuildLut();

@@ -180,7 +180,7 @@ struct DibParser {
         dib.stride_ = size_t(stride);
         dib.colors_ = std::move(colors);
         dib.masks_ = masks;
-        dib.bits_ = std::move(rows);
+        dib.bits_ = std::make_shared<std::vector<uint8_t>>(std::move(rows));
         dib.rebuildLut();
         return true;
     }

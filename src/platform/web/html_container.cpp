@@ -1,7 +1,8 @@
 #include "platform/web/html_container.h"
 
-#include "platform/base/files.h"
 #include "platform/base/code_page.h"
+#include "platform/base/decoded_cache.h"
+#include "platform/base/files.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/presentational_elements.h"
@@ -15,6 +16,30 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kMaxImageFileBytes = uint64_t(64) << 20;
+
+// Pages of one screen and of the next share their pictures (the same
+// buttons, rules and photographs), so decoded pictures outlive the page
+// that read them.
+constexpr size_t kDecodedImageBytes = size_t(1) << 20;
+
+std::shared_ptr<const RgbaImage> sharedImage(const std::string& path) {
+    // Never destroyed, so that pages torn down at exit still find it.
+    static auto& decoded = *new DecodedCache<RgbaImage>(kDecodedImageBytes);
+    std::optional<FileStamp> stamp = fileStamp(path);
+    if (!stamp)
+        return nullptr;
+    if (auto kept = decoded.find(*stamp))
+        return kept;
+    std::optional<std::string> bytes = readFile(stamp->realPath, kMaxImageFileBytes);
+    if (!bytes)
+        return nullptr;
+    std::optional<RgbaImage> img = decodeHtmlImage(*bytes);
+    if (!img)
+        return nullptr;
+    auto shared = std::make_shared<const RgbaImage>(std::move(*img));
+    decoded.put(*stamp, shared, shared->pixels.size() * sizeof(uint32_t));
+    return shared;
+}
 constexpr uint64_t kMaxStyleSheetBytes = uint64_t(1) << 20;
 
 DeviceContext& dcOf(litehtml::uint_ptr hdc) {
@@ -155,8 +180,7 @@ FontEntry* fontOf(litehtml::uint_ptr handle) {
 HtmlContainer::~HtmlContainer() = default;
 
 litehtml::uint_ptr HtmlContainer::create_font(const char* faceName, int size, int weight,
-                                              litehtml::font_style italic,
-                                              unsigned int decoration,
+                                              litehtml::font_style italic, unsigned int decoration,
                                               litehtml::font_metrics* fm) {
     FontDescription d;
     d.face = firstFace(faceName);
@@ -297,13 +321,9 @@ const RgbaImage* HtmlContainer::image(const char* src, const char* baseurl) {
         return nullptr;
     std::string path = resolve(src, baseurl);
     auto it = images_.find(path);
-    if (it == images_.end()) {
-        std::optional<RgbaImage> img;
-        if (std::optional<std::string> bytes = readFile(path, kMaxImageFileBytes))
-            img = decodeHtmlImage(*bytes);
-        it = images_.emplace(path, std::move(img)).first;
-    }
-    return it->second ? &*it->second : nullptr;
+    if (it == images_.end())
+        it = images_.emplace(path, sharedImage(path)).first;
+    return it->second.get();
 }
 
 void HtmlContainer::load_image(const char* src, const char* baseurl, bool) {
@@ -374,7 +394,8 @@ void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders
         ColorRef c = colorRef(b.color);
         if (b.style == litehtml::border_style_inset || b.style == litehtml::border_style_groove)
             c = topOrLeft ? shade(c, 0.6) : shade(c, 1.4);
-        else if (b.style == litehtml::border_style_outset || b.style == litehtml::border_style_ridge)
+        else if (b.style == litehtml::border_style_outset ||
+                 b.style == litehtml::border_style_ridge)
             c = topOrLeft ? shade(c, 1.4) : shade(c, 0.6);
         dc.fillRect(area, Brush::solid(c));
     };
@@ -392,8 +413,8 @@ void HtmlContainer::set_base_url(const char* base_url) {
     baseUrl_ = base_url && *base_url ? resolveLink(base_url, pagePath_) : std::string();
 }
 
-void HtmlContainer::link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) {
-}
+void HtmlContainer::link(const std::shared_ptr<litehtml::document>&,
+                         const litehtml::element::ptr&) {}
 
 void HtmlContainer::on_anchor_click(const char* url, const litehtml::element::ptr& el) {
     std::string target;
@@ -439,7 +460,8 @@ void HtmlContainer::beginDraw(DeviceContext& dc) {
     outerClip_ = dc.clipRect();
     clips_.clear();
     Rect area = dc.clipBox();
-    paintLeft_ = kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
+    paintLeft_ =
+        kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
 }
 
 bool HtmlContainer::spendPaint(DeviceContext& dc, const Rect& r) {
@@ -483,9 +505,9 @@ void HtmlContainer::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, viewport_.cx, viewport_.cy);
 }
 
-std::shared_ptr<litehtml::element> HtmlContainer::create_element(
-    const char* tag_name, const litehtml::string_map& attributes,
-    const std::shared_ptr<litehtml::document>& doc) {
+std::shared_ptr<litehtml::element>
+HtmlContainer::create_element(const char* tag_name, const litehtml::string_map& attributes,
+                              const std::shared_ptr<litehtml::document>& doc) {
     // <basefont> holds nothing: what it sets reaches the page through <body>.
     if (tag_name && std::strcmp(tag_name, "basefont") == 0 && !haveBaseFont_) {
         baseFont_ = attributes;

@@ -101,7 +101,7 @@ private:
     std::string caption_;
     std::string cursor_;
     Size viewport_;
-    std::unordered_map<std::string, std::optional<RgbaImage>> images_;
+    std::unordered_map<std::string, std::shared_ptr<const RgbaImage>> images_; // null: none
     std::vector<Rect> clips_;
     litehtml::string_map baseFont_;
     bool haveBaseFont_ = false;

@@ -59,6 +59,14 @@ HtmlView::HtmlView() = default;
 
 HtmlView::~HtmlView() {
     destroy();
+    recyclePage();
+}
+
+void HtmlView::recyclePage() {
+    if (page_ && pageKey_ && !failed_)
+        HtmlPagePool::shared().give(std::move(*pageKey_), std::move(page_), pageBytes_);
+    page_.reset();
+    pageKey_.reset();
 }
 
 size_t HtmlView::viewCount() const {
@@ -133,7 +141,7 @@ bool HtmlView::request(const std::string& address, const std::string& target,
 
 void HtmlView::clear() {
     killTimer(kRefreshTimer);
-    page_.reset();
+    recyclePage();
     frames_.clear();
     frameset_.reset();
     geometry_ = {};
@@ -194,7 +202,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         budget /= double(std::max<size_t>(topView()->viewCount(), 1));
     BoundedPage bounded = boundPage(htmlToUtf8(*bytes), budget);
     if (bounded.cut || bounded.droppedTags || bounded.stylesCut)
-        std::fprintf(stderr, "%s: the page is too large or too deeply nested; only part of it is shown\n",
+        std::fprintf(stderr,
+                     "%s: the page is too large or too deeply nested; only part of it is shown\n",
                      path->c_str());
     const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
@@ -203,9 +212,16 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         return;
     }
     std::unique_ptr<HtmlPage> page;
+    std::optional<HtmlPageKey> key;
+    size_t pageBytes = 0;
     if (!outline.frameset) {
-        page = HtmlPage::create(frameMarginStyle() + text, *path, linkColorCss(outline),
-                                bounded.styleRuleAllowance());
+        key = HtmlPageKey{frameMarginStyle() + text, *path, linkColorCss(outline),
+                          bounded.styleRuleAllowance()};
+        HtmlPageMade made = HtmlPagePool::shared().take(*key);
+        if (!made.page)
+            made = makeMeasuredPage(*key);
+        page = std::move(made.page);
+        pageBytes = made.bytes;
         if (!page) {
             showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
             return;
@@ -219,13 +235,16 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         return;
     }
     page_ = std::move(page);
+    pageKey_ = std::move(key);
+    pageBytes_ = pageBytes;
     // Followed once litehtml's mouse call has returned: loading replaces the page.
     page_->container().onLinkClick = [this](const std::string& href, const std::string& target) {
         pendingLink_ = PendingLink{href, target};
     };
     pendingFragment_ = a.fragment;
     if (outline.refreshSeconds >= 0) {
-        refreshAddress_ = outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
+        refreshAddress_ =
+            outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
         if (exists())
             setTimer(kRefreshTimer, std::max(outline.refreshSeconds * 1000, 1));
     }
@@ -237,12 +256,15 @@ void HtmlView::showError(const std::string& file, const std::string& reason) {
     // The reason in words a reader can act on; the file's place on the disc
     // means nothing to a reader and stays out of the page.
     std::string html =
-        showsErrorPage()
-            ? "<html><head><title>" + std::string(kCannotShow) + "</title></head>"
-              "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
-              "<h3>" + std::string(kCannotShow) + "</h3>"
-              "<p>" + escaped(reason) + "</p></body></html>"
-            : "<html><body></body></html>";
+        showsErrorPage() ? "<html><head><title>" + std::string(kCannotShow) +
+                               "</title></head>"
+                               "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
+                               "<h3>" +
+                               std::string(kCannotShow) +
+                               "</h3>"
+                               "<p>" +
+                               escaped(reason) + "</p></body></html>"
+                         : "<html><body></body></html>";
     page_ = HtmlPage::create(html, "");
     location_ = file;
     pagePath_.clear();
@@ -295,9 +317,11 @@ void HtmlView::layoutPage() {
     }
     Rect c = clientRect();
     if (hasScrollBar(kScrollBarVertical))
-        setScrollInfo(kScrollBarVertical, {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
+        setScrollInfo(kScrollBarVertical,
+                      {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
     if (hasScrollBar(kScrollBarHorizontal))
-        setScrollInfo(kScrollBarHorizontal, {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
+        setScrollInfo(kScrollBarHorizontal,
+                      {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
     layingOut_ = false;
     if (!pendingFragment_.empty()) {
         if (auto top = page_->fragmentTop(pendingFragment_))
@@ -410,8 +434,8 @@ void HtmlView::followPendingLink() {
         return;
     PendingLink link = std::move(*pendingLink_);
     pendingLink_.reset();
-    std::string base = page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl()
-                                                                      : pagePath_;
+    std::string base =
+        page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl() : pagePath_;
     request(resolveLink(link.href, base), link.target, NavigationCause::Link);
 }
 

@@ -13,10 +13,12 @@
 #include "platform/web/frameset_layout.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/html_page.h"
+#include "platform/web/html_page_pool.h"
 #include "platform/web/image_map.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +132,11 @@ private:
     std::string location_;
     std::string pagePath_; // the file shown, resolved
     std::unique_ptr<HtmlPage> page_;
+    // What page_ was made from, when it may serve another view once this
+    // one is done with it.
+    std::optional<HtmlPageKey> pageKey_;
+    size_t pageBytes_ = 0;
+    void recyclePage();
     std::optional<FrameSpec> frameset_;
     std::vector<std::unique_ptr<HtmlView>> frames_;
     bool showsError_ = false;
@@ -160,8 +167,8 @@ private:
     FramesetGeometry geometry_;
     struct DividerDrag {
         FrameDivider divider;
-        int from = 0;                // the pointer where it started, along the drag
-        std::vector<int> lengths;    // the frames' lengths then
+        int from = 0;             // the pointer where it started, along the drag
+        std::vector<int> lengths; // the frames' lengths then
     };
     std::optional<DividerDrag> drag_;
 };

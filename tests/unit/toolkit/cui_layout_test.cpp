@@ -5,6 +5,7 @@
 #include "support/temp_dir.h"
 #include "toolkit/cui_layout.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -117,6 +118,30 @@ TEST(CuiLayout, LoadReplacesAndClearEmpties) {
     layout.Clear();
     EXPECT_FALSE(layout.IsLoaded());
     EXPECT_TRUE(layout.Items().empty());
+}
+
+TEST(CuiLayout, LoadingAgainGivesTheFileAsItIsNow) {
+    testsupport::TempDir dir;
+    const std::string path = dir.write("screen.cui", handmadeFixture());
+    CCUILayout first, second;
+    ASSERT_TRUE(first.Load(path));
+    // A layout that blackens its transparent pixels writes only its own picture.
+    first.Picture().SetTransparentColour(platform::rgb(0, 0, 0), true, true);
+    ASSERT_TRUE(second.Load(path));
+    EXPECT_EQ(listing(second), listing(first));
+    CCUILayout fresh;
+    ASSERT_TRUE(fresh.LoadData(handmadeFixture()));
+    EXPECT_EQ(second.Picture().GetDib().bits(), fresh.Picture().GetDib().bits());
+
+    // The file replaced: the next load reads the new one.
+    dir.write("screen.cui", cuiFile({chunk("rdib", picture()),
+                                     list("LIST", "rlst", {rect(0, 0, 4, 2, "only")})}));
+    CCUILayout third;
+    ASSERT_TRUE(third.Load(path));
+    EXPECT_EQ(listing(third), (std::vector<std::string>{"rect only 0, 0: 4 x 2"}));
+    std::filesystem::remove(path);
+    CCUILayout gone;
+    EXPECT_FALSE(gone.Load(path));
 }
 
 TEST(CuiLayout, MissingFileIsRefused) {
@@ -245,44 +270,55 @@ TEST(CuiLayout, FilesTheRulesKeepAreLoaded) {
          chunk("RIFF", "rcui" + pic + list("LIST", "ilst", {number}),
                int64_t(4 + pic.size() + 8 + ilst.size() + 100)),
          {"number N 16909060"}},
-        {"list size ending inside its last value", cuiFile({pic, chunk("LIST", ilst, int64_t(ilst.size() - 2))}),
+        {"list size ending inside its last value",
+         cuiFile({pic, chunk("LIST", ilst, int64_t(ilst.size() - 2))}),
          {"number N 16909060"}},
         {"item larger than its list",
          withItems(chunk("item", counted("class CCUIInteger") + counted("N") + u32(1), 300)),
          {"number N 1"}},
-        {"rect larger than its list", withRects(chunk("rect", rectBody(0, 0, 1, 1, "R"), 200)),
+        {"rect larger than its list",
+         withRects(chunk("rect", rectBody(0, 0, 1, 1, "R"), 200)),
          {"rect R 0, 0: 1 x 1"}},
         {"rlst larger than the RIFF",
          cuiFile({pic, chunk("LIST", "rlst" + rect(0, 0, 1, 1, "R"), 500)}),
          {"rect R 0, 0: 1 x 1"}},
         {"integer value cut short by the end of the file",
-         withItems(item("class CCUIInteger", "N", u16(1))), {"number N 1"}},
+         withItems(item("class CCUIInteger", "N", u16(1))),
+         {"number N 1"}},
         {"rect value cut short, an item before it",
          withItems(item("class CCUIInteger", "A", u32(7)) +
                    item("class CCUIRect", "R", u16(5) + u16(6) + u16(7))),
          {"rect R 5, 6: 2 x -6", "number A 7"}},
-        {"rect chunk too short for its rectangle", withRects(chunk("rect", u16(1) + u16(2))),
+        {"rect chunk too short for its rectangle",
+         withRects(chunk("rect", u16(1) + u16(2))),
          {"rect  1, 2: -1 x -2"}},
         {"string value with another byte where its zero belongs",
-         withItems(item("class CCUIString", "S", u16(2) + "abc")), {"string S ab"}},
+         withItems(item("class CCUIString", "S", u16(2) + "abc")),
+         {"string S ab"}},
         {"string value ending the file without its zero",
-         withItems(item("class CCUIString", "S", u16(3) + "abc")), {"string S abc"}},
+         withItems(item("class CCUIString", "S", u16(3) + "abc")),
+         {"string S abc"}},
         {"string value of length 65535",
          withItems(item("class CCUIString", "S", u16(65535) + longName + '\0')),
          {"string S " + longName}},
         {"rect name with another byte where its zero belongs",
-         withRects(chunk("rect", rect0011 + u16(3) + "ABCD")), {"rect ABC 0, 0: 1 x 1"}},
+         withRects(chunk("rect", rect0011 + u16(3) + "ABCD")),
+         {"rect ABC 0, 0: 1 x 1"}},
         {"rect name running past the chunk and the file",
-         withRects(chunk("rect", rect0011 + u16(40) + "AB")), {"rect AB 0, 0: 1 x 1"}},
-        {"65535-length name, chunk short", withRects(chunk("rect", rect0011 + u16(65535) + "AB")),
+         withRects(chunk("rect", rect0011 + u16(40) + "AB")),
+         {"rect AB 0, 0: 1 x 1"}},
+        {"65535-length name, chunk short",
+         withRects(chunk("rect", rect0011 + u16(65535) + "AB")),
          {"rect AB 0, 0: 1 x 1"}},
         {"65535-length name, all bytes there",
          withRects(chunk("rect", rect0011 + u16(65535) + longName + '\0')),
          {"rect " + std::string(31, 'N') + " 0, 0: 1 x 1"}},
         {"item name running past the chunk and the file",
-         withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab")), {"number ab 0"}},
+         withItems(chunk("item", counted("class CCUIInteger") + u16(9) + "ab")),
+         {"number ab 0"}},
         {"item class name without its zero (an unknown class, skipped)",
-         withItems(chunk("item", u16(5) + "class C")), {}},
+         withItems(chunk("item", u16(5) + "class C")),
+         {}},
     };
     for (const auto& c : cases) {
         CCUILayout layout;
@@ -302,8 +338,7 @@ TEST(CuiLayout, LongLookupNamesAreCutLikeStoredNames) {
         greek31 += "Ω";
     CCUILayout layout;
     ASSERT_TRUE(layout.LoadData(cuiFile(
-        {chunk("rdib", picture()),
-         list("LIST", "rlst", {rect(1, 2, 3, 4, stored40)}),
+        {chunk("rdib", picture()), list("LIST", "rlst", {rect(1, 2, 3, 4, stored40)}),
          list("LIST", "ilst",
               {item("class CCUIInteger", stored40, u32(9)),
                item("class CCUIString", platform::utf8ToCp1253(greek40), counted("g"))})})));

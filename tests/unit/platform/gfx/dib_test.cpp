@@ -1,9 +1,9 @@
 #include "dib_bytes.h"
-
 #include "platform/gfx/dib.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,12 +25,16 @@ TEST(Dib, ReadsEachDepthBottomUpWithPaddedRows) {
         {"1 bit", 1, {{0, 0, 0, 0}, {255, 255, 255, 0}}, {0x00, 0, 0, 0, 0xE0, 0, 0, 0}},
         {"4 bits", 4, kFour, {0x00, 0x00, 0, 0, 0x12, 0x30, 0, 0}},
         {"8 bits", 8, kFour, {0, 0, 0, 0, 1, 2, 3, 0}},
-        {"24 bits", 24, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
+        {"24 bits", 24, {}, {0, 0, 0,   0, 0,   0, 0,   0, 0, 0, 0, 0,
+                             0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        DibBytes d{.width = 3, .height = 2, .bitCount = c.bits, .clrUsed = uint32_t(c.colors.size()),
-                   .colors = c.colors, .bits = c.rows};
+        DibBytes d{.width = 3,
+                   .height = 2,
+                   .bitCount = c.bits,
+                   .clrUsed = uint32_t(c.colors.size()),
+                   .colors = c.colors,
+                   .bits = c.rows};
         std::string err;
         auto dib = Dib::fromPacked(bytes(d.packed()), &err);
         ASSERT_TRUE(dib) << c.name << ": " << err;
@@ -50,8 +54,31 @@ TEST(Dib, ReadsEachDepthBottomUpWithPaddedRows) {
     }
 }
 
+TEST(Dib, CopiesShareRowsUntilOneIsWritten) {
+    auto original = Dib::create(4, 2, 8, {{0, 0, 0, 0}, {0, 0, 255, 0}});
+    ASSERT_TRUE(original);
+    const Dib copy = *original;
+    EXPECT_EQ(copy.row(0), std::as_const(*original).row(0)) << "no rows copied";
+    Dib written = copy;
+    written.setValue(1, 0, 1);
+    written.row(1)[3] = 1;
+    EXPECT_EQ(written.value(1, 0), 1u);
+    EXPECT_EQ(written.value(3, 1), 1u);
+    EXPECT_EQ(copy.value(1, 0), 0u);
+    EXPECT_EQ(original->value(3, 1), 0u);
+    // The original itself written leaves the copy as it was.
+    original->setValue(0, 0, 1);
+    EXPECT_EQ(copy.value(0, 0), 0u);
+    EXPECT_EQ(Dib().bits().size(), 0u);
+}
+
 TEST(Dib, TopDownRowsStartAtTheTop) {
-    DibBytes d{.width = 1, .height = -2, .bitCount = 8, .clrUsed = 4, .colors = kFour, .bits = {1, 0, 0, 0, 3, 0, 0, 0}};
+    DibBytes d{.width = 1,
+               .height = -2,
+               .bitCount = 8,
+               .clrUsed = 4,
+               .colors = kFour,
+               .bits = {1, 0, 0, 0, 3, 0, 0, 0}};
     auto dib = Dib::fromPacked(bytes(d.packed()));
     ASSERT_TRUE(dib);
     EXPECT_TRUE(dib->topDown());
@@ -67,14 +94,22 @@ TEST(Dib, SixteenAndThirtyTwoBitsWithDefaultAndExplicitMasks) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->pixel(0, 0), 0xFF0000u);
     // 16 bits 5-6-5 through bit fields: pure green is 0x07E0.
-    DibBytes d565{.width = 1, .height = 1, .bitCount = 16, .compression = kBiBitfields,
-                  .masks = {0xF800, 0x07E0, 0x001F}, .bits = {0xE0, 0x07, 0, 0}};
+    DibBytes d565{.width = 1,
+                  .height = 1,
+                  .bitCount = 16,
+                  .compression = kBiBitfields,
+                  .masks = {0xF800, 0x07E0, 0x001F},
+                  .bits = {0xE0, 0x07, 0, 0}};
     auto b = Dib::fromPacked(bytes(d565.packed()));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->pixel(0, 0), 0x00FF00u);
     // 32 bits with swapped masks: the word 0x000000FF is red.
-    DibBytes d32{.width = 1, .height = 1, .bitCount = 32, .compression = kBiBitfields,
-                 .masks = {0x000000FF, 0x0000FF00, 0x00FF0000}, .bits = {0xFF, 0, 0, 0}};
+    DibBytes d32{.width = 1,
+                 .height = 1,
+                 .bitCount = 32,
+                 .compression = kBiBitfields,
+                 .masks = {0x000000FF, 0x0000FF00, 0x00FF0000},
+                 .bits = {0xFF, 0, 0, 0}};
     auto c = Dib::fromPacked(bytes(d32.packed()));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->pixel(0, 0), 0xFF0000u);
@@ -83,15 +118,22 @@ TEST(Dib, SixteenAndThirtyTwoBitsWithDefaultAndExplicitMasks) {
 }
 
 TEST(Dib, ColourCountFollowsClrUsed) {
-    DibBytes full{.width = 4, .height = 1, .bitCount = 8, .colors = test::grayTable(256),
+    DibBytes full{.width = 4,
+                  .height = 1,
+                  .bitCount = 8,
+                  .colors = test::grayTable(256),
                   .bits = {0, 1, 2, 255}};
     auto a = Dib::fromPacked(bytes(full.packed()));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->colors().size(), 256u);
     EXPECT_EQ(a->palette()->size(), 256);
 
-    DibBytes sixteen{.width = 4, .height = 1, .bitCount = 8, .clrUsed = 16,
-                     .colors = test::grayTable(16), .bits = {0, 15, 16, 200}};
+    DibBytes sixteen{.width = 4,
+                     .height = 1,
+                     .bitCount = 8,
+                     .clrUsed = 16,
+                     .colors = test::grayTable(16),
+                     .bits = {0, 15, 16, 200}};
     auto b = Dib::fromPacked(bytes(sixteen.packed()));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->palette()->size(), 16);
@@ -106,7 +148,11 @@ TEST(Dib, ColourCountFollowsClrUsed) {
 }
 
 TEST(Dib, BmpFileHonoursTheOffsetToTheBits) {
-    DibBytes d{.width = 1, .height = 1, .bitCount = 8, .clrUsed = 2, .colors = test::grayTable(2),
+    DibBytes d{.width = 1,
+               .height = 1,
+               .bitCount = 8,
+               .clrUsed = 2,
+               .colors = test::grayTable(2),
                .bits = {9, 9, 1, 0, 0, 0}}; // two junk bytes before the row
     std::string f = d.file(14 + 40 + 8 + 2);
     auto dib = Dib::fromBmpFile(bytes(f));
@@ -116,7 +162,10 @@ TEST(Dib, BmpFileHonoursTheOffsetToTheBits) {
 
 TEST(Dib, RefusesBadHeadersWithAReason) {
     auto base = [] {
-        return DibBytes{.width = 2, .height = 2, .bitCount = 8, .colors = test::grayTable(256),
+        return DibBytes{.width = 2,
+                        .height = 2,
+                        .bitCount = 8,
+                        .colors = test::grayTable(256),
                         .bits = std::vector<uint8_t>(8, 0)};
     };
     struct Case {
@@ -134,15 +183,24 @@ TEST(Dib, RefusesBadHeadersWithAReason) {
     with("zero height", [](DibBytes& d) { d.height = 0; });
     with("most negative height", [](DibBytes& d) { d.height = INT32_MIN; });
     with("bits cut short", [](DibBytes& d) { d.bits.resize(7); });
-    with("bits claim a huge picture", [](DibBytes& d) { d.width = 60000; d.height = 60000; });
+    with("bits claim a huge picture", [](DibBytes& d) {
+        d.width = 60000;
+        d.height = 60000;
+    });
     with("colour table larger than the data", [](DibBytes& d) { d.clrUsed = 0x40000000; });
     with("core header", [](DibBytes& d) { d.headerSize = 12; });
     with("bit count 7", [](DibBytes& d) { d.bitCount = 7; });
-    with("RLE8 at 4 bits", [](DibBytes& d) { d.compression = kBiRle8; d.bitCount = 4; });
+    with("RLE8 at 4 bits", [](DibBytes& d) {
+        d.compression = kBiRle8;
+        d.bitCount = 4;
+    });
     with("RLE4 at 8 bits", [](DibBytes& d) { d.compression = kBiRle4; });
     with("bit fields at 8 bits", [](DibBytes& d) { d.compression = kBiBitfields; });
     with("JPEG compression", [](DibBytes& d) { d.compression = 4; });
-    with("top-down RLE", [](DibBytes& d) { d.compression = kBiRle8; d.height = -2; });
+    with("top-down RLE", [](DibBytes& d) {
+        d.compression = kBiRle8;
+        d.height = -2;
+    });
     for (const Case& c : cases) {
         std::string err;
         EXPECT_FALSE(Dib::fromPacked(bytes(c.d.packed()), &err)) << c.name;
@@ -156,7 +214,11 @@ TEST(Dib, RefusesBadHeadersWithAReason) {
 
 TEST(Dib, ColourTableIsCutToTheRoomBeforeTheBitsOfAFile) {
     // clrUsed claims 256 entries but the bits start after four.
-    DibBytes d{.width = 1, .height = 1, .bitCount = 8, .clrUsed = 256, .colors = test::grayTable(4),
+    DibBytes d{.width = 1,
+               .height = 1,
+               .bitCount = 8,
+               .clrUsed = 256,
+               .colors = test::grayTable(4),
                .bits = {3, 0, 0, 0}};
     auto dib = Dib::fromBmpFile(bytes(d.file(14 + 40 + 16)));
     ASSERT_TRUE(dib);

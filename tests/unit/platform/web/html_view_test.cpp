@@ -116,7 +116,8 @@ TEST_F(HtmlViewTest, CancelledNavigationLeavesThePageAsItWas) {
     EXPECT_EQ(view.location(), location);
     // Frame loads the owner cancels leave those frames empty, the set in place.
     cancelAll = false;
-    view.setBeforeNavigate([](const NavigationRequest& r) { return r.cause == NavigationCause::Frame; });
+    view.setBeforeNavigate(
+        [](const NavigationRequest& r) { return r.cause == NavigationCause::Frame; });
     ASSERT_TRUE(view.navigate(kDir + "frames.html"));
     ASSERT_NE(view.findFrame("definitions"), nullptr);
     EXPECT_EQ(view.findFrame("definitions")->page(), nullptr);
@@ -174,7 +175,9 @@ TEST_F(HtmlViewTest, GreekPagesReadInTheirCodePage) {
 TEST_F(HtmlViewTest, PackedPagesShowExpanded) {
     const std::string page = "<html><body><p>Packed page</p></body></html>";
     auto packed = [](const std::string& data, uint32_t stated) {
-        std::string out("SZDD\x88\xF0\x27\x33" "A", 9);
+        std::string out("SZDD\x88\xF0\x27\x33"
+                        "A",
+                        9);
         out += '\0';
         for (int i = 0; i < 4; ++i)
             out += char((stated >> (8 * i)) & 0xFF);
@@ -207,6 +210,49 @@ TEST_F(HtmlViewTest, DrawsTheBodyColourAndTheText) {
     EXPECT_GT(dark, 50);
 }
 
+TEST_F(HtmlViewTest, APageShownAgainLooksAsItDidTheFirstTime) {
+    auto shot = [&] {
+        ui.paintPending();
+        Surface copy = ui.screen();
+        return std::vector<Pixel>(copy.data(), copy.data() + size_t(copy.width()) * copy.height());
+    };
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
+    const std::vector<Pixel> first = shot();
+    // The pointer over the link, then another page: the page goes back to the
+    // pool with its link lit.
+    std::optional<Rect> link = view.page()->elementRect("a");
+    ASSERT_TRUE(link);
+    backend.queueEvent(
+        InputEvent::pointer(InputEvent::Kind::MouseMove, view.clientToScreen(link->center())));
+    ui.runFor(0);
+    const size_t pooled = HtmlPagePool::shared().size();
+    ASSERT_TRUE(view.navigate(kDir + "beta.html"));
+    EXPECT_EQ(HtmlPagePool::shared().size(), pooled + 1);
+    backend.queueEvent(InputEvent::pointer(InputEvent::Kind::MouseMove, {600, 400}));
+    ui.runFor(0);
+    // A narrower view takes that page, lays it out at its width and gives it back.
+    {
+        HtmlView narrow;
+        ASSERT_TRUE(narrow.create(host, {545, 10, 640, 300}, kStyleChild));
+        ASSERT_TRUE(narrow.navigate(kDir + "alpha.html"));
+        EXPECT_EQ(HtmlPagePool::shared().size(), pooled);
+    }
+    ASSERT_TRUE(view.navigate(kDir + "alpha.html"));
+    EXPECT_EQ(HtmlPagePool::shared().size(), pooled + 1) << "beta given back, alpha taken";
+    EXPECT_EQ(shot(), first);
+
+    // The file changed on disc: the view shows what it holds now.
+    testsupport::TempDir dir;
+    const std::string page = dir.write("p.html", "<body bgcolor=\"#ff0000\">one</body>");
+    ASSERT_TRUE(view.navigate(page));
+    ASSERT_TRUE(view.navigate(kDir + "beta.html"));
+    dir.write("p.html", "<body bgcolor=\"#00ff00\">two</body>");
+    ASSERT_TRUE(view.navigate(page));
+    ui.paintPending();
+    EXPECT_EQ(ui.screen().pixel(12, 12), makePixel(0, 0xFF, 0));
+    EXPECT_NE(view.page()->text().find("two"), std::string::npos);
+}
+
 TEST_F(HtmlViewTest, ScrollsByKeysWheelAndFragmentAndRelaysOutOnResize) {
     ASSERT_TRUE(view.navigate(kDir + "beta.html#end"));
     ASSERT_TRUE(view.hasScrollBar(kScrollBarVertical));
@@ -228,7 +274,8 @@ TEST_F(HtmlViewTest, ScrollsByKeysWheelAndFragmentAndRelaysOutOnResize) {
 TEST_F(HtmlViewTest, RefreshAndHostilePagesGoThroughTheSamePaths) {
     testsupport::TempDir dir;
     std::string next = dir.write("next.html", "<p>next</p>");
-    std::string first = dir.write("first.html", "<meta http-equiv=refresh content=\"1; url=next.html\"><p>first</p>");
+    std::string first = dir.write(
+        "first.html", "<meta http-equiv=refresh content=\"1; url=next.html\"><p>first</p>");
     ASSERT_TRUE(view.navigate(first));
     ui.runFor(500);
     EXPECT_EQ(view.location(), first);
@@ -241,7 +288,8 @@ TEST_F(HtmlViewTest, RefreshAndHostilePagesGoThroughTheSamePaths) {
     EXPECT_NE(view.page()->text().find("changed"), std::string::npos);
 
     // A frameset that holds itself stops at a bounded depth.
-    std::string self = dir.write("self.html", "<frameset cols=*,*><frame src=self.html><frame src=self.html></frameset>");
+    std::string self = dir.write(
+        "self.html", "<frameset cols=*,*><frame src=self.html><frame src=self.html></frameset>");
     ASSERT_TRUE(view.navigate(self));
     EXPECT_TRUE(view.isFrameset());
     EXPECT_LT(events.size(), 400u);
