@@ -1,7 +1,7 @@
 #include "shell/tool_box.h"
 
 #include "platform/ui/window_system.h"
-#include "screens/explore/pop_gloss.h"
+#include "screens/popups/pop_gloss.h"
 #include "shell/content_location.h"
 #include "shell/context_window.h"
 #include "shell/page_export.h"
