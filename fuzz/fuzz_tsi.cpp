@@ -1,7 +1,7 @@
 // The .tsi reader on arbitrary bytes: it never claims more items than the
 // count, and whatever it reads writes back to bytes that read the same.
 
-#include "trails/trail_file.h"
+#include "content/trail_file.h"
 
 #include <cstdint>
 #include <string_view>

@@ -8,9 +8,9 @@
 #include "screens/compare/intro_video.h"
 #include "screens/compare/pview.h"
 #include "screens/explore/explore_screens.h"
-#include "screens/explore/full_pic.h"
 #include "screens/explore/tutorial.h"
 #include "screens/explore/visit_menu.h"
+#include "screens/popups/popup_screens.h"
 #include "shell/main_menu.h"
 #include "trails/trail_screens.h"
 
@@ -20,7 +20,7 @@ void RegisterTitleScreens() {
     RegisterIntroScreens();
     RegisterMainMenuScreens();
     RegisterTutorialScreens();
-    RegisterFullPicScreens();
+    RegisterPopupScreens();
     RegisterPViewScreens();
     RegisterVisitScreens();
     RegisterExploreScreens();

@@ -3,8 +3,8 @@
 // view, shared by the screens, the current trail, and the title's start-up
 // steps.
 
+#include "content/trail_save_list.h"
 #include "shell/shell_win_app.h"
-#include "trails/trail_save_list.h"
 
 #include <cstdint>
 #include <functional>

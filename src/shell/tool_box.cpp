@@ -1,9 +1,9 @@
 #include "shell/tool_box.h"
 
 #include "platform/ui/window_system.h"
-#include "screens/explore/pop_gloss.h"
 #include "shell/content_location.h"
 #include "shell/context_window.h"
+#include "shell/dialog_registry.h"
 #include "shell/page_export.h"
 #include "shell/shell_main_frame.h"
 
@@ -218,10 +218,8 @@ bool CToolBox::onCommand(const platform::Command& c) {
             frame->GoBackTo("CMainMenu");
         return true;
     case kGlossary:
-        if (platform::WindowSystem* ui = system()) {
-            CPopGloss gloss;
-            gloss.DoModal(*ui, topLevel());
-        }
+        if (platform::WindowSystem* ui = system())
+            CDialogRegistry::Global().DoModal("CPopGloss", *ui, topLevel());
         return true;
     case kTrailSave:
         CContextWindow::SwitchTo("CTrailSaveEdit", 0);

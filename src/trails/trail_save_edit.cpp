@@ -1,5 +1,6 @@
 #include "trails/trail_save_edit.h"
 
+#include "content/trail_file.h"
 #include "platform/base/files.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/file_dialog.h"
@@ -10,7 +11,6 @@
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
 #include "shell/tool_box.h"
-#include "trails/trail_file.h"
 #include "trails/trail_help.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "trails/ts_selector.h"
 
+#include "content/trail_save_list.h"
 #include "platform/gfx/font.h"
 #include "shell/content_location.h"
 #include "toolkit/dialog_button.h"
-#include "trails/trail_save_list.h"
 
 CTSselector::CTSselector(const CTrailSaveList& trail, int initial)
     : trail_(trail), initial_(initial) {}

@@ -2,12 +2,12 @@
 // for, with images of the sizes the screens need; its slide texts and
 // catalogue files read back through the title's own readers.
 
+#include "content/content_names.h"
 #include "content/index_catalogue.h"
 #include "content/quiz_questions.h"
+#include "content/slide_texts.h"
 #include "content/tutorial_script.h"
-#include "screens/compare/content_names.h"
-#include "screens/compare/slide_texts.h"
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 #include "shell/content_location.h"
 #include "toolkit/cui_layout.h"
 

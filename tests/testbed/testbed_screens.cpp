@@ -1,14 +1,14 @@
 #include "testbed_screens.h"
 
 #include "chooser_testbed.h"
+#include "platform/gfx/text_layout.h"
 #include "pview_testbed.h"
 #include "rule_breakers.h"
-#include "platform/gfx/text_layout.h"
-#include "screens/explore/full_pic.h"
+#include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/context_template.h"
-#include "shell/shell_main_frame.h"
 #include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
 #include "testbed_controls.h"
 
 bool CTestbedLauncher::CreateContext(int64_t) {

@@ -8,8 +8,8 @@
 #include "sheet.h"
 #include "speech.h"
 
-#include "screens/compare/content_names.h"
-#include "screens/compare/vocabulary.h"
+#include "content/content_names.h"
+#include "content/vocabulary.h"
 
 #include <algorithm>
 #include <map>

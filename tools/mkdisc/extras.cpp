@@ -12,9 +12,9 @@
 #include "sheet.h"
 #include "slides.h"
 
-#include "screens/compare/content_names.h"
+#include "content/content_names.h"
+#include "content/vocabulary.h"
 #include "platform/base/text.h"
-#include "screens/compare/vocabulary.h"
 
 namespace mkdisc {
 

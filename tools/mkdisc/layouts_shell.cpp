@@ -5,7 +5,7 @@
 #include "layout_parts.h"
 #include "layouts.h"
 
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 
 #include <string>
 

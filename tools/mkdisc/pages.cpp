@@ -1,7 +1,7 @@
 #include "pages.h"
 
+#include "content/vocabulary.h"
 #include "platform/base/text.h"
-#include "screens/compare/vocabulary.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 #include "slides.h"
 
-#include "pages.h"
 #include "media.h"
+#include "pages.h"
 #include "scenes.h"
 #include "speech.h"
 #include "szdd.h"
 
-#include "screens/compare/content_names.h"
-#include "screens/compare/personal_view_files.h"
-#include "screens/compare/vocabulary.h"
+#include "content/content_names.h"
+#include "content/personal_view_files.h"
+#include "content/vocabulary.h"
 
 #include <set>
 

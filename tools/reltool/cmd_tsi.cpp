@@ -1,7 +1,7 @@
 // reltool tsi: list and write .tsi trail files.
 
 #include "command.h"
-#include "trails/trail_file.h"
+#include "content/trail_file.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 // reltool vocab: the religion, theme and issue codes and the content names built from them.
 
 #include "command.h"
-#include "screens/compare/content_names.h"
-#include "screens/compare/vocabulary.h"
+#include "content/content_names.h"
+#include "content/vocabulary.h"
 
 #include <charconv>
 #include <iostream>

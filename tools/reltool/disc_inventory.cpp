@@ -1,13 +1,13 @@
 #include "disc_inventory.h"
 
+#include "content/content_names.h"
 #include "content/data_reader.h"
 #include "content/index_catalogue.h"
 #include "content/keyed_file.h"
 #include "content/quiz_questions.h"
+#include "content/slide_texts.h"
 #include "content/tutorial_script.h"
-#include "screens/compare/content_names.h"
-#include "screens/compare/slide_texts.h"
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 
 #include <set>
 

@@ -1,12 +1,12 @@
 #include "screens/compare/aspect_matrix.h"
 
+#include "content/content_names.h"
+#include "content/position_text.h"
+#include "content/vocabulary.h"
 #include "platform/ui/json_writer.h"
 #include "screens/compare/compare_app.h"
-#include "screens/compare/content_names.h"
-#include "screens/compare/position_text.h"
 #include "screens/compare/slide_select.h"
-#include "screens/compare/vocabulary.h"
-#include "screens/explore/full_pic.h"
+#include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
 

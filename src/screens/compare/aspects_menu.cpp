@@ -1,9 +1,9 @@
 #include "screens/compare/aspects_menu.h"
 
+#include "content/content_names.h"
+#include "content/vocabulary.h"
 #include "platform/ui/json_writer.h"
 #include "screens/compare/compare_app.h"
-#include "screens/compare/content_names.h"
-#include "screens/compare/vocabulary.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
 #include "toolkit/palette_master.h"

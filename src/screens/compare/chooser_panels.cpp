@@ -1,7 +1,7 @@
 #include "screens/compare/chooser_panels.h"
 
+#include "content/vocabulary.h"
 #include "screens/compare/compare_app.h"
-#include "screens/compare/vocabulary.h"
 
 namespace {
 

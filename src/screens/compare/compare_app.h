@@ -3,8 +3,8 @@
 // learner's selection, the slide texts of the content on view, and a few
 // small helpers for pictures and panes.
 
+#include "content/slide_texts.h"
 #include "platform/base/geometry.h"
-#include "screens/compare/slide_texts.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
 #include "screens/compare/issue_compare.h"
 
+#include "content/content_names.h"
+#include "content/title_texts.h"
+#include "content/vocabulary.h"
 #include "platform/ui/message_box.h"
 #include "screens/compare/compare_app.h"
-#include "screens/compare/content_names.h"
 #include "screens/compare/slide_select.h"
-#include "screens/compare/title_texts.h"
-#include "screens/compare/vocabulary.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
 

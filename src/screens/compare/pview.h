@@ -4,8 +4,8 @@
 // caption naming the speaker. The issues matrix opens it with the slide's
 // "view" value, which names the page and the recording.
 
+#include "content/personal_view_files.h"
 #include "platform/gfx/font.h"
-#include "screens/compare/personal_view_files.h"
 #include "shell/context_window.h"
 #include "shell/tool_box.h"
 #include "toolkit/cui_layout.h"

@@ -1,7 +1,7 @@
 #include "screens/explore/index_rules.h"
 
 #include "content/index_catalogue.h"
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "screens/explore/quiz_menu_state.h"
 
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 
 std::optional<CQuizSetup> CQuizMenuState::Command(int id) {
     switch (id) {

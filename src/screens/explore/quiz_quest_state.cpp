@@ -1,7 +1,7 @@
 #include "screens/explore/quiz_quest_state.h"
 
 #include "content/quiz_questions.h"
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 #include "screens/explore/quiz_draw.h"
 #include "screens/explore/quiz_texts.h"
 

@@ -1,6 +1,6 @@
 #include "screens/explore/visit.h"
 
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 #include "screens/explore/visit_publish.h"
 #include "shell/content_location.h"
 #include "shell/religion_app.h"

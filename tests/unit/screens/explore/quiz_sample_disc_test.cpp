@@ -1,7 +1,7 @@
 // The quiz over the sample disc's question files, found through its path.inf.
 
+#include "content/vocabulary.h"
 #include "platform/base/files.h"
-#include "screens/compare/vocabulary.h"
 #include "screens/explore/quiz_quest_state.h"
 #include "shell/content_location.h"
 

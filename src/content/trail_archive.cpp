@@ -1,4 +1,4 @@
-#include "trails/trail_archive.h"
+#include "content/trail_archive.h"
 
 #include "platform/base/text.h"
 

@@ -1,4 +1,4 @@
-#include "screens/explore/full_pic.h"
+#include "screens/popups/full_pic.h"
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/text_layout.h"

@@ -1,4 +1,4 @@
-#include "screens/compare/slide_texts.h"
+#include "content/slide_texts.h"
 #include "support/folder_content_paths.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "screens/compare/position_text.h"
+#include "content/position_text.h"
 
 std::string SlidePositionText(int slide, int count) {
     return std::to_string(slide) + " από " + std::to_string(count);

@@ -1,8 +1,8 @@
-#include "screens/compare/slide_texts.h"
+#include "content/slide_texts.h"
 
+#include "content/content_names.h"
 #include "content/fields.h"
 #include "platform/base/files.h"
-#include "screens/compare/content_names.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "screens/explore/pop_gloss.h"
+#include "screens/popups/pop_gloss.h"
 
 #include "platform/base/paths.h"
 #include "shell/content_location.h"

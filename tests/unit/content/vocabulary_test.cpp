@@ -1,4 +1,4 @@
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 
 #include <gtest/gtest.h>
 

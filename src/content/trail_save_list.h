@@ -3,7 +3,7 @@
 // duplicates allowed. The application object owns the current one; the trail
 // editor changes it and the trail viewer shows it.
 
-#include "trails/trail_save_item.h"
+#include "content/trail_save_item.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "screens/compare/content_names.h"
-#include "screens/compare/position_text.h"
+#include "content/content_names.h"
+#include "content/position_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "screens/compare/content_names.h"
+#include "content/content_names.h"
 
-#include "screens/compare/vocabulary.h"
+#include "content/vocabulary.h"
 
 std::string SlideNumberText(int n) {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);

@@ -1,7 +1,7 @@
 // The trail's list operations, as the editor and viewer use them.
 
-#include "trails/trail_archive.h"
-#include "trails/trail_save_list.h"
+#include "content/trail_archive.h"
+#include "content/trail_save_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "content/personal_view_files.h"
+#include "content/title_texts.h"
 #include "platform/base/text.h"
-#include "screens/compare/personal_view_files.h"
-#include "screens/compare/title_texts.h"
 
 #include <gtest/gtest.h>
 #include <string>

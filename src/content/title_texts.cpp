@@ -1,4 +1,4 @@
-#include "screens/compare/title_texts.h"
+#include "content/title_texts.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
-#include "trails/trail_file.h"
+#include "content/trail_file.h"
 
+#include "content/trail_archive.h"
 #include "platform/base/files.h"
-#include "trails/trail_archive.h"
 
 std::string TrailFileBytes(const CTrailSaveList& trail) {
     CTrailArchive ar;

@@ -4,7 +4,7 @@
 
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/surface.h"
-#include "screens/explore/full_pic.h"
+#include "screens/popups/full_pic.h"
 
 #include <algorithm>
 #include <cstdlib>

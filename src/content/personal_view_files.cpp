@@ -1,8 +1,8 @@
-#include "screens/compare/personal_view_files.h"
+#include "content/personal_view_files.h"
 
+#include "content/title_texts.h"
+#include "content/vocabulary.h"
 #include "platform/base/paths.h"
-#include "screens/compare/title_texts.h"
-#include "screens/compare/vocabulary.h"
 
 CPViewFiles PersonalViewFiles(std::string_view root, int religion, std::string_view view) {
     std::string folder =

@@ -1,6 +1,6 @@
-#include "trails/trail_save_item.h"
+#include "content/trail_save_item.h"
 
-#include "trails/trail_archive.h"
+#include "content/trail_archive.h"
 
 bool CTrailSaveItem::Serialize(CTrailArchive& ar, size_t position) {
     if (!ar.IsStoring())

@@ -1,6 +1,6 @@
-#include "trails/trail_save_list.h"
+#include "content/trail_save_list.h"
 
-#include "trails/trail_archive.h"
+#include "content/trail_archive.h"
 
 #include <utility>
 

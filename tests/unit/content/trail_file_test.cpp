@@ -2,10 +2,10 @@
 // file, a failed load leaves the trail alone, a failed save leaves the old
 // file alone.
 
+#include "content/trail_archive.h"
+#include "content/trail_file.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
-#include "trails/trail_archive.h"
-#include "trails/trail_file.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

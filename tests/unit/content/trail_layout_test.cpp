@@ -1,8 +1,8 @@
 // The byte layout of .tsi files, which must stay exactly what the original
 // wrote so that trail files pass between the two programs unchanged.
 
-#include "trails/trail_archive.h"
-#include "trails/trail_file.h"
+#include "content/trail_archive.h"
+#include "content/trail_file.h"
 
 #include <gtest/gtest.h>
 

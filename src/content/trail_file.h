@@ -4,7 +4,7 @@
 // and written through a temporary file renamed into place, so that a failed
 // save never destroys the file it was replacing. Every reason names the file.
 
-#include "trails/trail_save_list.h"
+#include "content/trail_save_list.h"
 
 #include <cstdint>
 #include <optional>

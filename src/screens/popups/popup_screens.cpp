@@ -1,0 +1,20 @@
+#include "screens/popups/popup_screens.h"
+
+#include "screens/popups/full_pic.h"
+#include "screens/popups/pop_gloss.h"
+#include "shell/dialog_registry.h"
+
+namespace {
+
+int OpenGlossary(platform::WindowSystem& ui, platform::Window* owner) {
+    CPopGloss gloss;
+    return gloss.DoModal(ui, owner);
+}
+
+} // namespace
+
+bool RegisterPopupScreens() {
+    const bool fullPic = RegisterFullPicScreens();
+    const bool glossary = CDialogRegistry::Global().Register("CPopGloss", OpenGlossary);
+    return fullPic && glossary;
+}
