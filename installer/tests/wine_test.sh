@@ -76,8 +76,14 @@ prefix_ms=$(elapsed_ms)
 timeout 60 wine "$helper" probe >"$out" 2>&1 </dev/null
 probe=$(tr -d '\r' <"$out")
 if [ "$probe" != "32-bit" ]; then
-    echo "SKIPPED: this Wine cannot run 32-bit programs: $probe"
-    exit 77
+    # Debian's wine says "wine32 is missing"; a Wine built without its 32-bit half
+    # reports a bad format or a loader it cannot start. Anything else is a failure.
+    if grep -Eqi 'wine32|bad exe format|could not (exec|load)' <<<"$probe"; then
+        echo "SKIPPED: this Wine cannot run 32-bit programs: $probe"
+        exit 77
+    fi
+    echo "FAIL: the 32-bit helper did not run: $probe" >&2
+    exit 1
 fi
 
 drive=$WINEPREFIX/drive_c
