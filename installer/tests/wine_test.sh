@@ -131,7 +131,7 @@ reset_state() {
     rm -rf "$drive/Old" "$drive/New" "$drive/Player" "$drive/Tray" "$drive/Program Files/Veltro" \
         "$drive/Program Files (x86)/Veltro" "$drive"/*.ready "$drive"/*.signalled
     rm -f "$syswow64/VTPlugin.ocx" "$syswow64/vttask.exe" "$system32/VTPlugin.ocx" \
-        "$system32/vttask.exe" "$temp"/VTPluginInstaller_*.log
+        "$system32/vttask.exe" "$temp"/VTPluginInstaller_*.log "$temp"/vtp*.tmp
     # Logging on, as the launcher asks for it, unless a case says otherwise.
     touch "$temp/VTInstallerLauncher.log"
 }
@@ -210,6 +210,10 @@ expect_record() {
     got=$(reg_get "$record_key" 'Uninstall Action' 32)
     [ "$got" = "0x776f6378" ] || note "Uninstall Action is '$got'"
     [ -z "$(reg_get "$record_key" 'Full Path' 64)" ] || note "recorded in the 64-bit view"
+}
+# The copy of the carried module that its version was read from is gone.
+expect_no_temporary_copy() {
+    [ -z "$(find "$temp" -maxdepth 1 -iname 'vtp*.tmp')" ] || note "a temporary copy was left"
 }
 expect_no_record() {
     [ -z "$(reg_get "$record_key" 'Full Path' 32)" ] || note "an installed file was recorded"
@@ -309,6 +313,7 @@ case_older_control_elsewhere() {
     expect_same "$control_64" New/VTPlugin.ocx
     expect_registered 'C:\New\VTPlugin.ocx'
     expect_record 'C:\New\VTPlugin.ocx'
+    expect_no_temporary_copy
 }
 
 case_newer_control_kept() {
@@ -321,6 +326,7 @@ case_newer_control_kept() {
     expect_no_file New/VTPlugin.ocx
     expect_registered 'C:\Old\VTPlugin.ocx'
     expect_no_record
+    expect_no_temporary_copy
 }
 
 case_stand_in_never_replaces() {
