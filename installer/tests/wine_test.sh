@@ -103,8 +103,6 @@ control_7=$controls/VTPlugin-7.0.0.0.ocx
 
 # ---- the state of the prefix ---------------------------------------------------------
 
-unix() { timeout 60 winepath -u "$1" 2>/dev/null; }
-
 # The data of one value ("" for the default) in a view (32 or 64), or nothing.
 reg_get() {
     local key=$1 value=$2 view=$3 query
