@@ -8,7 +8,7 @@ RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
 PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour soak
+.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour soak installer
 
 all: build
 
@@ -39,11 +39,19 @@ tour: build
 	  for f in $(TOUR_DIR)/*.png; do convert "$$f" -colors 256 "PNG8:$$f"; done; \
 	  echo "tour: reduced to palette PNGs, $$(du -sh $(TOUR_DIR) | cut -f1)"; fi
 
+# The 32-bit Windows control installer, build/mingw/installer/VTPluginInstaller.exe.
+# It carries our stand-in control unless VTPLUGIN_CONTROL_MODULE names the real one
+# (the configure step says which).
+VTPLUGIN_CONTROL_MODULE ?=
+installer: setup
+	@cmake --preset mingw -DVTPLUGIN_CONTROL_MODULE="$(VTPLUGIN_CONTROL_MODULE)" >/dev/null
+	@cmake --build --preset mingw -j$(JOBS)
+
 test: build
 	@ctest --preset default
-	@if command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1; then \
+	@if command -v i686-w64-mingw32-g++ >/dev/null 2>&1; then \
 	  cmake --preset mingw >/dev/null && cmake --build --preset mingw -j$(JOBS) && ctest --preset mingw; \
-	else echo "test: MinGW-w64 is missing, so the Windows installer was not built"; fi
+	else echo "test: MinGW-w64 for i686 is missing, so the Windows installer was not built"; fi
 
 test-asan: setup
 	@cmake --preset asan >/dev/null

@@ -46,10 +46,10 @@ bool shouldReplace(System& system, const std::string& oldModule) {
     if (!system.fileExists(oldModule))
         return true;
     auto oldVersion = system.fileVersion(oldModule);
-    auto ownVersion = system.ownFileVersion();
-    if (!oldVersion || !ownVersion)
+    auto newVersion = system.embeddedControlVersion();
+    if (!oldVersion || !newVersion)
         return true;
-    return lower(*oldVersion, *ownVersion);
+    return lower(*oldVersion, *newVersion);
 }
 
 bool deleteOldControlAndTask(System& system, const std::string& oldPath) {

@@ -17,7 +17,9 @@ std::optional<std::string> registeredControlPath(System& system);
 bool isLocked(System& system, const std::string& module);
 
 // Replace when the old module is missing, when either version cannot be read, or when
-// the old version is lower than the installer's own.
+// the old version is lower than the carried module's. The carried module's own version
+// counts, not the installer's: a build carrying the stand-in must never replace a real
+// control.
 bool shouldReplace(System& system, const std::string& oldModule);
 
 // Deletes "vttask.exe" (after asking the tray task to quit) and "VTPlugin.ocx" from the

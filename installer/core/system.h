@@ -69,7 +69,8 @@ public:
     // Opens the file for appending (creating it), writes the text and flushes it.
     virtual bool appendToFile(const std::string& path, std::string_view text) = 0;
     virtual std::optional<FileVersion> fileVersion(const std::string& path) = 0;
-    virtual std::optional<FileVersion> ownFileVersion() = 0;
+    // The file version of the control module carried in the program's resources.
+    virtual std::optional<FileVersion> embeddedControlVersion() = 0;
     // The control module carried in the program's resources; 0 or the system error code.
     virtual long embeddedControl(std::span<const unsigned char>& bytes) = 0;
 

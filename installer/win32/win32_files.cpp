@@ -116,13 +116,22 @@ std::optional<FileVersion> Win32System::fileVersion(const std::string& path) {
     return versionOf(widen(path));
 }
 
-std::optional<FileVersion> Win32System::ownFileVersion() {
-    std::wstring path(32768, L'\0');
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0 || length >= path.size())
+std::optional<FileVersion> Win32System::embeddedControlVersion() {
+    // The version functions read files only, so the module goes to a temporary copy
+    // that lives just as long as the reading.
+    std::span<const unsigned char> bytes;
+    if (embeddedControl(bytes) != 0)
         return std::nullopt;
-    path.resize(length);
-    return versionOf(path);
+    wchar_t folder[MAX_PATH + 1] = {};
+    DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    wchar_t copy[MAX_PATH + 1] = {};
+    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"vtp", 0, copy) == 0)
+        return std::nullopt;
+    std::optional<FileVersion> version;
+    if (writeFile(narrow(copy), bytes) == 0)
+        version = versionOf(copy);
+    DeleteFileW(copy);
+    return version;
 }
 
 long Win32System::embeddedControl(std::span<const unsigned char>& bytes) {

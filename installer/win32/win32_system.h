@@ -26,7 +26,7 @@ public:
     long writeFile(const std::string& path, std::span<const unsigned char> bytes) override;
     bool appendToFile(const std::string& path, std::string_view text) override;
     std::optional<FileVersion> fileVersion(const std::string& path) override;
-    std::optional<FileVersion> ownFileVersion() override;
+    std::optional<FileVersion> embeddedControlVersion() override;
     long embeddedControl(std::span<const unsigned char>& bytes) override;
     long callModuleEntry(const std::string& module, const std::string& entry) override;
     void signalNamedEvent(const std::string& name) override;

@@ -162,7 +162,7 @@ long FakeSystem::writeFile(const std::string& path, std::span<const unsigned cha
         addFile(path, content.substr(0, std::min(writeFailure->first, content.size())));
         return writeFailure->second;
     }
-    addFile(path, content, own);
+    addFile(path, content, carriedVersion);
     return 0;
 }
 

@@ -46,7 +46,8 @@ public:
     std::string system32 = "C:\\Windows\\System32";
     std::string temp = "C:\\Temp\\";
     PlatformVersion platform{2, 6};
-    std::optional<FileVersion> own = FileVersion{0x00060004, 0};
+    // The carried control's version, as its resources would give it.
+    std::optional<FileVersion> carriedVersion = FileVersion{0x00060004, 0};
     std::vector<unsigned char> control;
     long controlError = 0;
     // A failing write stores this many bytes, then reports the error.
@@ -85,7 +86,7 @@ public:
     long writeFile(const std::string& path, std::span<const unsigned char> bytes) override;
     bool appendToFile(const std::string& path, std::string_view text) override;
     std::optional<FileVersion> fileVersion(const std::string& path) override;
-    std::optional<FileVersion> ownFileVersion() override { return own; }
+    std::optional<FileVersion> embeddedControlVersion() override { return carriedVersion; }
     long embeddedControl(std::span<const unsigned char>& bytes) override;
     long callModuleEntry(const std::string& module, const std::string& entry) override;
     void signalNamedEvent(const std::string& name) override { events.push_back(name); }

@@ -10,7 +10,7 @@ struct VersionCase {
     const char* name;
     bool oldExists;
     std::optional<FileVersion> oldVersion;
-    std::optional<FileVersion> ownVersion;
+    std::optional<FileVersion> carriedVersion;
     bool replace;
 };
 
@@ -19,20 +19,24 @@ TEST(OldControl, VersionDecision) {
     const std::vector<VersionCase> cases = {
         {"old module missing", false, v64, v64, true},
         {"old version unreadable", true, std::nullopt, v64, true},
-        {"own version unreadable", true, v64, std::nullopt, true},
+        {"carried version unreadable", true, v64, std::nullopt, true},
         {"same version", true, v64, v64, false},
         {"older major", true, FileVersion{0x00050009, 0}, v64, true},
         {"older minor", true, FileVersion{0x00060003, 0xFFFFFFFF}, v64, true},
         {"newer build", true, FileVersion{0x00060004, 1}, v64, false},
         {"older build", true, FileVersion{0x00060004, 1}, FileVersion{0x00060004, 2}, true},
         {"newer major", true, FileVersion{0x00070000, 0}, v64, false},
+        // The stand-in's 0.0.0.1 replaces nothing but a control of version 0.0.0.0.
+        {"stand-in carried", true, FileVersion{0x00000000, 0x00020000}, FileVersion{0, 1}, false},
+        {"stand-in carried, version 0.0.0.0 found", true, FileVersion{0, 0}, FileVersion{0, 1},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeSystem system;
         if (c.oldExists)
             system.addFile("C:\\Veltro\\VTPlugin.ocx", "old", c.oldVersion);
-        system.own = c.ownVersion;
+        system.carriedVersion = c.carriedVersion;
         EXPECT_EQ(shouldReplace(system, "C:\\Veltro\\VTPlugin.ocx"), c.replace);
     }
 }

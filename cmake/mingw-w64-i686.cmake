@@ -1,8 +1,10 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64).
+# Cross build for 32-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-i686). The
+# control the installer carries is a 32-bit in-process module, and a 32-bit process on
+# 64-bit Windows sees the same registry view and system folder as the 32-bit player.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(MINGW_PREFIX x86_64-w64-mingw32)
+set(MINGW_PREFIX i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${MINGW_PREFIX}-gcc)
 set(CMAKE_CXX_COMPILER ${MINGW_PREFIX}-g++)
 set(CMAKE_RC_COMPILER ${MINGW_PREFIX}-windres)
