@@ -1,6 +1,7 @@
 #include "toolkit/cui_layout.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/riff.h"
 #include "platform/base/text.h"
 
@@ -48,13 +49,17 @@ void CCUILayout::Clear() {
 
 bool CCUILayout::Load(std::string_view path) {
     Clear();
-    auto real = platform::resolvePath(path);
-    if (!real)
-        return fail("no such file");
-    auto bytes = platform::readFile(*real);
-    if (!bytes)
-        return fail("cannot read the file");
-    return LoadData(std::move(*bytes));
+    bool ok = false;
+    if (auto real = platform::resolvePath(path); !real)
+        fail("no such file");
+    else if (auto bytes = platform::readFile(*real); !bytes)
+        fail("cannot read the file");
+    else
+        ok = LoadData(std::move(*bytes));
+    // The screens go on without their layout; the log says which it was.
+    if (!ok)
+        platform::logLine("layout", std::string(path) + ": " + error_);
+    return ok;
 }
 
 bool CCUILayout::LoadData(std::string bytes) {

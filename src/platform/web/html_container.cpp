@@ -1,7 +1,9 @@
 #include "platform/web/html_container.h"
 
-#include "platform/base/files.h"
 #include "platform/base/code_page.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/presentational_elements.h"
@@ -39,9 +41,7 @@ std::string firstFace(const char* faceName) {
     size_t b = face.find_first_not_of(" \t");
     size_t e = face.find_last_not_of(" \t");
     face = b == std::string::npos ? std::string() : face.substr(b, e - b + 1);
-    std::string lowered = face;
-    for (char& c : lowered)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string lowered = asciiLower(face);
     if (lowered.empty() || lowered == "serif")
         return "Times New Roman";
     if (lowered == "sans-serif")
@@ -88,25 +88,6 @@ char32_t lower(char32_t c) {
     return c;
 }
 
-std::string appendUtf8(std::string out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 std::string mapCase(const std::string& text, char32_t (*f)(char32_t), bool firstOnly) {
     std::string out;
     bool wordStart = true;
@@ -121,7 +102,7 @@ std::string mapCase(const std::string& text, char32_t (*f)(char32_t), bool first
         for (size_t k = 1; k < len; ++k)
             c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         bool space = c == ' ' || c == '\t' || c == '\n';
-        out = appendUtf8(std::move(out), (!firstOnly || wordStart) ? f(c) : c);
+        appendUtf8(out, (!firstOnly || wordStart) ? f(c) : c);
         wordStart = space;
         i += len;
     }
@@ -155,8 +136,7 @@ FontEntry* fontOf(litehtml::uint_ptr handle) {
 HtmlContainer::~HtmlContainer() = default;
 
 litehtml::uint_ptr HtmlContainer::create_font(const char* faceName, int size, int weight,
-                                              litehtml::font_style italic,
-                                              unsigned int decoration,
+                                              litehtml::font_style italic, unsigned int decoration,
                                               litehtml::font_metrics* fm) {
     FontDescription d;
     d.face = firstFace(faceName);
@@ -299,8 +279,11 @@ const RgbaImage* HtmlContainer::image(const char* src, const char* baseurl) {
     auto it = images_.find(path);
     if (it == images_.end()) {
         std::optional<RgbaImage> img;
+        std::string why = "cannot read the file";
         if (std::optional<std::string> bytes = readFile(path, kMaxImageFileBytes))
-            img = decodeHtmlImage(*bytes);
+            img = decodeHtmlImage(*bytes, &why);
+        if (!img)
+            logLine("web", "picture " + path + ": " + why);
         it = images_.emplace(path, std::move(img)).first;
     }
     return it->second ? &*it->second : nullptr;
@@ -374,7 +357,8 @@ void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders
         ColorRef c = colorRef(b.color);
         if (b.style == litehtml::border_style_inset || b.style == litehtml::border_style_groove)
             c = topOrLeft ? shade(c, 0.6) : shade(c, 1.4);
-        else if (b.style == litehtml::border_style_outset || b.style == litehtml::border_style_ridge)
+        else if (b.style == litehtml::border_style_outset ||
+                 b.style == litehtml::border_style_ridge)
             c = topOrLeft ? shade(c, 1.4) : shade(c, 0.6);
         dc.fillRect(area, Brush::solid(c));
     };
@@ -392,8 +376,8 @@ void HtmlContainer::set_base_url(const char* base_url) {
     baseUrl_ = base_url && *base_url ? resolveLink(base_url, pagePath_) : std::string();
 }
 
-void HtmlContainer::link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) {
-}
+void HtmlContainer::link(const std::shared_ptr<litehtml::document>&,
+                         const litehtml::element::ptr&) {}
 
 void HtmlContainer::on_anchor_click(const char* url, const litehtml::element::ptr& el) {
     std::string target;
@@ -439,7 +423,8 @@ void HtmlContainer::beginDraw(DeviceContext& dc) {
     outerClip_ = dc.clipRect();
     clips_.clear();
     Rect area = dc.clipBox();
-    paintLeft_ = kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
+    paintLeft_ =
+        kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
 }
 
 bool HtmlContainer::spendPaint(DeviceContext& dc, const Rect& r) {
@@ -483,9 +468,9 @@ void HtmlContainer::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, viewport_.cx, viewport_.cy);
 }
 
-std::shared_ptr<litehtml::element> HtmlContainer::create_element(
-    const char* tag_name, const litehtml::string_map& attributes,
-    const std::shared_ptr<litehtml::document>& doc) {
+std::shared_ptr<litehtml::element>
+HtmlContainer::create_element(const char* tag_name, const litehtml::string_map& attributes,
+                              const std::shared_ptr<litehtml::document>& doc) {
     // <basefont> holds nothing: what it sets reaches the page through <body>.
     if (tag_name && std::strcmp(tag_name, "basefont") == 0 && !haveBaseFont_) {
         baseFont_ = attributes;

@@ -2,6 +2,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/lz_expand.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_address.h"
@@ -10,7 +11,6 @@
 #include "platform/web/presentational.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -194,8 +194,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         budget /= double(std::max<size_t>(topView()->viewCount(), 1));
     BoundedPage bounded = boundPage(htmlToUtf8(*bytes), budget);
     if (bounded.cut || bounded.droppedTags || bounded.stylesCut)
-        std::fprintf(stderr, "%s: the page is too large or too deeply nested; only part of it is shown\n",
-                     path->c_str());
+        logLine("web",
+                *path + ": the page is too large or too deeply nested; only part of it is shown");
     const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
     if (outline.tooDeep) {
@@ -225,7 +225,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     };
     pendingFragment_ = a.fragment;
     if (outline.refreshSeconds >= 0) {
-        refreshAddress_ = outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
+        refreshAddress_ =
+            outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
         if (exists())
             setTimer(kRefreshTimer, std::max(outline.refreshSeconds * 1000, 1));
     }
@@ -233,16 +234,20 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
 }
 
 void HtmlView::showError(const std::string& file, const std::string& reason) {
+    logLine("web", file + ": " + reason);
     clear();
     // The reason in words a reader can act on; the file's place on the disc
     // means nothing to a reader and stays out of the page.
     std::string html =
-        showsErrorPage()
-            ? "<html><head><title>" + std::string(kCannotShow) + "</title></head>"
-              "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
-              "<h3>" + std::string(kCannotShow) + "</h3>"
-              "<p>" + escaped(reason) + "</p></body></html>"
-            : "<html><body></body></html>";
+        showsErrorPage() ? "<html><head><title>" + std::string(kCannotShow) +
+                               "</title></head>"
+                               "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
+                               "<h3>" +
+                               std::string(kCannotShow) +
+                               "</h3>"
+                               "<p>" +
+                               escaped(reason) + "</p></body></html>"
+                         : "<html><body></body></html>";
     page_ = HtmlPage::create(html, "");
     location_ = file;
     pagePath_.clear();
@@ -295,9 +300,11 @@ void HtmlView::layoutPage() {
     }
     Rect c = clientRect();
     if (hasScrollBar(kScrollBarVertical))
-        setScrollInfo(kScrollBarVertical, {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
+        setScrollInfo(kScrollBarVertical,
+                      {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
     if (hasScrollBar(kScrollBarHorizontal))
-        setScrollInfo(kScrollBarHorizontal, {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
+        setScrollInfo(kScrollBarHorizontal,
+                      {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
     layingOut_ = false;
     if (!pendingFragment_.empty()) {
         if (auto top = page_->fragmentTop(pendingFragment_))
@@ -410,8 +417,8 @@ void HtmlView::followPendingLink() {
         return;
     PendingLink link = std::move(*pendingLink_);
     pendingLink_.reset();
-    std::string base = page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl()
-                                                                      : pagePath_;
+    std::string base =
+        page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl() : pagePath_;
     request(resolveLink(link.href, base), link.target, NavigationCause::Link);
 }
 
