@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The diagnostic log names the file that failed to load and why: a screen
 # whose layout is missing from the disc fails with the low-resources message,
-# and the log says which layout it was; channels filter the lines, to a file
+# and the log says which layout it was (and which page and video were
+# missing on the way there); channels filter the lines, to a file
 # (--log) or to standard error (RELIGION_LOG); without the log nothing is said.
 # Usage: diagnostic_log_test.sh religion_testbed disc outdir
 set -u
@@ -10,9 +11,15 @@ disc=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 fresh_out "$3"
 
+# The disc through links, without the matrix's layout, the pages and the videos.
 disc_without_layout aspectmatrix.cui "$out/nomatrix"
+for folder in pages video; do
+    rm "$out/nomatrix/$folder" && mkdir "$out/nomatrix/$folder"
+done
 cat >"$out/matrix.script" <<SCRIPT
 press CHRISTIANITY
+press TOGGLE_TEXT_MID
+press TOGGLE_VIDEO_MID
 press MATRIX
 state
 quit
@@ -36,6 +43,10 @@ grep -qxF "[layout] $out/nomatrix/layouts/aspectmatrix.cui: no such file" "$out/
     fail "all: the log does not name the missing layout: $(cat "$out/all.log")"
 grep -qxF "[content] the screen CAspectMatrix could not be opened (its files are named above)" \
     "$out/all.log" || fail "all: the log does not name the screen: $(cat "$out/all.log")"
+grep -qxF "[web] $out/nomatrix/pages/aspects/aschover.html: no such file" "$out/all.log" ||
+    fail "all: the log does not name the missing page: $(cat "$out/all.log")"
+grep -qxF "[media] $out/nomatrix/video/aschover.avi: no such file" "$out/all.log" ||
+    fail "all: the log does not name the missing video: $(cat "$out/all.log")"
 grep -qF "[startup] content map: " "$out/all.log" || fail "all: no start-up line: $(cat "$out/all.log")"
 grep -qF "[startup] content found: $out/nomatrix/" "$out/all.log" ||
     fail "all: the log does not say where the content is: $(cat "$out/all.log")"

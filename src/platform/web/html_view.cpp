@@ -164,17 +164,18 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         return;
     }
     if (!a.isFile) {
-        showError(address, "Η διεύθυνση δεν είναι αρχείο αυτού του υπολογιστή.");
+        showError(address, "Η διεύθυνση δεν είναι αρχείο αυτού του υπολογιστή.",
+                  "not a file of this computer");
         return;
     }
     std::optional<std::string> path = resolvePath(a.path);
     if (!path || isDirectory(*path)) {
-        showError(a.path, "Η σελίδα δεν βρέθηκε.");
+        showError(a.path, "Η σελίδα δεν βρέθηκε.", "no such file");
         return;
     }
     std::optional<std::string> bytes = readFile(*path, kMaxPageBytes);
     if (!bytes) {
-        showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
+        showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.", "cannot read the file");
         return;
     }
     // Discs of the time stored some pages packed by compress.exe; show the
@@ -182,7 +183,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     if (isSzdd(*bytes)) {
         bytes = expandSzdd(*bytes);
         if (!bytes || bytes->size() > kMaxPageBytes) {
-            showError(a.path, "Η σελίδα είναι συμπιεσμένη και έχει φθαρεί.");
+            showError(a.path, "Η σελίδα είναι συμπιεσμένη και έχει φθαρεί.",
+                      "compressed, and damaged");
             return;
         }
     }
@@ -199,7 +201,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
     if (outline.tooDeep) {
-        showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.");
+        showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.",
+                  "elements nested too deeply");
         return;
     }
     std::unique_ptr<HtmlPage> page;
@@ -207,7 +210,7 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         page = HtmlPage::create(frameMarginStyle() + text, *path, linkColorCss(outline),
                                 bounded.styleRuleAllowance());
         if (!page) {
-            showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
+            showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.", "not a page litehtml can read");
             return;
         }
     }
@@ -233,8 +236,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     layout();
 }
 
-void HtmlView::showError(const std::string& file, const std::string& reason) {
-    logLine("web", file + ": " + reason);
+void HtmlView::showError(const std::string& file, const std::string& reason, std::string_view why) {
+    logLine("web", file + ": " + std::string(why.empty() ? std::string_view(reason) : why));
     clear();
     // The reason in words a reader can act on; the file's place on the disc
     // means nothing to a reader and stays out of the page.
