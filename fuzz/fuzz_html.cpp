@@ -1,7 +1,7 @@
-// An HTML page as the view takes it, without a window: decoded, bounded,
-// outlined (a frameset's lengths split), then parsed by litehtml, laid out,
-// drawn at the top and at the end, and pressed in the middle. No input may
-// crash or hang it.
+// An HTML page as the view takes it, without a window: decoded, bounded and
+// outlined (fuzz_html_bounds tries those alone, faster), then parsed by
+// litehtml, laid out, drawn at the top and at the end, and pressed in the
+// middle. No input may crash or hang it.
 
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/surface.h"
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string>
 
 namespace {
@@ -22,23 +21,6 @@ using namespace platform;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
-
-// Every list of a frameset splits into lengths that fill the view.
-void splitFrames(const FrameSpec& set, int depth) {
-    if (depth > kMaxFrameDepth + 1)
-        __builtin_trap();
-    for (const auto& [list, total] : {std::pair{set.rows, kHeight}, std::pair{set.cols, kWidth}}) {
-        std::vector<int> lengths = splitFrameLengths(list, total);
-        if (lengths.empty() || lengths.size() > size_t(kMaxFrames))
-            __builtin_trap();
-        for (int n : lengths)
-            if (n < 0 || n > total)
-                __builtin_trap();
-    }
-    for (const FrameSpec& child : set.children)
-        if (child.isFrameset)
-            splitFrames(child, depth + 1);
-}
 
 } // namespace
 
@@ -51,10 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PageOutline outline = outlinePage(bounded.text);
     if (outline.tooDeep)
         return 0;
-    if (outline.frameset) {
-        splitFrames(*outline.frameset, 1);
-        return 0;
-    }
+    if (outline.frameset)
+        return 0; // its frames are pages of their own; fuzz_html_bounds splits it
     // The view's style for <body link> and <body vlink>.
     std::string css;
     if (std::string c = cssColor(outline.linkColor); !c.empty())

@@ -405,8 +405,10 @@ void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
                                litehtml::tstring& baseurl) {
     std::string path = resolve(url.c_str(), baseurl.c_str());
     std::optional<std::string> bytes = readFile(path, kMaxStyleSheetBytes);
-    if (!bytes)
+    if (!bytes) {
+        logLine("web", "style sheet " + path + ": missing, unreadable or too large");
         return;
+    }
     bool utf8 = bytes->compare(0, 3, "\xEF\xBB\xBF") == 0;
     text = codePageToUtf8(utf8 ? bytes->substr(3) : *bytes, utf8 ? kCodePageUtf8 : kCodePageGreek);
     // Every rule is matched against every element of the page.
