@@ -1,54 +1,62 @@
-// HTML pages through the view: the bytes become a file that an HTML view in
-// a headless window loads, lays out, draws, scrolls and clicks through. No
-// input may crash or hang it.
+// An HTML page as the view takes it, without a window: decoded, bounded and
+// outlined (fuzz_html_bounds tries those alone, faster), then parsed by
+// litehtml, laid out, drawn at the top and at the end, and pressed in the
+// middle. No input may crash or hang it.
 
-#include "fuzz_temp.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/base/files.h"
-#include "platform/ui/window_system.h"
-#include "platform/web/html_view.h"
+#include "platform/gfx/device_context.h"
+#include "platform/gfx/surface.h"
+#include "platform/web/frameset.h"
+#include "platform/web/html_bounds.h"
+#include "platform/web/html_charset.h"
+#include "platform/web/html_page.h"
+#include "platform/web/presentational.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace platform;
 
-struct Harness {
-    HeadlessBackend backend{{320, 240}};
-    WindowSystem ui{backend};
-    Window host;
-    HtmlView view;
-    std::string folder;
-
-    Harness() {
-        std::string pattern = fuzzsupport::tempPath("fuzz_html", ".XXXXXX");
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern;
-        host.createTopLevel(ui, {0, 0, 320, 240}, kStylePopup | kStyleVisible);
-        view.create(host, {0, 0, 320, 240}, kStyleChild | kStyleVisible);
-    }
-};
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Harness h;
-    std::string page = h.folder + "/page.html";
-    if (!writeFileAtomically(page, std::string_view(reinterpret_cast<const char*>(data), size)))
+    static Surface surface(kWidth, kHeight);
+    static DeviceContext dc(surface);
+
+    BoundedPage bounded =
+        boundPage(htmlToUtf8(std::string_view(reinterpret_cast<const char*>(data), size)));
+    PageOutline outline = outlinePage(bounded.text);
+    if (outline.tooDeep)
         return 0;
-    h.view.navigate(page);
-    h.ui.settle();
-    h.ui.paintPending();
-    // A press and release in the middle, and a scroll to the end.
-    h.view.send({kMsgLeftDown, 0, int64_t(makeParam(160, 120))});
-    h.view.send({kMsgLeftUp, 0, int64_t(makeParam(160, 120))});
-    h.view.send({kMsgVScroll, kScrollBottom, 0});
-    h.ui.settle();
-    h.ui.paintPending();
+    if (outline.frameset)
+        return 0; // its frames are pages of their own; fuzz_html_bounds splits it
+    // The view's style for <body link> and <body vlink>.
+    std::string css;
+    if (std::string c = cssColor(outline.linkColor); !c.empty())
+        css += "a:link, a[href] { color: " + c + "; }\n";
+    if (std::string c = cssColor(outline.visitedColor); !c.empty())
+        css += "a:visited { color: " + c + "; }\n";
+    // Its pictures and linked sheets are looked for beside a page that is not
+    // there: a missing file is what they meet.
+    auto page = HtmlPage::create(bounded.text, "/nonexistent/fuzz_html/page.html", css,
+                                 bounded.styleRuleAllowance());
+    if (!page)
+        return 0;
+    if (!page->layout({kWidth, kHeight}))
+        return 0;
+    const Rect all{0, 0, kWidth, kHeight};
+    page->draw(dc, {0, 0}, all);
+    const Point middle{kWidth / 2, kHeight / 2};
+    page->mouseMove(middle, middle);
+    page->mouseDown(middle, middle);
+    page->mouseUp(middle, middle);
+    page->mouseLeave();
+    page->draw(dc, {std::max(page->width() - kWidth, 0), std::max(page->height() - kHeight, 0)},
+               all);
     return 0;
 }

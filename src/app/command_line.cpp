@@ -38,13 +38,36 @@ bool validDrive(std::string_view text) {
 bool takesValue(std::string_view name) {
     return name == "--content" || name == "--profile" || name == "--script" ||
            name == "--desktop" || name == "--drive" || name == "--scale" || name == "--filter" ||
-           name == "--seed" || name == "--missing-files";
+           name == "--seed" || name == "--missing-files" || name == "--log" ||
+           name == "--log-channels";
 }
 
 bool isFlag(std::string_view name) {
     return name == "--headless" || name == "--real-time" || name == "--windowed" ||
            name == "--full-screen" || name == "--help" || name == "--version" ||
            name == "--complete-disc";
+}
+
+// The first name of a comma-separated list that is no channel of the log;
+// empty when all are.
+std::string unknownChannel(std::string_view list) {
+    while (!list.empty()) {
+        size_t comma = list.find(',');
+        std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (name.empty() || name == "all")
+            continue;
+        std::string_view known = kLogChannels;
+        bool found = false;
+        while (!known.empty() && !found) {
+            size_t c = known.find(',');
+            found = known.substr(0, c) == name;
+            known = c == std::string_view::npos ? std::string_view() : known.substr(c + 1);
+        }
+        if (!found)
+            return std::string(name);
+    }
+    return {};
 }
 
 CommandLine error(std::string message) {
@@ -55,6 +78,8 @@ CommandLine error(std::string message) {
 }
 
 } // namespace
+
+const char* const kLogChannels = "startup,content,media,web,layout";
 
 CommandLine parseCommandLine(const std::vector<std::string>& args, Options defaults) {
     CommandLine line;
@@ -110,6 +135,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
                                    : o.missingFiles) = v;
             if (name == "--script")
                 o.headless = true;
+        } else if (name == "--log") {
+            if (v.empty())
+                return bad("a path");
+            o.logFile = v;
+        } else if (name == "--log-channels") {
+            if (std::string unknown = unknownChannel(v); !unknown.empty())
+                return error("option --log-channels: '" + unknown + "' is not one of " +
+                             kLogChannels);
+            o.logChannels = v;
         } else if (name == "--desktop") {
             size_t x = v.find_first_of("xX");
             auto w = x == std::string::npos
@@ -175,6 +209,12 @@ std::string helpText() {
            "  --missing-files FILE\n"
            "                     tell the script's monkey which files were taken away\n"
            "                     from the disc (paths relative to it, a line each)\n"
+           "  --log FILE         write the diagnostic log to FILE ('-': standard error):\n"
+           "                     which file failed to load and why, where the content\n"
+           "                     was found, what the sound and video devices refused\n"
+           "  --log-channels LIST\n"
+           "                     log only these channels, comma-separated, of startup,\n"
+           "                     content, media, web and layout (default: all)\n"
            "  --help             show this help and exit\n"
            "  --version          show the version and exit\n"
            "\n"
@@ -185,7 +225,9 @@ std::string helpText() {
            "     volume (see --drive), unless AutoScan=no is set in [Path];\n"
            "  3. in the sample disc installed with the program, when neither --content\n"
            "     nor Base= names a folder:\n"
-           "       " + installedDiscFolder() + "\n"
+           "       " +
+           installedDiscFolder() +
+           "\n"
            "  4. in a folder you choose in the dialog that opens then; it is saved as Base=.\n"
            "The map of the content, path.inf, is read from the program's folder, else\n"
            "from the --content folder, else from the installed sample disc.\n"
@@ -194,13 +236,37 @@ std::string helpText() {
            "window menu (About..., Close ...), full screen or in a window; Alt+F4 closes\n"
            "the title; Escape skips the intro.\n"
            "\n"
-           "Settings are kept in " + platform::Profile::defaultPath() + "\n"
+           "RELIGION_LOG=1 logs every channel to standard error, RELIGION_LOG=LIST\n"
+           "(e.g. content,layout) only those channels.\n"
+           "\n"
+           "Settings are kept in " +
+           platform::Profile::defaultPath() +
+           "\n"
            "(or the --profile FILE). Its section [Display] may hold Scale=N (1 to 16),\n"
            "Filter=nearest|linear and Windowed=yes|no; the options above override them.\n";
 }
 
 std::string versionText() {
     return std::string("religion ") + RELIGION_VERSION + "\n";
+}
+
+LogChoice logSettings(const Options& o, const char* environment) {
+    LogChoice choice;
+    std::string_view env = environment ? environment : "";
+    bool envOn = !env.empty() && env != "0";
+    if (envOn && env != "1") {
+        if (std::string unknown = unknownChannel(env); !unknown.empty()) {
+            choice.error = "RELIGION_LOG: '" + unknown + "' is not one of " + kLogChannels;
+            return choice;
+        }
+        choice.settings.channels = std::string(env);
+    }
+    if (o.logChannels)
+        choice.settings.channels = *o.logChannels;
+    if (o.logFile && *o.logFile != "-")
+        choice.settings.file = *o.logFile;
+    choice.on = envOn || o.logFile || o.logChannels;
+    return choice;
 }
 
 platform::BackendOptions backendOptions(const Options& o) {

@@ -1,6 +1,8 @@
 #pragma once
 // The program's command line: what `religion --help` lists.
 
+#include "platform/base/log.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ struct Options {
     // --missing-files FILE (the files taken away from it, a line each).
     bool completeDisc = false;
     std::optional<std::string> missingFiles;
+    // --log FILE ("-": standard error), --log-channels LIST: the diagnostic
+    // log (see logSettings).
+    std::optional<std::string> logFile;
+    std::optional<std::string> logChannels;
 };
 
 struct CommandLine {
@@ -50,6 +56,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
 // The options that choose and shape the backend, as the backend takes them:
 // the command line is parsed once, here.
 platform::BackendOptions backendOptions(const Options& options);
+
+// The channels of the diagnostic log, comma-separated: "startup,content,...".
+extern const char* const kLogChannels;
+
+// Whether and where the diagnostic log runs, from the options and the value
+// of RELIGION_LOG (null when unset): "1" or "all" logs every channel to
+// standard error, a list of channels only those; --log FILE sends it to a
+// file and --log-channels LIST narrows it, either one turning it on.
+struct LogChoice {
+    bool on = false;
+    platform::LogSettings settings;
+    std::string error; // a channel of RELIGION_LOG that does not exist
+};
+LogChoice logSettings(const Options& options, const char* environment);
 
 // The help, with where the content and the settings are looked for on
 // this machine.

@@ -14,6 +14,7 @@
 #include "platform/backend/mount_table.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_checks.h"
 #include "platform/media/media_state.h"
@@ -31,6 +32,7 @@
 #include "shell/tool_box.h"
 #include "toolkit/cui_control_lookup.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -201,6 +203,23 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     for (const std::string& warning : warnings)
         std::cerr << "religion: " << profile.path() << ": " << warning << "\n";
     const Options& options = line.options;
+    LogChoice log = logSettings(options, std::getenv("RELIGION_LOG"));
+    if (!log.error.empty()) {
+        std::cerr << "religion: " << log.error << "\n";
+        return 2;
+    }
+    std::string logError;
+    if (log.on && !platform::startLog(log.settings, logError)) {
+        std::cerr << "religion: " << logError << "\n";
+        return 2;
+    }
+    // The log's file is closed however the run ends.
+    struct LogEnd {
+        ~LogEnd() { platform::stopLog(); }
+    } logEnd;
+    if (platform::logging("startup"))
+        platform::logLine("startup", "profile " + profile.path() +
+                                         (options.content ? ", content " + *options.content : ""));
     for (const std::string& drive : options.drives) {
         if (!platform::driveTable().pinFromArgument(drive)) {
             std::cerr << "religion: --drive " << drive << " names no folder\n";

@@ -2,6 +2,7 @@
 
 #include "content/keyed_text.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 
@@ -27,9 +28,13 @@ bool hasSeparator(std::string_view path) {
 
 // --- CKeyedSection ---
 
-std::string_view CKeyedSection::Name() const { return file_->SectionName(index_); }
+std::string_view CKeyedSection::Name() const {
+    return file_->SectionName(index_);
+}
 
-size_t CKeyedSection::LineCount() const { return file_->sections_[index_].lineCount; }
+size_t CKeyedSection::LineCount() const {
+    return file_->sections_[index_].lineCount;
+}
 
 std::string_view CKeyedSection::Line(size_t i) const {
     if (i >= LineCount())
@@ -40,9 +45,13 @@ std::string_view CKeyedSection::Line(size_t i) const {
 
 // --- CKeyedFile ---
 
-void CKeyedFile::SetBareNameFolder(std::string folder) { bareNameFolder() = std::move(folder); }
+void CKeyedFile::SetBareNameFolder(std::string folder) {
+    bareNameFolder() = std::move(folder);
+}
 
-std::string CKeyedFile::BareNameFolder() { return bareNameFolder(); }
+std::string CKeyedFile::BareNameFolder() {
+    return bareNameFolder();
+}
 
 void CKeyedFile::Unload() {
     path_.clear();
@@ -66,22 +75,36 @@ bool CKeyedFile::Load(std::string_view path) {
     Unload();
     path_ = hasSeparator(path) ? std::string(path) : platform::joinPath(BareNameFolder(), path);
 
+    // The callers go on without the file; the log says which it was and why.
+    auto failed = [this](bool named) {
+        platform::logLine("content", named ? error_ : path_ + ": " + error_);
+        return false;
+    };
     auto size = platform::fileSize(path_);
     if (!size) {
         error_ = "cannot open " + path_ +
                  (platform::isDirectory(path_) ? ": it is a folder" : ": no such file");
-        return false;
+        return failed(true);
     }
     if (*size > kMaxFileSize) {
         error_ = path_ + " is too large (" + std::to_string(*size) + " bytes)";
-        return false;
+        return failed(true);
     }
     auto data = platform::readFile(path_, kMaxFileSize);
     if (!data) {
         error_ = "cannot read " + path_;
-        return false;
+        return failed(true);
     }
-    if (!Parse(*data)) {
+    if (!LoadBytes(*data, path_))
+        return failed(false);
+    return true;
+}
+
+bool CKeyedFile::LoadBytes(std::string_view bytes, std::string_view path) {
+    std::string name(path); // may be path_ itself, which Unload clears
+    Unload();
+    path_ = std::move(name);
+    if (!Parse(bytes)) {
         Clear(); // nothing of a half-read file is found
         return false;
     }
@@ -183,8 +206,8 @@ void CKeyedFile::BuildIndexes() {
 std::optional<uint32_t> CKeyedFile::FindSectionIndex(std::string_view name) const {
     if (!loaded_)
         return std::nullopt;
-    return sectionIndex_.Find(
-        HashName(name), [&](uint32_t s) { return platform::iequals(SectionName(s), name); });
+    return sectionIndex_.Find(HashName(name),
+                              [&](uint32_t s) { return platform::iequals(SectionName(s), name); });
 }
 
 const char* CKeyedFile::GetValue(std::string_view section, std::string_view key,

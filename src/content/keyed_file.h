@@ -32,9 +32,13 @@ public:
         using reference = std::string_view;
         Iterator(const CKeyedSection* s, size_t i) : section_(s), i_(i) {}
         std::string_view operator*() const { return section_->Line(i_); }
-        Iterator& operator++() { ++i_; return *this; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
         bool operator==(const Iterator& o) const { return i_ == o.i_; }
         bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
     private:
         const CKeyedSection* section_;
         size_t i_;
@@ -61,6 +65,8 @@ public:
     // can't be read or a section header lacks its ']'; nothing is found then.
     // A bare file name (no folder separator) is looked for in BareNameFolder().
     bool Load(std::string_view path);
+    // The same from the file's bytes as read; `path` is only kept as Path().
+    bool LoadBytes(std::string_view bytes, std::string_view path = {});
     void Unload();
 
     // The value of key in section (converted to UTF-8), or def when there is
@@ -124,5 +130,5 @@ private:
     std::vector<Line> lines_;
     std::vector<Section> sections_;
     CNameIndex sectionIndex_; // section name -> section
-    CNameIndex keyIndex_;    // (section, key) -> line
+    CNameIndex keyIndex_;     // (section, key) -> line
 };

@@ -6,7 +6,9 @@ std::string QuizFileName(std::string_view religionCode) {
     return "qu" + std::string(religionCode) + ".txt";
 }
 
-std::string QuizQuestionSection(int n) { return "question_" + std::to_string(n); }
+std::string QuizQuestionSection(int n) {
+    return "question_" + std::to_string(n);
+}
 
 int QuizQuestionLimit(int religion, bool allReligions) {
     if (religion == 9)
@@ -62,6 +64,22 @@ CQuizQuestionValues ReadQuizQuestionValues(std::string_view path, int n) {
     v.instructions = readOnce(path, section, "instructions", v.fileRead);
     v.picture = readOnce(path, section, "file_1", v.fileRead);
     v.answers = readOnce(path, section, "text_1", v.fileRead);
+    return v;
+}
+
+CQuizQuestionValues QuizQuestionValuesOf(const CKeyedFile& file, int n) {
+    const std::string section = QuizQuestionSection(n);
+    CQuizQuestionValues v;
+    v.fileRead = file.IsLoaded();
+    if (!v.fileRead)
+        return v;
+    auto value = [&](const char* key) -> std::optional<std::string> {
+        const char* text = file.GetValue(section, key, nullptr);
+        return text ? std::optional<std::string>(text) : std::nullopt;
+    };
+    v.instructions = value("instructions");
+    v.picture = value("file_1");
+    v.answers = value("text_1");
     return v;
 }
 

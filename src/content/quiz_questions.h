@@ -7,8 +7,8 @@
 #include <string_view>
 
 struct CQuizQuestion {
-    std::string instructions; // the question text
-    std::string picture;      // picture name without ".bmp"
+    std::string instructions;           // the question text
+    std::string picture;                // picture name without ".bmp"
     std::array<std::string, 3> answers; // the correct one first
 };
 
@@ -38,6 +38,10 @@ struct CQuizQuestionValues {
 // Reads question n of the file at `path`, opening the file for each of its
 // three keys as the quiz always has.
 CQuizQuestionValues ReadQuizQuestionValues(std::string_view path, int n);
+
+class CKeyedFile;
+// Question n of a file already read; fileRead is whether it loaded.
+CQuizQuestionValues QuizQuestionValuesOf(const CKeyedFile& file, int n);
 
 // The same with missing parts left empty.
 CQuizQuestion ReadQuizQuestion(std::string_view path, int n);

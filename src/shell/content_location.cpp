@@ -1,6 +1,7 @@
 #include "shell/content_location.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "shell/path_rule.h"
@@ -40,6 +41,7 @@ bool CContentLocation::LoadPathMap(std::optional<std::string_view> mapPath,
     std::string path = mapPath ? std::string(*mapPath) : programFolder_ + "path.inf";
     if (!platform::fileExists(path) || platform::isDirectory(path)) {
         mapError_ = "no such file: " + path;
+        platform::logLine("startup", "content map: " + mapError_);
         return false;
     }
     // Bare names mean the current folder here, not the keyed files' own one.
@@ -48,8 +50,10 @@ bool CContentLocation::LoadPathMap(std::optional<std::string_view> mapPath,
     auto map = std::make_unique<CKeyedFile>();
     if (!map->Load(path)) {
         mapError_ = map->LoadError();
+        platform::logLine("startup", "content map: " + mapError_);
         return false;
     }
+    platform::logLine("startup", "content map: " + path);
     mapError_.clear();
     map_ = std::move(map);
     mapPath_ = path;
@@ -60,9 +64,15 @@ bool CContentLocation::LoadPathMap(std::optional<std::string_view> mapPath,
 
 bool CContentLocation::IsContentPresent() const {
     const char* test = map_->GetValue("Info", "Test File", "");
-    if (!test || !*test)
+    if (!test || !*test) {
+        platform::logLine("startup", "the content map names no test file ([Info] Test File)");
         return false;
-    return platform::fileExists(ResolveContentPath(test, false));
+    }
+    std::string path = ResolveContentPath(test, false);
+    bool present = platform::fileExists(path);
+    platform::logLine("startup",
+                      (present ? "content found: " : "no content here, no file ") + path);
+    return present;
 }
 
 std::string CContentLocation::RelativeContentPath(std::string_view fileName) const {

@@ -1,6 +1,7 @@
 // The main frame's stack of screens: pushing a screen by class or as an
 // object, and going back down the stack.
 
+#include "platform/base/log.h"
 #include "platform/ui/window_system.h"
 #include "shell/context_registry.h"
 #include "shell/context_window.h"
@@ -10,6 +11,7 @@ bool CShellMainFrame::CreateContext(std::string_view className, int64_t param,
                                     bool keepPreviousVisible) {
     std::unique_ptr<CContextWindow> screen = CContextRegistry::Global().Create(className);
     if (!screen) {
+        platform::logLine("content", "no screen is registered as " + std::string(className));
         ShowLowResources();
         return false;
     }
@@ -24,6 +26,8 @@ bool CShellMainFrame::AddContext(std::unique_ptr<CContextWindow> screen, int64_t
     {
         CPaletteMaster::UpdateLock lock(paletteMaster_);
         if (!screen->CreateContext(param)) {
+            platform::logLine("content", "the screen " + screen->ContextClass() +
+                                             " could not be opened (its files are named above)");
             screen.reset();
             ShowLowResources();
             return false;

@@ -6,8 +6,9 @@
 
 class CShellWinApp;
 
-// The two entries of the media-window library that start-up relies on. The
-// media part implements it; until then the program is handed one.
+// The two entries of the media-window library that start-up relies on: the
+// program hands in the platform's media library (CMediaVideoLibrary), tests
+// a library of their own.
 class CVideoLibrary {
 public:
     virtual ~CVideoLibrary() = default;

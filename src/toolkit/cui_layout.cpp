@@ -2,6 +2,7 @@
 
 #include "platform/base/decoded_cache.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/riff.h"
 #include "platform/base/text.h"
 
@@ -67,24 +68,31 @@ void CCUILayout::Clear() {
 
 bool CCUILayout::Load(std::string_view path) {
     Clear();
-    auto real = platform::resolvePath(path);
-    if (!real)
-        return fail("no such file");
-    std::optional<platform::FileStamp> stamp = platform::fileStamp(*real);
-    if (stamp) {
-        if (auto decoded = decodedLayouts().find(*stamp)) {
-            error_.clear();
-            picture_.Attach(CPackedDib::FromDib(decoded->picture));
-            for (const auto& item : decoded->items)
-                items_.push_back(item->Clone());
-            return true;
+    bool ok = false;
+    std::optional<platform::FileStamp> stamp;
+    if (auto real = platform::resolvePath(path); !real) {
+        fail("no such file");
+    } else {
+        stamp = platform::fileStamp(*real);
+        if (stamp) {
+            if (auto decoded = decodedLayouts().find(*stamp)) {
+                error_.clear();
+                picture_.Attach(CPackedDib::FromDib(decoded->picture));
+                for (const auto& item : decoded->items)
+                    items_.push_back(item->Clone());
+                return true;
+            }
         }
+        if (auto bytes = platform::readFile(*real); !bytes)
+            fail("cannot read the file");
+        else
+            ok = LoadData(std::move(*bytes));
     }
-    auto bytes = platform::readFile(*real);
-    if (!bytes)
-        return fail("cannot read the file");
-    if (!LoadData(std::move(*bytes)))
+    // The screens go on without their layout; the log says which it was.
+    if (!ok) {
+        platform::logLine("layout", std::string(path) + ": " + error_);
         return false;
+    }
     if (stamp) {
         auto decoded = std::make_shared<DecodedLayout>();
         decoded->picture = picture_.GetDib();

@@ -1,6 +1,7 @@
 #include "toolkit/dib.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "toolkit/program_resources.h"
 
 #include <algorithm>
@@ -57,9 +58,12 @@ bool CDib::LoadFile(std::string_view path) {
     Empty();
     error_.clear();
     auto dib = platform::Dib::load(path, &error_);
-    if (!dib)
-        return false;
-    return Attach(CPackedDib::FromDib(std::move(*dib)));
+    if (dib && Attach(CPackedDib::FromDib(std::move(*dib))))
+        return true;
+    if (platform::logging("content"))
+        platform::logLine("content", "picture " + std::string(path) + ": " +
+                                         (error_.empty() ? "not loaded" : error_));
+    return false;
 }
 
 bool CDib::LoadResource(int id) {

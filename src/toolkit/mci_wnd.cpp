@@ -1,6 +1,7 @@
 #include "toolkit/mci_wnd.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/media/media_library.h"
 #include "platform/ui/window_system.h"
 
@@ -28,8 +29,10 @@ bool CMciWnd::Create(uint32_t style, Window& parent, const char* file) {
     // A plain existence test: a folder is not a file to play.
     if (file && *file) {
         auto path = resolvePath(file);
-        if (!path || isDirectory(*path))
+        if (!path || isDirectory(*path)) {
+            logLine("media", std::string(file) + (path ? ": it is a folder" : ": no such file"));
             return false;
+        }
     }
     MediaSystem* media = mediaSystem();
     if (!RegisterClass() || !media || exists())

@@ -1,6 +1,7 @@
 #include "platform/media/media_commands.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 
 #include <charconv>
@@ -365,8 +366,10 @@ unsigned MediaCommands::open(Call& call) {
     if (devices_.find(alias) != 0)
         return kMediaDuplicateAlias;
     auto path = resolvePath(element);
-    if (!path || isDirectory(*path))
+    if (!path || isDirectory(*path)) {
+        logLine("media", element + (path ? ": it is a folder" : ": no such file"));
         return kMediaFileNotFound;
+    }
     unsigned id = devices_.create(alias);
     if (id == 0)
         return kMediaDuplicateAlias;

@@ -1,5 +1,6 @@
 #include "platform/media/media_device.h"
 
+#include "platform/base/log.h"
 #include "platform/media/frame_palette.h"
 
 #include <algorithm>
@@ -40,9 +41,14 @@ MediaDevice::~MediaDevice() {
 
 bool MediaDevice::open(std::string_view path, std::string* error) {
     close();
-    auto source = MediaSource::openFile(path, audio_.format(), error);
-    if (!source)
+    std::string why;
+    auto source = MediaSource::openFile(path, audio_.format(), &why);
+    if (!source) {
+        logLine("media", std::string(path) + ": " + why);
+        if (error)
+            *error = std::move(why);
         return false;
+    }
     source_ = std::move(source);
     fileName_ = std::string(path);
     const MediaInfo& info = source_->info();

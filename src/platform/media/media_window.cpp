@@ -1,6 +1,7 @@
 #include "platform/media/media_window.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/ui/window_system.h"
 
@@ -248,6 +249,7 @@ unsigned MediaWindow::openFile(uint64_t flags, int64_t fileParam) {
     closeDevice();
     auto path = resolvePath(file);
     if (!path || isDirectory(*path)) {
+        logLine("media", std::string(file) + (path ? ": it is a folder" : ": no such file"));
         checkChanges();
         return result(kMediaFileNotFound);
     }

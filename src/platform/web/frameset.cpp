@@ -1,10 +1,11 @@
 #include "platform/web/frameset.h"
 
-#include <gumbo.h>
+#include "platform/base/text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <gumbo.h>
 #include <utility>
 
 namespace platform {
@@ -15,25 +16,10 @@ std::string attr(const GumboElement& e, const char* name) {
     return a && a->value ? std::string(a->value) : std::string();
 }
 
-std::string trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
-        --e;
-    return std::string(s.substr(b, e - b));
-}
-
-std::string lowered(std::string s) {
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // A pixel count as old pages wrote it ("4", " 4px"); -1 when there is none.
 // Bounded: it sizes what is drawn.
 int pixels(const std::string& value, int most) {
-    std::string v = trim(value);
+    std::string v(trim(value));
     if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])))
         return -1;
     long n = std::strtol(v.c_str(), nullptr, 10);
@@ -45,17 +31,18 @@ int frameBorderOf(const GumboElement& e) {
     const GumboAttribute* a = gumbo_get_attribute(&e.attributes, "frameborder");
     if (!a)
         return -1;
-    std::string v = lowered(trim(a->value ? a->value : ""));
+    std::string v = asciiLower(trim(a->value ? a->value : ""));
     if (v.empty())
         return -1;
-    if (v == "no" || v == "0" || (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0])) &&
-                                  std::strtol(v.c_str(), nullptr, 10) == 0))
+    if (v == "no" || v == "0" ||
+        (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0])) &&
+         std::strtol(v.c_str(), nullptr, 10) == 0))
         return 0;
     return 1;
 }
 
 FrameScrolling scrollingOf(const GumboElement& e) {
-    std::string v = lowered(trim(attr(e, "scrolling")));
+    std::string v = asciiLower(trim(attr(e, "scrolling")));
     if (v == "no" || v == "0")
         return FrameScrolling::No;
     if (v == "yes" || v == "1")
@@ -108,16 +95,14 @@ void readRefresh(const std::string& content, PageOutline& out) {
         return;
     long seconds = std::strtol(p, nullptr, 10);
     out.refreshSeconds = int(std::min(seconds, 86400L));
-    std::string lowered(content);
-    for (char& c : lowered)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string lowered = asciiLower(content);
     size_t at = lowered.find("url");
     if (at == std::string::npos)
         return;
     at = lowered.find('=', at);
     if (at == std::string::npos)
         return;
-    std::string url = trim(std::string_view(content).substr(at + 1));
+    std::string url(trim(std::string_view(content).substr(at + 1)));
     if (!url.empty() && (url.front() == '"' || url.front() == '\''))
         url = url.substr(1, url.find(url.front(), 1) == std::string::npos
                                 ? std::string::npos
@@ -127,11 +112,11 @@ void readRefresh(const std::string& content, PageOutline& out) {
 
 bool isVoidOrSelfClosing(std::string_view name) {
     static const char* const kTags[] = {
-        "area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img", "input",
-        "isindex", "link", "meta", "param", "source", "spacer", "track", "wbr",
+        "area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img", "input", "isindex",
+        "link", "meta", "param", "source", "spacer", "track", "wbr",
         // Closed by the next of their kind, so they do not nest when unclosed.
-        "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot",
-        "colgroup", "!doctype"};
+        "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot", "colgroup",
+        "!doctype"};
     for (const char* t : kTags)
         if (name == t)
             return true;
@@ -155,13 +140,12 @@ bool nestedTooDeeply(std::string_view text) {
         }
         bool closing = text[i + 1] == '/';
         size_t b = i + 1 + closing, e = b;
-        while (e < text.size() && (std::isalnum(static_cast<unsigned char>(text[e])) || text[e] == '!'))
+        while (e < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[e])) || text[e] == '!'))
             ++e;
         if (e == b)
             continue;
-        std::string name(text.substr(b, e - b));
-        for (char& c : name)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
+        std::string name = asciiLower(text.substr(b, e - b));
         if (isVoidOrSelfClosing(name))
             continue;
         if (closing)
@@ -203,9 +187,7 @@ PageOutline outlinePage(std::string_view utf8) {
             continue;
         }
         if (e.tag == GUMBO_TAG_META) {
-            std::string equiv = attr(e, "http-equiv");
-            for (char& c : equiv)
-                c = char(std::tolower(static_cast<unsigned char>(c)));
+            std::string equiv = asciiLower(attr(e, "http-equiv"));
             if (equiv == "refresh" && out.refreshSeconds < 0)
                 readRefresh(attr(e, "content"), out);
         } else if (e.tag == GUMBO_TAG_BODY) {
@@ -229,14 +211,13 @@ std::vector<int> splitFrameLengths(std::string_view list, int total) {
     size_t start = 0;
     while (start <= list.size() && entries.size() < size_t(kMaxFrames)) {
         size_t comma = list.find(',', start);
-        std::string item = trim(list.substr(start, comma == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : comma - start));
+        std::string item(trim(list.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         Entry e;
         char* end = nullptr;
         double v = std::strtod(item.c_str(), &end);
         bool hasNumber = end != item.c_str();
-        std::string rest = trim(std::string_view(end ? end : ""));
+        std::string rest(trim(std::string_view(end ? end : "")));
         if (!item.empty() && item.back() == '*') {
             e.kind = Entry::Relative;
             e.value = hasNumber ? std::max(v, 0.0) : 1.0;

@@ -1,5 +1,7 @@
 #include "platform/web/html_address.h"
 
+#include "platform/base/text.h"
+
 #include <cctype>
 #include <vector>
 
@@ -17,20 +19,11 @@ size_t schemeLength(std::string_view s) {
     return 0;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::string percentDecoded(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+        if (s[i] == '%' && i + 2 < s.size() &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
             out += char(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
             i += 2;
@@ -61,7 +54,7 @@ PageAddress parsePageAddress(std::string_view address) {
         out.path = std::string(rest);
         return out;
     }
-    if (!equalsNoCase(rest.substr(0, scheme), "file")) {
+    if (!iequals(rest.substr(0, scheme), "file")) {
         out.isFile = false;
         out.path = std::string(address);
         out.fragment.clear();
@@ -73,8 +66,7 @@ PageAddress parsePageAddress(std::string_view address) {
         // file://host/path: only the local host is ours.
         size_t slash = rest.find('/');
         std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && !equalsNoCase(host, "localhost") &&
-            !(host.size() == 2 && host[1] == ':')) {
+        if (!host.empty() && !iequals(host, "localhost") && !(host.size() == 2 && host[1] == ':')) {
             out.isFile = false;
             out.path = std::string(address);
             return out;
@@ -83,8 +75,8 @@ PageAddress parsePageAddress(std::string_view address) {
             slash = 0; // file://C:/x
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
         // file:///C:/x
-        if (rest.size() >= 3 && rest[0] == '/' && std::isalpha(static_cast<unsigned char>(rest[1])) &&
-            (rest[2] == ':' || rest[2] == '|'))
+        if (rest.size() >= 3 && rest[0] == '/' &&
+            std::isalpha(static_cast<unsigned char>(rest[1])) && (rest[2] == ':' || rest[2] == '|'))
             rest.remove_prefix(1);
     }
     out.path = percentDecoded(rest);

@@ -1,6 +1,7 @@
 #include "platform/web/html_charset.h"
 
 #include "platform/base/code_page.h"
+#include "platform/base/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,13 +12,6 @@ namespace {
 // Browsers look for the declaration in the first kilobyte or so; a little
 // more costs nothing and finds it behind long comments.
 constexpr size_t kPrescanBytes = 4096;
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
@@ -44,7 +38,7 @@ std::string labelAfter(const std::string& text, size_t pos) {
 } // namespace
 
 std::optional<int> codePageOfCharset(std::string_view label) {
-    std::string l = lower(label);
+    std::string l = asciiLower(label);
     if (l == "utf-8" || l == "utf8" || l == "unicode-1-1-utf-8")
         return kCodePageUtf8;
     if (l == "iso-8859-7" || l == "iso8859-7" || l == "greek" || l == "elot_928" ||
@@ -73,7 +67,7 @@ std::optional<int> codePageOfCharset(std::string_view label) {
 std::optional<int> declaredHtmlCodePage(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return kCodePageUtf8;
-    std::string head = lower(bytes.substr(0, kPrescanBytes));
+    std::string head = asciiLower(bytes.substr(0, kPrescanBytes));
     size_t pos = 0;
     while ((pos = head.find("<meta", pos)) != std::string::npos) {
         size_t end = head.find('>', pos);

@@ -3,6 +3,8 @@
 #include "platform/base/code_page.h"
 #include "platform/base/decoded_cache.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/presentational_elements.h"
@@ -26,20 +28,24 @@ std::shared_ptr<const RgbaImage> sharedImage(const std::string& path) {
     // Never destroyed, so that pages torn down at exit still find it.
     static auto& decoded = *new DecodedCache<RgbaImage>(kDecodedImageBytes);
     std::optional<FileStamp> stamp = fileStamp(path);
-    if (!stamp)
+    if (stamp) {
+        if (auto kept = decoded.find(*stamp))
+            return kept;
+    }
+    std::string why = "cannot read the file";
+    std::optional<RgbaImage> img;
+    if (std::optional<std::string> bytes = readFile(path, kMaxImageFileBytes))
+        img = decodeHtmlImage(*bytes, &why);
+    if (!img) {
+        logLine("web", "picture " + path + ": " + why);
         return nullptr;
-    if (auto kept = decoded.find(*stamp))
-        return kept;
-    std::optional<std::string> bytes = readFile(stamp->realPath, kMaxImageFileBytes);
-    if (!bytes)
-        return nullptr;
-    std::optional<RgbaImage> img = decodeHtmlImage(*bytes);
-    if (!img)
-        return nullptr;
+    }
     auto shared = std::make_shared<const RgbaImage>(std::move(*img));
-    decoded.put(*stamp, shared, shared->pixels.size() * sizeof(uint32_t));
+    if (stamp)
+        decoded.put(*stamp, shared, shared->pixels.size() * sizeof(uint32_t));
     return shared;
 }
+
 constexpr uint64_t kMaxStyleSheetBytes = uint64_t(1) << 20;
 
 DeviceContext& dcOf(litehtml::uint_ptr hdc) {
@@ -64,9 +70,7 @@ std::string firstFace(const char* faceName) {
     size_t b = face.find_first_not_of(" \t");
     size_t e = face.find_last_not_of(" \t");
     face = b == std::string::npos ? std::string() : face.substr(b, e - b + 1);
-    std::string lowered = face;
-    for (char& c : lowered)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string lowered = asciiLower(face);
     if (lowered.empty() || lowered == "serif")
         return "Times New Roman";
     if (lowered == "sans-serif")
@@ -113,25 +117,6 @@ char32_t lower(char32_t c) {
     return c;
 }
 
-std::string appendUtf8(std::string out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 std::string mapCase(const std::string& text, char32_t (*f)(char32_t), bool firstOnly) {
     std::string out;
     bool wordStart = true;
@@ -146,7 +131,7 @@ std::string mapCase(const std::string& text, char32_t (*f)(char32_t), bool first
         for (size_t k = 1; k < len; ++k)
             c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         bool space = c == ' ' || c == '\t' || c == '\n';
-        out = appendUtf8(std::move(out), (!firstOnly || wordStart) ? f(c) : c);
+        appendUtf8(out, (!firstOnly || wordStart) ? f(c) : c);
         wordStart = space;
         i += len;
     }
@@ -442,8 +427,10 @@ void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring&
                                litehtml::tstring& baseurl) {
     std::string path = resolve(url.c_str(), baseurl.c_str());
     std::optional<std::string> bytes = readFile(path, kMaxStyleSheetBytes);
-    if (!bytes)
+    if (!bytes) {
+        logLine("web", "style sheet " + path + ": missing, unreadable or too large");
         return;
+    }
     bool utf8 = bytes->compare(0, 3, "\xEF\xBB\xBF") == 0;
     text = codePageToUtf8(utf8 ? bytes->substr(3) : *bytes, utf8 ? kCodePageUtf8 : kCodePageGreek);
     // Every rule is matched against every element of the page.

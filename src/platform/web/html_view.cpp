@@ -2,6 +2,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/base/lz_expand.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_address.h"
@@ -10,7 +11,6 @@
 #include "platform/web/presentational.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -172,17 +172,18 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         return;
     }
     if (!a.isFile) {
-        showError(address, "Η διεύθυνση δεν είναι αρχείο αυτού του υπολογιστή.");
+        showError(address, "Η διεύθυνση δεν είναι αρχείο αυτού του υπολογιστή.",
+                  "not a file of this computer");
         return;
     }
     std::optional<std::string> path = resolvePath(a.path);
     if (!path || isDirectory(*path)) {
-        showError(a.path, "Η σελίδα δεν βρέθηκε.");
+        showError(a.path, "Η σελίδα δεν βρέθηκε.", "no such file");
         return;
     }
     std::optional<std::string> bytes = readFile(*path, kMaxPageBytes);
     if (!bytes) {
-        showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
+        showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.", "cannot read the file");
         return;
     }
     // Discs of the time stored some pages packed by compress.exe; show the
@@ -190,7 +191,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     if (isSzdd(*bytes)) {
         bytes = expandSzdd(*bytes);
         if (!bytes || bytes->size() > kMaxPageBytes) {
-            showError(a.path, "Η σελίδα είναι συμπιεσμένη και έχει φθαρεί.");
+            showError(a.path, "Η σελίδα είναι συμπιεσμένη και έχει φθαρεί.",
+                      "compressed, and damaged");
             return;
         }
     }
@@ -202,13 +204,13 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         budget /= double(std::max<size_t>(topView()->viewCount(), 1));
     BoundedPage bounded = boundPage(htmlToUtf8(*bytes), budget);
     if (bounded.cut || bounded.droppedTags || bounded.stylesCut)
-        std::fprintf(stderr,
-                     "%s: the page is too large or too deeply nested; only part of it is shown\n",
-                     path->c_str());
+        logLine("web",
+                *path + ": the page is too large or too deeply nested; only part of it is shown");
     const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
     if (outline.tooDeep) {
-        showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.");
+        showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.",
+                  "elements nested too deeply");
         return;
     }
     std::unique_ptr<HtmlPage> page;
@@ -223,7 +225,7 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         page = std::move(made.page);
         pageBytes = made.bytes;
         if (!page) {
-            showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.");
+            showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.", "not a page litehtml can read");
             return;
         }
     }
@@ -251,7 +253,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     layout();
 }
 
-void HtmlView::showError(const std::string& file, const std::string& reason) {
+void HtmlView::showError(const std::string& file, const std::string& reason, std::string_view why) {
+    logLine("web", file + ": " + std::string(why.empty() ? std::string_view(reason) : why));
     clear();
     // The reason in words a reader can act on; the file's place on the disc
     // means nothing to a reader and stays out of the page.

@@ -104,7 +104,8 @@ private:
     bool request(const std::string& address, const std::string& target, NavigationCause cause);
     HtmlView* targetView(const std::string& target);
     void load(const std::string& address, NavigationCause cause);
-    void showError(const std::string& file, const std::string& reason);
+    // `reason` is shown to the reader; `why`, when given, goes to the log.
+    void showError(const std::string& file, const std::string& reason, std::string_view why = {});
     bool showsErrorPage();
     void clear();
     void buildFrames(const FrameSpec& spec, const std::string& pagePath);

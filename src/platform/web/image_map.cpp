@@ -56,14 +56,6 @@ bool polygonContains(const std::vector<int>& c, Point p) {
     return inside;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 MapArea readMapArea(std::string_view shape, std::string_view coords, const char* href,
@@ -120,7 +112,8 @@ std::optional<ImageMapHit> imageMapAt(const litehtml::document::ptr& doc, Point 
     if (!doc || !doc->root())
         return std::nullopt;
     try {
-        litehtml::element::ptr el = doc->root()->get_element_by_point(page.x, page.y, page.x, page.y);
+        litehtml::element::ptr el =
+            doc->root()->get_element_by_point(page.x, page.y, page.x, page.y);
         // The image itself, or what litehtml found inside it.
         for (int up = 0; el && up < 4; ++up, el = el->parent())
             if (const char* tag = el->get_tagName(); tag && std::strcmp(tag, "img") == 0)
@@ -139,7 +132,7 @@ std::optional<ImageMapHit> imageMapAt(const litehtml::document::ptr& doc, Point 
         for (const litehtml::element::ptr& m : doc->root()->select_all("map")) {
             const char* n = m->get_attr("name");
             const char* id = m->get_attr("id");
-            if ((n && sameName(n, name)) || (id && sameName(id, name))) {
+            if ((n && iequals(n, name)) || (id && iequals(id, name))) {
                 map = m;
                 break;
             }

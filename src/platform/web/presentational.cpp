@@ -1,20 +1,13 @@
 #include "platform/web/presentational.h"
 
+#include "platform/base/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 namespace platform {
 namespace {
-
-std::string trimmed(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
-        --e;
-    return std::string(s.substr(b, e - b));
-}
 
 bool isHex(std::string_view s) {
     for (char c : s)
@@ -36,7 +29,7 @@ std::string cssSafe(std::string_view s) {
 std::string fontFaces(std::string_view value) {
     std::string out, face;
     auto flush = [&] {
-        face = cssSafe(trimmed(face));
+        face = cssSafe(trim(face));
         if (!face.empty())
             out += (out.empty() ? "" : ",") + ("'" + face + "'");
         face.clear();
@@ -52,18 +45,11 @@ std::string fontFaces(std::string_view value) {
 }
 
 std::string url(std::string_view value) {
-    std::string v = cssSafe(trimmed(value));
+    std::string v = cssSafe(trim(value));
     for (char c : std::string("()"))
         if (v.find(c) != std::string::npos)
             return {};
     return v.empty() ? std::string() : "url(" + v + ")";
-}
-
-std::string lowered(std::string_view s) {
-    std::string out = trimmed(s);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 } // namespace
@@ -71,7 +57,7 @@ std::string lowered(std::string_view s) {
 std::optional<int> attributeNumber(const char* value, int limit) {
     if (!value)
         return std::nullopt;
-    std::string v = trimmed(value);
+    std::string v(trim(value));
     char* end = nullptr;
     long n = std::strtol(v.c_str(), &end, 10);
     if (end == v.c_str())
@@ -81,7 +67,7 @@ std::optional<int> attributeNumber(const char* value, int limit) {
 
 // <font size>: 1 to 7, or relative to the base size (3 unless <basefont> says).
 std::string cssFontSize(std::string_view value, int base) {
-    std::string v = trimmed(value);
+    std::string v(trim(value));
     if (v.empty())
         return {};
     char* end = nullptr;
@@ -97,7 +83,7 @@ std::string cssFontSize(std::string_view value, int base) {
 }
 
 std::string cssColor(std::string_view value) {
-    std::string v = trimmed(value);
+    std::string v(trim(value));
     if (v.empty() || v.size() > 32)
         return {};
     if (v[0] == '#')
@@ -107,11 +93,11 @@ std::string cssColor(std::string_view value) {
     for (char c : v)
         if (!std::isalpha(static_cast<unsigned char>(c)))
             return {};
-    return lowered(v);
+    return asciiLower(v);
 }
 
 std::string cssLength(std::string_view value) {
-    std::string v = trimmed(value);
+    std::string v(trim(value));
     char* end = nullptr;
     double n = std::strtod(v.c_str(), &end);
     if (end == v.c_str() || n < 0 || n > 100000)
@@ -150,7 +136,7 @@ void tableStyle(std::string& css, const AttributeLookup& attribute,
         css += "border-color:" + color + ";border-style:solid;";
     if (std::optional<int> spacing = attributeNumber(attribute("cellspacing"), 1000))
         add("border-spacing", px(*spacing));
-    std::string align = lowered(attribute("align") ? attribute("align") : "");
+    std::string align = asciiLower(trim(attribute("align") ? attribute("align") : ""));
     if (align == "center")
         css += "margin-left:auto;margin-right:auto;";
     else if (align == "left" || align == "right")
@@ -168,7 +154,8 @@ void cellStyle(std::string& css, const PresentationalContext& context) {
     if (std::optional<int> padding = attributeNumber(context.table("cellpadding"), 1000))
         css += "padding:" + px(*padding) + ";";
     if (tableBorder(context.table("border")) > 0) {
-        std::string color = cssColor(context.table("bordercolor") ? context.table("bordercolor") : "");
+        std::string color =
+            cssColor(context.table("bordercolor") ? context.table("bordercolor") : "");
         css += color.empty() ? "border:1px inset gray;" : "border:1px solid " + color + ";";
     }
 }
@@ -195,13 +182,18 @@ void imageStyle(std::string& css, const AttributeLookup& attribute) {
         css += "margin-top:" + px(*v) + ";margin-bottom:" + px(*v) + ";";
     if (std::optional<int> b = attributeNumber(attribute("border"), 100); b && *b > 0)
         css += "border-width:" + px(*b) + ";border-style:solid;";
-    std::string align = lowered(attribute("align") ? attribute("align") : "");
+    std::string align = asciiLower(trim(attribute("align") ? attribute("align") : ""));
     static const std::pair<const char*, const char*> kAligns[] = {
-        {"left", "float:left;"},           {"right", "float:right;"},
-        {"middle", "vertical-align:middle;"}, {"absmiddle", "vertical-align:middle;"},
-        {"center", "vertical-align:middle;"}, {"top", "vertical-align:top;"},
-        {"texttop", "vertical-align:text-top;"}, {"bottom", "vertical-align:baseline;"},
-        {"baseline", "vertical-align:baseline;"}, {"absbottom", "vertical-align:bottom;"},
+        {"left", "float:left;"},
+        {"right", "float:right;"},
+        {"middle", "vertical-align:middle;"},
+        {"absmiddle", "vertical-align:middle;"},
+        {"center", "vertical-align:middle;"},
+        {"top", "vertical-align:top;"},
+        {"texttop", "vertical-align:text-top;"},
+        {"bottom", "vertical-align:baseline;"},
+        {"baseline", "vertical-align:baseline;"},
+        {"absbottom", "vertical-align:bottom;"},
     };
     for (const auto& [name, decl] : kAligns)
         if (align == name)
@@ -217,7 +209,7 @@ void ruleStyle(std::string& css, const AttributeLookup& attribute) {
         css += "border-style:solid;border-color:" + color + ";background-color:" + color + ";";
     else if (attribute("noshade"))
         css += "border-style:solid;border-color:gray;background-color:gray;";
-    std::string align = lowered(attribute("align") ? attribute("align") : "");
+    std::string align = asciiLower(trim(attribute("align") ? attribute("align") : ""));
     if (align == "left")
         css += "margin-left:0;margin-right:auto;";
     else if (align == "right")
@@ -244,7 +236,7 @@ void bodyStyle(std::string& css, const AttributeLookup& attribute) {
 std::string listStyle(const char* type) {
     if (!type)
         return {};
-    std::string t = trimmed(type);
+    std::string t(trim(type));
     if (t == "1")
         return "decimal";
     if (t == "a")
@@ -255,7 +247,7 @@ std::string listStyle(const char* type) {
         return "lower-roman";
     if (t == "I")
         return "upper-roman";
-    std::string l = lowered(t);
+    std::string l = asciiLower(t);
     if (l == "disc" || l == "circle" || l == "square")
         return l;
     return {};
@@ -308,7 +300,7 @@ std::string presentationalStyle(std::string_view tag, const AttributeLookup& att
         else
             add("height", cssLength(get("height")));
     }
-    std::string align = lowered(get("align"));
+    std::string align = asciiLower(trim(get("align")));
     if (tag == "table") {
         tableStyle(css, attribute, context);
     } else if (tag == "img") {
@@ -321,7 +313,7 @@ std::string presentationalStyle(std::string_view tag, const AttributeLookup& att
             add("text-align", align);
     }
     if (tag == "br") {
-        std::string clear = lowered(get("clear"));
+        std::string clear = asciiLower(trim(get("clear")));
         if (clear == "all" || clear == "both")
             css += "clear:both;";
         else if (clear == "left" || clear == "right")
@@ -329,7 +321,7 @@ std::string presentationalStyle(std::string_view tag, const AttributeLookup& att
     }
     if (tag == "ol" || tag == "ul" || tag == "li")
         add("list-style-type", listStyle(attribute("type")));
-    std::string valign = lowered(get("valign"));
+    std::string valign = asciiLower(trim(get("valign")));
     if ((cell || tag == "tr") &&
         (valign == "top" || valign == "middle" || valign == "bottom" || valign == "baseline"))
         add("vertical-align", valign);

@@ -1,9 +1,13 @@
 #include "platform/web/presentational_elements.h"
 
+#include "platform/base/text.h"
 #include "platform/web/html_container.h"
 #include "platform/web/period_controls.h"
 #include "platform/web/presentational.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_body.h>
 #include <litehtml/el_break.h>
@@ -14,10 +18,6 @@
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 #include <litehtml/el_tr.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,9 +60,7 @@ std::string enclosingAlign(litehtml::element::ptr el) {
                         (t.size() == 2 && t[0] == 'h' && t[1] >= '1' && t[1] <= '6');
         if (aligning)
             if (const char* a = el->get_attr("align")) {
-                std::string v = a;
-                for (char& c : v)
-                    c = char(std::tolower(static_cast<unsigned char>(c)));
+                std::string v = asciiLower(a);
                 return v == "center" || v == "right" ? v : std::string();
             }
     }
@@ -71,8 +69,7 @@ std::string enclosingAlign(litehtml::element::ptr el) {
 
 // litehtml reads the style attribute through get_attr; the presentational
 // declarations are put in front of it there.
-template <class Base>
-class Presentational : public Base {
+template <class Base> class Presentational : public Base {
 public:
     explicit Presentational(const std::shared_ptr<litehtml::document>& doc) : Base(doc) {}
 
@@ -224,9 +221,7 @@ public:
         std::string label = kind == ControlKind::Select    ? chosenOption()
                             : kind == ControlKind::ListBox ? joinedOptions()
                                                            : controlLabel(kind, lookup);
-        std::string type = ownAttr("type") ? ownAttr("type") : "";
-        for (char& c : type)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
+        std::string type = asciiLower(ownAttr("type") ? ownAttr("type") : "");
         drawControl(*reinterpret_cast<DeviceContext*>(hdc),
                     {pos.x, pos.y, pos.x + pos.width, pos.y + pos.height}, kind, label,
                     ownAttr("checked") != nullptr, type == "password");
@@ -282,8 +277,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<litehtml::element> makePresentationalElement(
-    std::string_view tag, const std::shared_ptr<litehtml::document>& doc) {
+std::shared_ptr<litehtml::element>
+makePresentationalElement(std::string_view tag, const std::shared_ptr<litehtml::document>& doc) {
     if (tag == "body")
         return make<litehtml::el_body>(doc);
     if (tag == "font")

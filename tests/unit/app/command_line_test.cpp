@@ -80,6 +80,9 @@ TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
          "option --drive: 'c=/x' is not a drive L=DIR with a letter from d to z"},
         {{"--drive", "d="}, "option --drive: 'd=' is not a drive L=DIR with a letter from d to z"},
         {{"--help", "--bogus"}, "unknown option --bogus"},
+        {{"--log", ""}, "option --log: '' is not a path"},
+        {{"--log-channels", "content,pages"},
+         "option --log-channels: 'pages' is not one of startup,content,media,web,layout"},
     };
     for (const Case& c : cases) {
         CommandLine line = parseCommandLine(c.args);
@@ -122,4 +125,49 @@ TEST(CommandLine, QuizSeed) {
             std::string("option --seed: '") + bad + "' is not a number from 0 to 4294967295";
         EXPECT_EQ(line.error, expected);
     }
+}
+
+// Where the diagnostic log goes and what it takes, from the options and
+// RELIGION_LOG together.
+TEST(CommandLine, LogSettings) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* environment;
+        bool on;
+        const char* file;
+        const char* channels;
+        const char* error = "";
+    } cases[] = {
+        {{}, nullptr, false, "", ""},
+        {{}, "", false, "", ""},
+        {{}, "0", false, "", ""},
+        {{}, "1", true, "", ""},
+        {{}, "all", true, "", "all"},
+        {{}, "content,layout", true, "", "content,layout"},
+        {{},
+         "content,bogus",
+         false,
+         "",
+         "",
+         "RELIGION_LOG: 'bogus' is not one of "
+         "startup,content,media,web,layout"},
+        {{"--log", "/tmp/r.log"}, nullptr, true, "/tmp/r.log", ""},
+        {{"--log", "-"}, nullptr, true, "", ""},
+        {{"--log-channels", "web"}, nullptr, true, "", "web"},
+        {{"--log=/tmp/r.log", "--log-channels=media"}, "layout", true, "/tmp/r.log", "media"},
+        {{"--log", "/tmp/r.log"}, "layout", true, "/tmp/r.log", "layout"},
+        {{"--log", "/tmp/r.log"}, "0", true, "/tmp/r.log", ""},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parseCommandLine(c.args);
+        ASSERT_EQ(line.action, CommandLine::Action::Run) << line.error;
+        app::LogChoice log = app::logSettings(line.options, c.environment);
+        SCOPED_TRACE(c.environment ? c.environment : "(unset)");
+        EXPECT_EQ(log.on, c.on);
+        EXPECT_EQ(log.settings.file, c.file);
+        EXPECT_EQ(log.settings.channels, c.channels);
+        EXPECT_EQ(log.error, c.error);
+    }
+    for (const char* option : {"--log", "--log-channels", "RELIGION_LOG"})
+        EXPECT_NE(app::helpText().find(option), std::string::npos) << option;
 }

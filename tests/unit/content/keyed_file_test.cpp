@@ -1,9 +1,9 @@
 #include "content/data_reader.h"
 #include "content/keyed_file.h"
+#include "platform/base/log.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -17,30 +17,29 @@ std::string valueOr(const CKeyedFile& f, const char* section, const char* key) {
     return v ? v : "<null>";
 }
 
-const char* kGrammar =
-    "key=before any section\n"
-    "[Main Section]\n"
-    "  Mixed Key  =  spaced value  \n"
-    "empty=\n"
-    "eq=a=b=c\n"
-    "   ; indented comment=not a key\n"
-    "semi=value ; not a comment\n"
-    "no equals sign here\n"
-    "  = empty key\n"
-    "\t\v\f\r\n"
-    "dup=first\n"
-    "DUP=second\n"
-    "[ spaced ]\n"
-    "x=1\n"
-    "[]trailing text ignored\n"
-    "nameless=yes\n"
-    "[Repeated]\n"
-    "only_first=1\n"
-    "shared=first\n"
-    "[repeated]\n"
-    "shared=second\n"
-    "[tail]junk]\n"
-    "last=no newline at the end";
+const char* kGrammar = "key=before any section\n"
+                       "[Main Section]\n"
+                       "  Mixed Key  =  spaced value  \n"
+                       "empty=\n"
+                       "eq=a=b=c\n"
+                       "   ; indented comment=not a key\n"
+                       "semi=value ; not a comment\n"
+                       "no equals sign here\n"
+                       "  = empty key\n"
+                       "\t\v\f\r\n"
+                       "dup=first\n"
+                       "DUP=second\n"
+                       "[ spaced ]\n"
+                       "x=1\n"
+                       "[]trailing text ignored\n"
+                       "nameless=yes\n"
+                       "[Repeated]\n"
+                       "only_first=1\n"
+                       "shared=first\n"
+                       "[repeated]\n"
+                       "shared=second\n"
+                       "[tail]junk]\n"
+                       "last=no newline at the end";
 
 TEST(KeyedFile, GrammarOfSectionsAndKeyLines) {
     TempDir dir;
@@ -79,14 +78,15 @@ TEST(KeyedFile, SectionsAndLinesInFileOrder) {
     CKeyedFile f(dir.write("grammar.txt", kGrammar));
     auto found = f.SectionNames();
     std::vector<std::string> names(found.begin(), found.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Main Section", " spaced ", "", "repeated", "tail"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Main Section", " spaced ", "", "repeated", "tail"}));
 
     auto s = f.FindSection("MAIN section");
     ASSERT_TRUE(s);
     std::vector<std::string> lines(s->begin(), s->end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"Mixed Key=spaced value", "empty=", "eq=a=b=c",
-                                               "semi=value ; not a comment", "dup=first",
-                                               "DUP=second"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Mixed Key=spaced value", "empty=", "eq=a=b=c",
+                                        "semi=value ; not a comment", "dup=first", "DUP=second"}));
     EXPECT_FALSE(f.FindSection("nowhere"));
 }
 
@@ -114,6 +114,43 @@ TEST(KeyedFile, MissingFileAndEmptyFile) {
     EXPECT_TRUE(f.Load(dir.write("plain.txt", "no sections=at all\n")));
     EXPECT_EQ(f.GetValue("", "no sections"), nullptr);
     EXPECT_TRUE(f.SectionNames().empty());
+}
+
+// Callers go on without a file that fails to load; the log names it and why.
+TEST(KeyedFile, FailedLoadsAreLoggedWithTheirFile) {
+    TempDir dir;
+    std::string log = dir / "log.txt", error;
+    ASSERT_TRUE(platform::startLog({log, "content"}, error)) << error;
+    CKeyedFile f;
+    EXPECT_FALSE(f.Load(dir / "absent.txt"));
+    EXPECT_FALSE(f.Load(dir.str()));
+    std::string broken = dir.write("broken.txt", "[a]\nk=v\n[b\n");
+    EXPECT_FALSE(f.Load(broken));
+    EXPECT_TRUE(f.Load(dir.write("good.txt", "[a]\nk=v\n")));
+    platform::stopLog();
+    EXPECT_EQ(TempDir::read(log), "[content] cannot open " + (dir / "absent.txt") +
+                                      ": no such file\n"
+                                      "[content] cannot open " +
+                                      dir.str() +
+                                      ": it is a folder\n"
+                                      "[content] " +
+                                      broken + ": line 3: section header without ']'\n");
+}
+
+// Bytes already in memory load as the same file would.
+TEST(KeyedFile, LoadBytesAnswersAsLoad) {
+    TempDir dir;
+    const std::string text = "[s]\r\na=1\r\nb=\xE1\xE2\r\n\x1A[t]\r\nc=3\r\n";
+    CKeyedFile fromFile, fromBytes;
+    ASSERT_TRUE(fromFile.Load(dir.write("k.txt", text)));
+    ASSERT_TRUE(fromBytes.LoadBytes(text, "k.txt"));
+    EXPECT_EQ(fromBytes.Path(), "k.txt");
+    EXPECT_EQ(fromBytes.SectionNames(), fromFile.SectionNames());
+    EXPECT_STREQ(fromBytes.GetValue("s", "b"), fromFile.GetValue("s", "b"));
+    EXPECT_EQ(fromBytes.GetValue("t", "c"), nullptr) << "Ctrl-Z ends the file";
+    EXPECT_FALSE(fromBytes.LoadBytes("[broken\n"));
+    EXPECT_FALSE(fromBytes.IsLoaded());
+    EXPECT_EQ(fromBytes.GetValue("s", "a"), nullptr);
 }
 
 TEST(KeyedFile, LongLinesAreReadInPiecesOf4096Bytes) {

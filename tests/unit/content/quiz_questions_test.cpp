@@ -1,3 +1,4 @@
+#include "content/keyed_file.h"
 #include "content/quiz_questions.h"
 #include "support/temp_dir.h"
 
@@ -84,6 +85,27 @@ TEST(QuizQuestions, MissingValuesAreToldFromEmptyOnes) {
     v = ReadQuizQuestionValues(dir / "quXX.txt", 1);
     EXPECT_FALSE(v.fileRead);
     EXPECT_FALSE(v.instructions || v.picture || v.answers);
+}
+
+// A file read once answers every question as reading it for each key does.
+TEST(QuizQuestions, ValuesOfAFileReadOnce) {
+    testsupport::TempDir dir;
+    for (std::string text : {"[question_1]\ninstructions=\nfile_1=p\ntext_1=\"a\",\"b\",\"c\"\n"
+                             "[question_2]\nfile_1=q\n",
+                             "[question_1]\ninstructions=x\n[question_2\n"}) {
+        std::string path = dir.write("quCH.txt", text);
+        CKeyedFile file;
+        file.LoadBytes(text);
+        for (int n = 1; n <= 3; ++n) {
+            SCOPED_TRACE(text + " " + std::to_string(n));
+            CQuizQuestionValues once = QuizQuestionValuesOf(file, n);
+            CQuizQuestionValues each = ReadQuizQuestionValues(path, n);
+            EXPECT_EQ(once.fileRead, each.fileRead);
+            EXPECT_EQ(once.instructions, each.instructions);
+            EXPECT_EQ(once.picture, each.picture);
+            EXPECT_EQ(once.answers, each.answers);
+        }
+    }
 }
 
 } // namespace

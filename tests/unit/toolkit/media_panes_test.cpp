@@ -1,7 +1,8 @@
 // The title's media windows over the platform's media window, run by the
-// event loop of the headless backend on its virtual clock: the message each
-// operation sends and what it does, the notifications and their way to the
-// parent, creation and the closing of the device, the video pane's clicks.
+// event loop of the headless backend on its virtual clock: what each
+// operation does to the device, how text answers fill the caller's buffer,
+// the notifications and their way to the parent, creation and the closing of
+// the device, the video pane's clicks.
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/files.h"
@@ -17,38 +18,6 @@
 using namespace platform;
 
 namespace {
-
-bool isMediaMessage(uint32_t id) {
-    return (id >= kMsgUser + 100 && id <= kMsgUser + 153) || (id >= kMciClose && id <= kMciResume);
-}
-
-bool carriesText(uint32_t id) {
-    return id == kMwOpen || id == kMciSave || id == kMwNew || id == kMwSetTimeFormat ||
-           id == kMwSendString;
-}
-
-struct Sent {
-    uint32_t id;
-    uint64_t wParam;
-    int64_t lParam;
-    std::string text; // what a text parameter pointed to
-};
-
-// A media window that records the messages it is sent before answering them.
-class RecordingMci : public CMciWnd {
-public:
-    std::vector<Sent> sent;
-    ~RecordingMci() override { destroy(); }
-    using CMciWnd::handle;
-    int64_t handle(const Message& m) override {
-        if (isMediaMessage(m.id)) {
-            bool text = carriesText(m.id) && m.lParam != 0 && m.lParam != kAskForFile;
-            sent.push_back(
-                {m.id, m.wParam, m.lParam, text ? reinterpret_cast<const char*>(m.lParam) : ""});
-        }
-        return CMciWnd::handle(m);
-    }
-};
 
 struct Received {
     uint32_t id;
@@ -103,148 +72,48 @@ protected:
     std::string video;
 };
 
-TEST_F(MediaPaneTest, EachOperationSendsItsMessage) {
-    RecordingMci mci;
+// The answers that come as text are written into the caller's buffer, cut
+// to its room and always ended; a buffer of no room is left as it was.
+TEST_F(MediaPaneTest, TextAnswersKeepToTheCallersBuffer) {
+    CMciWnd mci;
     ASSERT_TRUE(mci.Create(CMciWnd::kPaneStyle, screen));
-    char buffer[40];
-    Rect rect{1, 2, 3, 4};
-    const Palette* palette = nullptr;
-    const int64_t kBuffer = reinterpret_cast<int64_t>(buffer);
-    constexpr int64_t kPointer = INT64_MIN; // some pointer: checked by the effects test
-
-    struct Op {
+    ASSERT_EQ(mci.Open(video.c_str()), 0);
+    ASSERT_EQ(mci.SendString("status mode"), 0);
+    const std::string file = *resolvePath(video);
+    struct Case {
         const char* name;
-        std::function<void(CMciWnd&)> call;
-        std::vector<uint32_t> ids;
-        uint64_t wParam;
-        int64_t lParam; // of the last message
-        std::string text = {};
+        std::function<int64_t(CMciWnd&, char*, int)> call;
+        std::string whole;
     };
-    const std::vector<Op> ops = {
-        {"Save", [](CMciWnd& w) { w.Save("out.avi"); }, {2067}, 0, kPointer, "out.avi"},
-        {"SaveDialog", [](CMciWnd& w) { w.SaveDialog(); }, {2067}, 0, -1},
-        {"New", [](CMciWnd& w) { w.New("waveaudio"); }, {kMsgUser + 134}, 0, kPointer, "waveaudio"},
-        {"Record", [](CMciWnd& w) { w.Record(); }, {2063}, 0, 0},
-        {"Open",
-         [&](CMciWnd& w) { w.Open(video.c_str(), 0); },
-         {kMsgUser + 153},
-         0,
-         kPointer,
-         video},
-        {"OpenDialog", [](CMciWnd& w) { w.OpenDialog(); }, {kMsgUser + 153}, 0, -1},
-        {"Play", [](CMciWnd& w) { w.Play(); }, {2054}, 0, 0},
-        {"Stop", [](CMciWnd& w) { w.Stop(); }, {2056}, 0, 0},
-        {"Pause", [](CMciWnd& w) { w.Pause(); }, {2057}, 0, 0},
-        {"Resume", [](CMciWnd& w) { w.Resume(); }, {2133}, 0, 0},
-        {"Seek", [](CMciWnd& w) { w.Seek(7); }, {2055}, 0, 7},
-        {"Home", [](CMciWnd& w) { w.Home(); }, {2055}, 0, -1},
-        {"End", [](CMciWnd& w) { w.End(); }, {2055}, 0, -2},
-        {"Eject", [](CMciWnd& w) { w.Eject(); }, {kMsgUser + 107}, 0, 0},
-        {"PlayReverse", [](CMciWnd& w) { w.PlayReverse(); }, {kMsgUser + 139}, 0, 0},
-        {"PlayFrom", [](CMciWnd& w) { w.PlayFrom(9); }, {kMsgUser + 122}, 0, 9},
-        {"PlayTo", [](CMciWnd& w) { w.PlayTo(11); }, {kMsgUser + 123}, 0, 11},
-        {"PlayFromTo", [](CMciWnd& w) { w.PlayFromTo(3, 12); }, {2055, kMsgUser + 123}, 0, 12},
-        {"GetSource", [&](CMciWnd& w) { w.GetSource(rect); }, {kMsgUser + 140}, 0, kPointer},
-        {"PutSource", [&](CMciWnd& w) { w.PutSource(rect); }, {kMsgUser + 141}, 0, kPointer},
-        {"GetDest", [&](CMciWnd& w) { w.GetDest(rect); }, {kMsgUser + 142}, 0, kPointer},
-        {"PutDest", [&](CMciWnd& w) { w.PutDest(rect); }, {kMsgUser + 143}, 0, kPointer},
-        {"GetDeviceID", [](CMciWnd& w) { w.GetDeviceID(); }, {kMsgUser + 100}, 0, 0},
-        {"GetAlias", [](CMciWnd& w) { w.GetAlias(); }, {kMsgUser + 137}, 0, 0},
-        {"GetMode", [&](CMciWnd& w) { w.GetMode(buffer, 40); }, {kMsgUser + 106}, 40, kBuffer},
-        {"GetPosition", [](CMciWnd& w) { w.GetPosition(); }, {kMsgUser + 102}, 0, 0},
-        {"GetPositionString",
-         [&](CMciWnd& w) { w.GetPositionString(buffer, 40); },
-         {kMsgUser + 102},
-         40,
-         kBuffer},
-        {"GetStart", [](CMciWnd& w) { w.GetStart(); }, {kMsgUser + 103}, 0, 0},
-        {"GetLength", [](CMciWnd& w) { w.GetLength(); }, {kMsgUser + 104}, 0, 0},
-        {"GetEnd", [](CMciWnd& w) { w.GetEnd(); }, {kMsgUser + 105}, 0, 0},
-        {"Step", [](CMciWnd& w) { w.Step(2); }, {2062}, 0, 2},
-        {"UseFrames", [](CMciWnd& w) { w.UseFrames(); }, {kMsgUser + 119}, 0, kPointer, "frames"},
-        {"UseTime", [](CMciWnd& w) { w.UseTime(); }, {kMsgUser + 119}, 0, kPointer, "ms"},
-        {"SetTimeFormat",
-         [](CMciWnd& w) { w.SetTimeFormat("milliseconds"); },
-         {kMsgUser + 119},
-         0,
-         kPointer,
-         "milliseconds"},
-        {"GetTimeFormat",
-         [&](CMciWnd& w) { w.GetTimeFormat(buffer, 40); },
-         {kMsgUser + 120},
-         40,
-         kBuffer},
-        {"ValidateMedia", [](CMciWnd& w) { w.ValidateMedia(); }, {kMsgUser + 121}, 0, 0},
-        {"GetVolume", [](CMciWnd& w) { w.GetVolume(); }, {kMsgUser + 111}, 0, 0},
-        {"GetSpeed", [](CMciWnd& w) { w.GetSpeed(); }, {kMsgUser + 113}, 0, 0},
-        {"GetRepeat", [](CMciWnd& w) { w.GetRepeat(); }, {kMsgUser + 115}, 0, 0},
-        {"GetZoom", [](CMciWnd& w) { w.GetZoom(); }, {kMsgUser + 109}, 0, 0},
-        {"SetZoom", [](CMciWnd& w) { w.SetZoom(150); }, {kMsgUser + 108}, 0, 150},
-        {"SetVolume", [](CMciWnd& w) { w.SetVolume(600); }, {kMsgUser + 110}, 0, 600},
-        {"SetSpeed", [](CMciWnd& w) { w.SetSpeed(1500); }, {kMsgUser + 112}, 0, 1500},
-        {"SetRepeat", [](CMciWnd& w) { w.SetRepeat(true); }, {kMsgUser + 114}, 0, 1},
-        {"GetActiveTimer", [](CMciWnd& w) { w.GetActiveTimer(); }, {kMsgUser + 132}, 0, 0},
-        {"GetInactiveTimer", [](CMciWnd& w) { w.GetInactiveTimer(); }, {kMsgUser + 133}, 0, 0},
-        {"SetActiveTimer", [](CMciWnd& w) { w.SetActiveTimer(250); }, {kMsgUser + 130}, 250, 0},
-        {"SetInactiveTimer", [](CMciWnd& w) { w.SetInactiveTimer(750); }, {kMsgUser + 131}, 750, 0},
-        {"SetTimers", [](CMciWnd& w) { w.SetTimers(200, 800); }, {kMsgUser + 129}, 200, 800},
-        {"Realize", [](CMciWnd& w) { w.Realize(true); }, {kMsgUser + 118}, 1, 0},
-        {"SendString",
-         [](CMciWnd& w) { w.SendString("status mode"); },
-         {kMsgUser + 101},
-         0,
-         kPointer,
-         "status mode"},
-        {"ReturnString",
-         [&](CMciWnd& w) { w.ReturnString(buffer, 40); },
-         {kMsgUser + 138},
-         40,
-         kBuffer},
-        {"GetError", [&](CMciWnd& w) { w.GetError(buffer, 40); }, {kMsgUser + 128}, 40, kBuffer},
-        {"GetPalette", [&](CMciWnd& w) { palette = w.GetPalette(); }, {kMsgUser + 126}, 0, 0},
-        {"GetFileName",
-         [&](CMciWnd& w) { w.GetFileName(buffer, 40); },
-         {kMsgUser + 124},
-         40,
-         kBuffer},
-        {"GetDevice", [&](CMciWnd& w) { w.GetDevice(buffer, 40); }, {kMsgUser + 125}, 40, kBuffer},
-        {"GetStyles", [](CMciWnd& w) { w.GetStyles(); }, {kMsgUser + 136}, 0, 0},
-        {"ChangeStyles",
-         [](CMciWnd& w) { w.ChangeStyles(0x0200, 0x0200); },
-         {kMsgUser + 135},
-         0x0200,
-         0x0200},
+    const std::vector<Case> cases = {
+        {"GetMode", [](CMciWnd& w, char* b, int n) { return w.GetMode(b, n); }, "stopped"},
+        {"GetPositionString", [](CMciWnd& w, char* b, int n) { return w.GetPositionString(b, n); },
+         "0"},
+        {"GetTimeFormat", [](CMciWnd& w, char* b, int n) { return w.GetTimeFormat(b, n); },
+         "frames"},
+        {"GetFileName", [](CMciWnd& w, char* b, int n) { return w.GetFileName(b, n); }, file},
+        {"GetDevice", [](CMciWnd& w, char* b, int n) { return w.GetDevice(b, n); }, "avivideo"},
+        {"ReturnString", [](CMciWnd& w, char* b, int n) { return w.ReturnString(b, n); },
+         "stopped"},
     };
-    for (const Op& op : ops) {
-        SCOPED_TRACE(op.name);
-        mci.sent.clear();
-        op.call(mci);
-        ASSERT_EQ(mci.sent.size(), op.ids.size());
-        for (size_t i = 0; i < op.ids.size(); ++i)
-            EXPECT_EQ(mci.sent[i].id, op.ids[i]);
-        const Sent& last = mci.sent.back();
-        EXPECT_EQ(last.wParam, op.wParam);
-        if (op.lParam == kPointer)
-            EXPECT_NE(last.lParam, 0);
-        else
-            EXPECT_EQ(last.lParam, op.lParam);
-        EXPECT_EQ(last.text, op.text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int room : {-5, 0}) {
+            char keep[8] = "keep";
+            c.call(mci, keep, room);
+            EXPECT_STREQ(keep, "keep") << room;
+        }
+        char three[8] = "xxxxxxx";
+        c.call(mci, three, 3);
+        EXPECT_EQ(std::string(three), c.whole.substr(0, 2)) << "two characters and the end";
+        EXPECT_EQ(three[3], 'x') << "nothing past the room";
+        EXPECT_EQ(text([&](char* b, int n) { return c.call(mci, b, n); }), c.whole);
     }
-    // The palette is sent as the first parameter.
-    ASSERT_NE(palette, nullptr);
-    mci.sent.clear();
-    mci.SetPalette(palette);
-    ASSERT_EQ(mci.sent.size(), 1u);
-    EXPECT_EQ(mci.sent[0].id, uint32_t(kMsgUser + 127));
-    EXPECT_EQ(mci.sent[0].wParam, reinterpret_cast<uint64_t>(palette));
-    // PlayFromTo seeks to `from` first.
-    mci.sent.clear();
-    mci.PlayFromTo(3, 12);
-    EXPECT_EQ(mci.sent[0].lParam, 3);
-    // A buffer without room is not offered for writing.
-    mci.sent.clear();
-    mci.GetMode(buffer, -5);
-    EXPECT_EQ(mci.sent[0].wParam, 0u);
+    // The device's answer says when it did not fit.
+    char room[8];
+    EXPECT_EQ(mci.ReturnString(room, 4), kMediaParamOverflow);
+    EXPECT_EQ(mci.ReturnString(room, 7), kMediaParamOverflow);
+    EXPECT_EQ(mci.ReturnString(room, 8), 0) << "\"stopped\" and its end";
 }
 
 TEST_F(MediaPaneTest, OperationsActOnTheDevice) {
