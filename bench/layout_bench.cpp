@@ -77,6 +77,7 @@ void cuiLoadAndFirstDraw(benchmark::State& state) {
     platform::Surface screen(640, 480);
     platform::DeviceContext dc(screen);
     for (auto _ : state) {
+        CCUILayout::ForgetDecoded(); // the first load of a screen, not a return to it
         CCUILayout layout;
         if (!layout.Load(path) || !layout.Draw(dc, kBackdrop, kBackdrop, nullptr, 0))
             state.SkipWithError("cannot load or draw the layout");

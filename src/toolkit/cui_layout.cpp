@@ -66,6 +66,10 @@ void CCUILayout::Clear() {
     picture_.Empty();
 }
 
+void CCUILayout::ForgetDecoded() {
+    decodedLayouts().clear();
+}
+
 bool CCUILayout::Load(std::string_view path) {
     Clear();
     bool ok = false;
@@ -122,8 +126,11 @@ bool CCUILayout::LoadData(std::string bytes) {
         return fail("the picture chunk is cut short");
     stepOver(r, *dib);
     std::string why;
+    // The picture's rows stay in the bytes read: no copy of them is made
+    // until the picture is written to.
     auto packed = CPackedDib::FromBlock(
-        std::span(reinterpret_cast<const uint8_t*>(block->data()), block->size()), &why);
+        std::span(reinterpret_cast<const uint8_t*>(block->data()), block->size()), r.buffer(),
+        &why);
     if (!picture_.Attach(std::move(packed)))
         return fail("bad picture: " + why);
 

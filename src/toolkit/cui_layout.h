@@ -43,6 +43,9 @@ public:
     // Replaces whatever the layout held. On failure it may still hold what it
     // read before the fault; LoadError() says what went wrong.
     bool Load(std::string_view path);
+    // Layouts loaded from files are kept decoded for the next load of the
+    // same file; this forgets them (for measuring the first load).
+    static void ForgetDecoded();
     // The same from the file's bytes.
     bool LoadData(std::string bytes);
     void Clear();

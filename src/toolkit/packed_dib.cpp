@@ -8,6 +8,15 @@ std::unique_ptr<CPackedDib> CPackedDib::FromBlock(std::span<const uint8_t> block
     return FromDib(std::move(*dib));
 }
 
+std::unique_ptr<CPackedDib> CPackedDib::FromBlock(std::span<const uint8_t> block,
+                                                  std::shared_ptr<const void> owner,
+                                                  std::string* error) {
+    auto dib = platform::Dib::fromPacked(block, std::move(owner), error);
+    if (!dib)
+        return nullptr;
+    return FromDib(std::move(*dib));
+}
+
 std::unique_ptr<CPackedDib> CPackedDib::FromDib(platform::Dib dib) {
     if (!dib.isValid())
         return nullptr;

@@ -18,6 +18,10 @@ public:
     // in `error`, when the block does not hold a whole bitmap.
     static std::unique_ptr<CPackedDib> FromBlock(std::span<const uint8_t> block,
                                                  std::string* error = nullptr);
+    // The same, the rows read in place; `owner` keeps the block alive.
+    static std::unique_ptr<CPackedDib> FromBlock(std::span<const uint8_t> block,
+                                                 std::shared_ptr<const void> owner,
+                                                 std::string* error = nullptr);
     // Takes a bitmap read elsewhere and builds its palette.
     static std::unique_ptr<CPackedDib> FromDib(platform::Dib dib);
 

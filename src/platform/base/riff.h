@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,13 @@ struct RiffChunk {
 
 class RiffReader {
 public:
-    explicit RiffReader(std::string data) : data_(std::move(data)) {}
+    explicit RiffReader(std::string data)
+        : RiffReader(std::make_shared<const std::string>(std::move(data))) {}
+    explicit RiffReader(std::shared_ptr<const std::string> data)
+        : buffer_(std::move(data)), data_(*buffer_) {}
+
+    // The bytes read, for what keeps views of them (a picture's rows).
+    const std::shared_ptr<const std::string>& buffer() const { return buffer_; }
 
     size_t size() const { return data_.size(); }
     size_t tell() const { return pos_; }
@@ -64,7 +71,8 @@ public:
 private:
     std::optional<uint32_t> u32At(size_t pos) const;
 
-    std::string data_;
+    std::shared_ptr<const std::string> buffer_;
+    std::string_view data_;
     size_t pos_ = 0;
 };
 

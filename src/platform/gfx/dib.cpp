@@ -73,7 +73,7 @@ std::optional<Dib> Dib::create(int width, int height, int bitCount, std::vector<
         d.masks_ = {0x7C00, 0x03E0, 0x001F};
     else if (bitCount == 32)
         d.masks_ = {0x00FF0000, 0x0000FF00, 0x000000FF};
-    d.bits_ = std::make_shared<std::vector<uint8_t>>(d.stride_ * size_t(height), uint8_t(0));
+    d.adoptRows(std::vector<uint8_t>(d.stride_ * size_t(height), uint8_t(0)));
     d.rebuildLut();
     return d;
 }
@@ -103,26 +103,29 @@ PalettePtr Dib::palette() const {
     return std::make_shared<const Palette>(std::move(e));
 }
 
-const std::vector<uint8_t>& Dib::bits() const {
-    static const std::vector<uint8_t> none;
-    return bits_ ? *bits_ : none;
+void Dib::adoptRows(std::vector<uint8_t> rows) {
+    auto owned = std::make_shared<std::vector<uint8_t>>(std::move(rows));
+    rows_ = owned->data();
+    rowsSize_ = owned->size();
+    rowsOwner_ = std::move(owned);
+    ownsRows_ = true;
 }
 
-uint8_t* Dib::ownBits() {
-    if (!bits_)
+uint8_t* Dib::ownRows() {
+    if (!rows_)
         return nullptr;
-    if (bits_.use_count() > 1)
-        bits_ = std::make_shared<std::vector<uint8_t>>(*bits_);
-    return bits_->data();
+    if (!ownsRows_ || rowsOwner_.use_count() > 1)
+        adoptRows(std::vector<uint8_t>(rows_, rows_ + rowsSize_));
+    return const_cast<uint8_t*>(rows_);
 }
 
 const uint8_t* Dib::row(int y) const {
     size_t r = topDown() ? size_t(y) : size_t(height_ - 1 - y);
-    return bits().data() + r * stride_;
+    return rows_ + r * stride_;
 }
 uint8_t* Dib::row(int y) {
     size_t r = topDown() ? size_t(y) : size_t(height_ - 1 - y);
-    return ownBits() + r * stride_;
+    return ownRows() + r * stride_;
 }
 
 uint32_t Dib::value(int x, int y) const {
@@ -281,7 +284,7 @@ std::string Dib::toBmpFile() const {
     const uint32_t tableBytes = uint32_t(colors_.size() * 4) + (fields ? 12 : 0);
     const uint32_t offBits = kBitmapFileHeaderSize + kBitmapInfoHeaderSize + tableBytes;
     std::string out;
-    const std::vector<uint8_t>& rows = bits();
+    const std::span<const uint8_t> rows = bits();
     out.reserve(offBits + rows.size());
     out += "BM";
     put32(out, uint32_t(offBits + rows.size()));

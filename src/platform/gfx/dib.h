@@ -94,7 +94,7 @@ public:
     uint8_t* row(int y);
     size_t stride() const { return stride_; }
     // Rows in stored order (bottom-up unless top-down), as a file holds them.
-    const std::vector<uint8_t>& bits() const;
+    std::span<const uint8_t> bits() const { return {rows_, rowsSize_}; }
 
     // The colour of one pixel (x, y from the top-left); black outside.
     Pixel pixel(int x, int y) const;
@@ -117,6 +117,11 @@ public:
     // A packed DIB: header, colour table (and masks), then the rows.
     static std::optional<Dib> fromPacked(std::span<const uint8_t> data,
                                          std::string* error = nullptr);
+    // The same, reading plain rows in place: `owner` keeps `data` alive for
+    // as long as the picture (or a copy of it) has not written to them.
+    static std::optional<Dib> fromPacked(std::span<const uint8_t> data,
+                                         std::shared_ptr<const void> owner,
+                                         std::string* error = nullptr);
     // A .bmp file: 14-byte file header ("BM", the bits' offset), then a
     // packed DIB whose rows start at that offset when it is not 0.
     static std::optional<Dib> fromBmpFile(std::span<const uint8_t> data,
@@ -135,9 +140,14 @@ private:
     size_t stride_ = 0;
     std::vector<RgbQuad> colors_;
     std::array<uint32_t, 3> masks_{};
-    // Shared between copies until written (see row()).
-    std::shared_ptr<std::vector<uint8_t>> bits_;
-    uint8_t* ownBits();
+    // The rows, shared between copies (and with the bytes of the file they
+    // were read from) until this picture writes to them: see row().
+    std::shared_ptr<const void> rowsOwner_;
+    const uint8_t* rows_ = nullptr;
+    size_t rowsSize_ = 0;
+    bool ownsRows_ = false; // rowsOwner_ is a vector of this picture's making
+    void adoptRows(std::vector<uint8_t> rows);
+    uint8_t* ownRows();
     // Colour index -> pixel for up to 8 bits, padded with black to the depth.
     std::vector<Pixel> lut_;
     void rebuildLut();

@@ -11,7 +11,9 @@
 namespace platform {
 namespace {
 
-uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t le16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 uint32_t le32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
@@ -45,8 +47,10 @@ uint64_t dibStride(int width, int bitCount) {
 struct DibParser {
     // `bitsOffset`: where the rows start within `data`, or 0 to take them
     // right after the colour table.
+    // `owner`, when given, keeps `data` alive: plain rows are then read in
+    // place rather than copied.
     static bool parse(Dib& dib, std::span<const uint8_t> data, size_t bitsOffset,
-                      std::string* error) {
+                      std::string* error, std::shared_ptr<const void> owner = nullptr) {
         if (data.size() < 4)
             return fail(error, "too short for a bitmap header");
         uint32_t hsize = le32(data.data());
@@ -78,7 +82,12 @@ struct DibParser {
         const int width = h.width;
         const int height = topDown ? -h.height : h.height;
         switch (h.bitCount) {
-        case 1: case 4: case 8: case 16: case 24: case 32:
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
             break;
         default:
             return fail(error, "unsupported bit count");
@@ -158,6 +167,7 @@ struct DibParser {
         const uint64_t stride = dibStride(width, h.bitCount);
         const uint64_t total = stride * uint64_t(height);
         std::vector<uint8_t> rows;
+        const uint8_t* adopted = nullptr;
         if (rle) {
             if (h.sizeImage != 0 && h.sizeImage < bits.size())
                 bits = bits.first(h.sizeImage);
@@ -171,7 +181,10 @@ struct DibParser {
         } else {
             if (total > bits.size())
                 return fail(error, "pixel data cut short");
-            rows.assign(bits.begin(), bits.begin() + ptrdiff_t(total));
+            if (owner)
+                adopted = bits.data();
+            else
+                rows.assign(bits.begin(), bits.begin() + ptrdiff_t(total));
         }
 
         dib.header_ = h;
@@ -180,7 +193,14 @@ struct DibParser {
         dib.stride_ = size_t(stride);
         dib.colors_ = std::move(colors);
         dib.masks_ = masks;
-        dib.bits_ = std::make_shared<std::vector<uint8_t>>(std::move(rows));
+        if (adopted) {
+            dib.rowsOwner_ = std::move(owner);
+            dib.rows_ = adopted;
+            dib.rowsSize_ = size_t(total);
+            dib.ownsRows_ = false;
+        } else {
+            dib.adoptRows(std::move(rows));
+        }
         dib.rebuildLut();
         return true;
     }
@@ -189,6 +209,14 @@ struct DibParser {
 std::optional<Dib> Dib::fromPacked(std::span<const uint8_t> data, std::string* error) {
     Dib dib;
     if (!DibParser::parse(dib, data, 0, error))
+        return std::nullopt;
+    return dib;
+}
+
+std::optional<Dib> Dib::fromPacked(std::span<const uint8_t> data, std::shared_ptr<const void> owner,
+                                   std::string* error) {
+    Dib dib;
+    if (!DibParser::parse(dib, data, 0, error, std::move(owner)))
         return std::nullopt;
     return dib;
 }

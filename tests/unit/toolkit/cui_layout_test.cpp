@@ -6,6 +6,7 @@
 #include "toolkit/cui_layout.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST(CuiLayout, LoadingAgainGivesTheFileAsItIsNow) {
     EXPECT_EQ(listing(second), listing(first));
     CCUILayout fresh;
     ASSERT_TRUE(fresh.LoadData(handmadeFixture()));
-    EXPECT_EQ(second.Picture().GetDib().bits(), fresh.Picture().GetDib().bits());
+    EXPECT_TRUE(std::ranges::equal(second.Picture().GetDib().bits(), fresh.Picture().GetDib().bits()));
 
     // The file replaced: the next load reads the new one.
     dir.write("screen.cui", cuiFile({chunk("rdib", picture()),

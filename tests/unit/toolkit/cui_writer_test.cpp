@@ -4,6 +4,7 @@
 #include "toolkit/cui_layout.h"
 #include "toolkit/cui_writer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +53,7 @@ TEST(CuiWriter, WrittenLayoutReadsBackIdentically) {
     const platform::Dib& back = layout.Picture().GetDib();
     EXPECT_EQ(back.bitCount(), 4);
     EXPECT_EQ(back.colors(), contents.picture.colors());
-    EXPECT_EQ(back.bits(), contents.picture.bits());
+    EXPECT_TRUE(std::ranges::equal(back.bits(), contents.picture.bits()));
     ASSERT_NE(layout.Picture().GetPalette(), nullptr);
     EXPECT_EQ(layout.Picture().GetPalette()->GetEntryCount(), 16);
 }

@@ -4,6 +4,7 @@
 #include "toolkit/masked_dib.h"
 #include "unit/platform/gfx/dib_bytes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,7 +76,7 @@ TEST(CDib, SaveAndLoadKeepThePicture) {
     ASSERT_TRUE(pic.SaveFile(dir / "b.bmp"));
     ASSERT_TRUE(back.LoadFile(dir / "b.bmp"));
     EXPECT_EQ(back.GetDib().colors(), pic.GetDib().colors());
-    EXPECT_EQ(back.GetDib().bits(), pic.GetDib().bits());
+    EXPECT_TRUE(std::ranges::equal(back.GetDib().bits(), pic.GetDib().bits()));
 }
 
 TEST(CDib, UnstretchedDrawingTouchesOnlyTheClippedPart) {

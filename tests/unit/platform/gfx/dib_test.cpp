@@ -2,6 +2,7 @@
 #include "platform/gfx/dib.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -238,7 +239,7 @@ TEST(Dib, CreateWriteAndReadBack) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->pixel(4, 0), 0x00FF00u);
     EXPECT_EQ(back->pixel(0, 2), 0x0000FFu);
-    EXPECT_EQ(back->bits(), dib->bits());
+    EXPECT_TRUE(std::ranges::equal(back->bits(), dib->bits()));
     std::string err;
     EXPECT_FALSE(Dib::load(dir / "missing.bmp", &err));
     EXPECT_FALSE(err.empty());
