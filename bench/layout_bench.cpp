@@ -119,6 +119,6 @@ int main(int argc, char** argv) {
     return bench::runWithRatioRows(argc, argv, [](const bench::KeepingReporter& kept) {
         bench::ratioRow(kept, ".cui load and first full draw against SDL_LoadBMP + SDL_BlitSurface",
                         "cuiLoadAndFirstDraw", kept.cpuSeconds("cuiLoadAndFirstDraw"),
-                        "sdlLoadBmpAndBlit", kept.cpuSeconds("sdlLoadBmpAndBlit"), 1.2);
+                        "sdlLoadBmpAndBlit", kept.cpuSeconds("sdlLoadBmpAndBlit"), 0.8);
     });
 }

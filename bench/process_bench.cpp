@@ -127,7 +127,7 @@ void startUp(benchmark::State& state) {
             double cpu = child ? child->cpuSeconds() * 1000 : -1;
             if (!line || line->find("\"CMainMenu\"]") == std::string::npos || cpu < 0) {
                 bench::tableRow("start to interactive main menu (headless)", "run failed",
-                                "under 150 ms", false);
+                                "under 30 ms", false);
                 state.SkipWithError("no main menu");
                 return;
             }
@@ -141,7 +141,7 @@ void startUp(benchmark::State& state) {
                     "(wall best / median)",
                     fixed(median(cpuMs), 1) + " ms (" + fixed(ms.front(), 1) + " / " +
                         fixed(median(ms), 1) + ")",
-                    "under 150 ms", median(cpuMs) < 150);
+                    "under 30 ms", median(cpuMs) < 30);
 }
 BENCHMARK(startUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -264,14 +264,14 @@ void residentMemory(benchmark::State& state) {
             std::ifstream err(work.path("visit.err"));
             std::string why((std::istreambuf_iterator<char>(err)), {});
             bench::tableRow("resident memory after visiting every screen (headless)", "run failed",
-                            "under 80 MB", false);
+                            "under 60 MB", false);
             state.SkipWithError(("the visit failed: " + why).c_str());
             return;
         }
         bench::tableRow("resident memory after visiting every screen (headless; peak)",
                         fixed(double(rss) / 1024, 1) + " MB (" + fixed(double(peak) / 1024, 1) +
                             " MB)",
-                        "under 80 MB", rss < 80 * 1024);
+                        "under 60 MB", rss < 60 * 1024);
     }
 }
 BENCHMARK(residentMemory)->Iterations(1)->Unit(benchmark::kSecond);

@@ -223,7 +223,7 @@ void screenPushes(benchmark::State& state) {
     double worstP99 = 0;
     for (const Pushed& p : results.screens) {
         if (p.failed) {
-            bench::tableRow("push " + p.name + " (p50 / p99)", "push failed", "p99 under 4 ms",
+            bench::tableRow("push " + p.name + " (p50 / p99)", "push failed", "p99 under 2 ms",
                             false);
             continue;
         }
@@ -236,12 +236,12 @@ void screenPushes(benchmark::State& state) {
                             ": processor (wall)",
                         fixed(cpu50, 2) + " / " + fixed(cpu99, 2) + " ms (" + fixed(p50, 2) +
                             " / " + fixed(p99, 2) + ")",
-                        "p99 under 4 ms", cpu99 < 4.0);
+                        "p99 under 2 ms", cpu99 < 2.0);
     }
     state.counters["worst_cpu_p99_ms"] = worstP99;
     bench::tableRow("resident memory after pushing every screen (in-process)",
-                    fixed(double(results.rssAfterVisits) / 1024.0, 1) + " MB", "under 80 MB",
-                    results.rssAfterVisits < 80 * 1024);
+                    fixed(double(results.rssAfterVisits) / 1024.0, 1) + " MB", "under 60 MB",
+                    results.rssAfterVisits < 60 * 1024);
     if (results.cycles == kCycles) {
         double rssGrowth = double(results.rssAfter - results.rssBefore) / 1024.0;
         double heapGrowth = (double(results.heapAfter) - double(results.heapBefore)) / 1024.0;
