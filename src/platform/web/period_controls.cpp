@@ -53,16 +53,12 @@ void raised(DeviceContext& dc, const Rect& r) {
 }
 
 void text(DeviceContext& dc, Point at, const std::string& s, ColorRef color, const Rect& clip) {
-    std::optional<Rect> old = dc.clipRect();
-    dc.selectClipRect(old ? old->intersect(clip) : clip);
-    FontPtr previous = dc.selectFont(controlFont());
-    ColorRef oldColor = dc.setTextColor(color);
-    BackgroundMode oldMode = dc.setBkMode(BackgroundMode::Transparent);
+    StateSaver saved(dc);
+    dc.intersectClipRect(clip);
+    dc.selectFont(controlFont());
+    dc.setTextColor(color);
+    dc.setBkMode(BackgroundMode::Transparent);
     dc.textOut(at, s);
-    dc.setBkMode(oldMode);
-    dc.setTextColor(oldColor);
-    dc.selectFont(previous);
-    dc.selectClipRect(old);
 }
 
 int textTop(const Rect& r) {
