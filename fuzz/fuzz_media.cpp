@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<int16_t> sound(1024 * 2);
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 32 && src->nextVideoFrame(frame); ++i)
-            if (frame.pixels.size() != size_t(frame.width) * size_t(frame.height))
+            if (frame.picture.isEmpty())
                 __builtin_trap();
         for (int i = 0; i < 32 && src->readAudio(sound.data(), 1024) > 0; ++i) {
         }

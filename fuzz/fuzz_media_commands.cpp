@@ -6,7 +6,7 @@
 
 #include "fuzz_temp.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
+#include "platform/audio/audio_output.h"
 #include "platform/media/media_commands.h"
 #include "support/media_fixtures.h"
 

@@ -4,7 +4,7 @@
 // device has a number and can be closed through it as well.
 
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
+#include "platform/audio/audio_output.h"
 #include "platform/media/media_device.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // virtual clock and the silent output.
 
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
+#include "platform/audio/audio_output.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
 
