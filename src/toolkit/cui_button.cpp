@@ -1,8 +1,7 @@
 #include "toolkit/cui_button.h"
 
-#include "toolkit/paint_buffer.h"
-
 #include "platform/gfx/text_layout.h"
+#include "toolkit/paint_buffer.h"
 
 using platform::DeviceContext;
 using platform::Point;

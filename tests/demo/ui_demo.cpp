@@ -13,8 +13,8 @@
 // which shows what an idle loop costs.
 
 #include "platform/backend/backend_options.h"
-#include "platform/backend/make_backend.h"
 #include "platform/backend/drive_table.h"
+#include "platform/backend/make_backend.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"

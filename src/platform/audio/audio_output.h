@@ -4,9 +4,9 @@
 // backend), or a silent output that drains sound at the pace of a clock (the
 // headless mode passes its virtual clock, so playback stays deterministic).
 
-#include "platform/base/clock.h"
 #include "platform/audio/audio_format.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/base/clock.h"
 
 #include <memory>
 

@@ -157,7 +157,9 @@ public:
     // Where the program's sound goes, paced by this backend's clock: a real
     // device, or (the default) the silent output that drains sound at the
     // clock's pace.
-    virtual std::unique_ptr<AudioOutput> openAudioOutput() { return makeSilentAudioOutput(clock()); }
+    virtual std::unique_ptr<AudioOutput> openAudioOutput() {
+        return makeSilentAudioOutput(clock());
+    }
 
     // Shows the pointer in this shape until the next call.
     virtual void setCursor(CursorShape shape) { (void)shape; }

@@ -15,10 +15,10 @@ namespace platform {
 
 // What the program itself adds to the options.
 struct BackendSetup {
-    std::string program;              // the name its messages start with
-    std::string title;                // the window's caption
-    bool realTimeScript = false;      // a script runs on the system clock
-    std::optional<bool> fullScreen;   // the window's first mode; none: the backend's own
+    std::string program;            // the name its messages start with
+    std::string title;              // the window's caption
+    bool realTimeScript = false;    // a script runs on the system clock
+    std::optional<bool> fullScreen; // the window's first mode; none: the backend's own
 };
 
 // The backend, or none with `error` set to the line to print on standard

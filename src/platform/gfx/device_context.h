@@ -102,8 +102,7 @@ public:
     // may be this context.
     bool bitBlt(const Rect& dst, const DeviceContext& src, Point srcPos, RasterOp rop);
     // Nearest-pixel stretch of `srcRect` onto `dst`; equal sizes bitBlt.
-    bool stretchBlt(const Rect& dst, const DeviceContext& src, const Rect& srcRect,
-                    RasterOp rop);
+    bool stretchBlt(const Rect& dst, const DeviceContext& src, const Rect& srcRect, RasterOp rop);
     // A DIB's `src` part (from its top-left) onto `dst`: 1:1 when the sizes
     // match, otherwise stretched to nearest pixel. Only dst ∩ clip is touched.
     bool drawDib(const Dib& dib, const Rect& dst, const Rect& src, RasterOp rop = kSrcCopy);

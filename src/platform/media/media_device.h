@@ -10,8 +10,8 @@
 // a silent clip, or the virtual clock of headless runs), so positions are
 // deterministic under a virtual clock.
 
-#include "platform/base/clock.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/clock.h"
 #include "platform/media/media_source.h"
 
 #include <functional>

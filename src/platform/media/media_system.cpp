@@ -9,8 +9,7 @@ namespace platform {
 
 MediaSystem::MediaSystem(std::unique_ptr<AudioOutput> audio, const Clock& clock,
                          MediaNotifySink sink)
-    : audio_(std::move(audio)),
-      devices_(std::make_unique<MediaDevices>(*audio_, clock)),
+    : audio_(std::move(audio)), devices_(std::make_unique<MediaDevices>(*audio_, clock)),
       commands_(std::make_unique<MediaCommands>(*devices_, std::move(sink))) {}
 
 // The interpreter closes its devices first, then the table the rest, then the

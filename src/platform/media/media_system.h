@@ -6,8 +6,8 @@
 // `nextUpdateDue` at the latest; nothing here has a thread of its own beyond
 // SDL's audio callback.
 
-#include "platform/base/clock.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/clock.h"
 #include "platform/media/media_commands.h"
 #include "platform/media/media_devices.h"
 

@@ -163,9 +163,9 @@ void Compositor::paintFrame(Window& w) {
         drawScrollBar(dc, w, bar);
     if (w.hasScrollBar(kScrollBarHorizontal) && w.hasScrollBar(kScrollBarVertical)) {
         Rect c = w.clientScreenRect();
-        dc.fillRect(
-            {c.right, c.bottom, c.right + system_.metrics().vScrollWidth, c.bottom + system_.metrics().hScrollHeight},
-            Brush::solid(rgb(192, 192, 192)));
+        dc.fillRect({c.right, c.bottom, c.right + system_.metrics().vScrollWidth,
+                     c.bottom + system_.metrics().hScrollHeight},
+                    Brush::solid(rgb(192, 192, 192)));
     }
     bool caption = (w.style_ & kStyleCaption) == kStyleCaption;
     if (!caption && !(w.style_ & kStyleBorder))

@@ -60,7 +60,8 @@ bool EventLoop::setTimer(Window* w, uint32_t id, int periodMs) {
     // Windows gives no timer a shorter period than 10 ms, and the title was
     // written against that: a "1 ms" poll fires a hundred times a second,
     // not a thousand, so an idle loop is not woken for nothing.
-    timers_.set(w->handle_, id, std::max(periodMs, WindowSystem::kMinimumTimerPeriodMs), clock().now());
+    timers_.set(w->handle_, id, std::max(periodMs, WindowSystem::kMinimumTimerPeriodMs),
+                clock().now());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/web/html_container.h"
 
-#include "platform/base/files.h"
 #include "platform/base/code_page.h"
+#include "platform/base/files.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/presentational_elements.h"
@@ -155,8 +155,7 @@ FontEntry* fontOf(litehtml::uint_ptr handle) {
 HtmlContainer::~HtmlContainer() = default;
 
 litehtml::uint_ptr HtmlContainer::create_font(const char* faceName, int size, int weight,
-                                              litehtml::font_style italic,
-                                              unsigned int decoration,
+                                              litehtml::font_style italic, unsigned int decoration,
                                               litehtml::font_metrics* fm) {
     FontDescription d;
     d.face = firstFace(faceName);
@@ -371,7 +370,8 @@ void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders
         ColorRef c = colorRef(b.color);
         if (b.style == litehtml::border_style_inset || b.style == litehtml::border_style_groove)
             c = topOrLeft ? shade(c, 0.6) : shade(c, 1.4);
-        else if (b.style == litehtml::border_style_outset || b.style == litehtml::border_style_ridge)
+        else if (b.style == litehtml::border_style_outset ||
+                 b.style == litehtml::border_style_ridge)
             c = topOrLeft ? shade(c, 1.4) : shade(c, 0.6);
         dc.fillRect(area, Brush::solid(c));
     };
@@ -389,8 +389,8 @@ void HtmlContainer::set_base_url(const char* base_url) {
     baseUrl_ = base_url && *base_url ? resolveLink(base_url, pagePath_) : std::string();
 }
 
-void HtmlContainer::link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) {
-}
+void HtmlContainer::link(const std::shared_ptr<litehtml::document>&,
+                         const litehtml::element::ptr&) {}
 
 void HtmlContainer::on_anchor_click(const char* url, const litehtml::element::ptr& el) {
     std::string target;
@@ -436,7 +436,8 @@ void HtmlContainer::beginDraw(DeviceContext& dc) {
     outerClip_ = dc.clipRect();
     clips_.clear();
     Rect area = dc.clipBox();
-    paintLeft_ = kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
+    paintLeft_ =
+        kPaintedAreas * int64_t(std::max(area.width(), 1)) * int64_t(std::max(area.height(), 1));
 }
 
 bool HtmlContainer::spendPaint(DeviceContext& dc, const Rect& r) {
@@ -480,9 +481,9 @@ void HtmlContainer::get_client_rect(litehtml::position& client) const {
     client = litehtml::position(0, 0, viewport_.cx, viewport_.cy);
 }
 
-std::shared_ptr<litehtml::element> HtmlContainer::create_element(
-    const char* tag_name, const litehtml::string_map& attributes,
-    const std::shared_ptr<litehtml::document>& doc) {
+std::shared_ptr<litehtml::element>
+HtmlContainer::create_element(const char* tag_name, const litehtml::string_map& attributes,
+                              const std::shared_ptr<litehtml::document>& doc) {
     // <basefont> holds nothing: what it sets reaches the page through <body>.
     if (tag_name && std::strcmp(tag_name, "basefont") == 0 && !haveBaseFont_) {
         baseFont_ = attributes;

@@ -17,8 +17,7 @@ litehtml::context& sharedContext() {
     return *context;
 }
 
-template <class F>
-bool guarded(F&& f) {
+template <class F> bool guarded(F&& f) {
     try {
         f();
         return true;
@@ -68,9 +67,10 @@ std::unique_ptr<HtmlPage> HtmlPage::create(std::string_view utf8, std::string pa
     bool ok = guarded([&] {
         litehtml::css user;
         if (!userCss.empty())
-            user.parse_stylesheet(userCss.c_str(), nullptr, nullptr, litehtml::media_query_list::ptr());
+            user.parse_stylesheet(userCss.c_str(), nullptr, nullptr,
+                                  litehtml::media_query_list::ptr());
         page->document_ = litehtml::document::createFromUTF8(text.c_str(), &page->container_,
-                                                            &sharedContext(), &user);
+                                                             &sharedContext(), &user);
     });
     if (!ok || !page->document_)
         return nullptr;
@@ -97,7 +97,9 @@ void HtmlPage::draw(DeviceContext& dc, Point scroll, const Rect& area) {
     container_.beginDraw(dc);
     // litehtml's clip is in the context's coordinates, like what it draws.
     litehtml::position clip(area.left, area.top, area.width(), area.height());
-    guarded([&] { document_->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), -scroll.x, -scroll.y, &clip); });
+    guarded([&] {
+        document_->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), -scroll.x, -scroll.y, &clip);
+    });
     container_.endDraw(dc);
 }
 
@@ -111,7 +113,8 @@ bool HtmlPage::mouseMove(Point page, Point client) {
 bool HtmlPage::mouseDown(Point page, Point client) {
     litehtml::position::vector boxes;
     bool redraw = false;
-    guarded([&] { redraw = document_->on_lbutton_down(page.x, page.y, client.x, client.y, boxes); });
+    guarded(
+        [&] { redraw = document_->on_lbutton_down(page.x, page.y, client.x, client.y, boxes); });
     return redraw;
 }
 

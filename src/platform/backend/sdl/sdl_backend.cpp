@@ -1,9 +1,8 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
-#include "platform/backend/sdl/sdl_audio_output.h"
-
 #include "platform/backend/keys.h"
 #include "platform/backend/sdl/bare_x_server.h"
+#include "platform/backend/sdl/sdl_audio_output.h"
 #include "platform/base/text.h"
 #include "platform/gfx/surface.h"
 

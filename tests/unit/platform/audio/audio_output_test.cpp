@@ -1,5 +1,5 @@
-#include "platform/base/clock.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/clock.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -19,8 +19,9 @@ struct Seen {
 };
 
 Seen seen(const DeviceContext& dc) {
-    return {dc.origin(), dc.clipRect(), dc.textColor(), dc.bkColor(), dc.bkMode(),
-            dc.font(),   dc.brush(),    dc.palette().get(), dc.paletteInBackground()};
+    return {dc.origin(),  dc.clipRect(),      dc.textColor(),
+            dc.bkColor(), dc.bkMode(),        dc.font(),
+            dc.brush(),   dc.palette().get(), dc.paletteInBackground()};
 }
 
 // Changes every part of the state to something other than its default.
