@@ -3,10 +3,11 @@
 // of a minute of video with sound (processor use, and how far the picture lags
 // the sound).
 
-#include "peer_ratio.h"
 #include "bench_table.h"
+#include "peer_ratio.h"
+#include "platform/audio/audio_output.h"
+#include "platform/backend/sdl/sdl_audio_output.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
 #include "platform/media/media_device.h"
 #include "platform/media/media_source.h"
 #include "support/media_fixtures.h"

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     platform::VideoFrame frame;
     if (info.hasVideo && src->nextVideoFrame(frame) &&
-        frame.pixels.size() != size_t(frame.width) * size_t(frame.height))
+        (frame.picture.isEmpty() || frame.width() != info.width || frame.height() != info.height))
         __builtin_trap();
     std::vector<int16_t> sound(1024 * 2);
     if (info.hasAudio)

@@ -5,8 +5,8 @@
 // milliseconds pass. Every answer must fit the return buffer.
 
 #include "fuzz_temp.h"
+#include "platform/audio/audio_output.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
 #include "platform/media/media_commands.h"
 #include "support/media_fixtures.h"
 

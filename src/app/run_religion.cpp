@@ -10,9 +10,7 @@
 #include "app/invariants.h"
 #include "app/title_screens.h"
 #include "platform/backend/drive_table.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/mount_table.h"
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/make_backend.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/profile.h"
@@ -72,30 +70,6 @@ private:
     bool windowed_;
     std::unique_ptr<CMainFrame> frame_;
 };
-
-// The headless backend, with the script loaded; none after a message.
-std::unique_ptr<platform::HeadlessBackend> makeHeadless(const Options& o) {
-    using platform::HeadlessBackend;
-    bool virtualClock = o.script && !o.realTime;
-    auto backend = std::make_unique<HeadlessBackend>(
-        backendOptions(o).desktop,
-        virtualClock ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
-    if (!o.script) {
-        backend->watchMounts(std::make_unique<platform::MountTable>());
-        return backend;
-    }
-    auto text = platform::readFile(*o.script, 1 << 24);
-    if (!text) {
-        std::cerr << "religion: cannot read the script " << *o.script << "\n";
-        return nullptr;
-    }
-    std::string error;
-    if (!backend->loadScript(*text, *o.script, error)) {
-        std::cerr << error << "\n";
-        return nullptr;
-    }
-    return backend;
-}
 
 void addToolBoxes(platform::Window& root, std::vector<platform::AutomationControl>& out) {
     if (!root.isVisible())
@@ -235,24 +209,17 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
         return 2;
     }
 
-    std::unique_ptr<platform::Backend> backend;
-    platform::HeadlessBackend* headless = nullptr;
-    if (options.headless) {
-        auto h = makeHeadless(options);
-        if (!h)
-            return 1;
-        headless = h.get();
-        backend = std::move(h);
-    } else {
-        std::string error;
-        auto sdl = platform::SdlBackend::open(backendOptions(options), "Religion", error);
-        if (!sdl) {
-            std::cerr << "religion: " << error << " (try --headless)\n";
-            return 1;
-        }
-        sdl->watchMounts(std::make_unique<platform::MountTable>());
-        sdl->setFullScreen(!options.windowed);
-        backend = std::move(sdl);
+    platform::BackendSetup setup;
+    setup.program = "religion";
+    setup.title = "Religion";
+    setup.realTimeScript = options.realTime;
+    setup.fullScreen = !options.windowed;
+    std::string error;
+    std::unique_ptr<platform::Backend> backend =
+        platform::makeBackend(backendOptions(options), setup, error);
+    if (!backend) {
+        std::cerr << error << "\n";
+        return 1;
     }
 
     RegisterTitleScreens();
@@ -293,8 +260,8 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
         ui.run();
     theApp.ExitInstance();
     backend->setAutomationHost(nullptr);
-    if (headless && headless->exitStatus() != 0)
-        return headless->exitStatus();
+    if (backend->exitStatus() != 0)
+        return backend->exitStatus();
     return started ? 0 : 1;
 }
 

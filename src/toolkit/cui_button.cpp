@@ -1,8 +1,7 @@
 #include "toolkit/cui_button.h"
 
-#include "toolkit/paint_buffer.h"
-
 #include "platform/gfx/text_layout.h"
+#include "toolkit/paint_buffer.h"
 
 using platform::DeviceContext;
 using platform::Point;
@@ -233,8 +232,7 @@ void CCUIButton::Paint(DeviceContext& dc, const Rect& area) {
     const CCUILayout* layout = GetLayout();
     if (!layout)
         return;
-    platform::PalettePtr oldPalette = dc.palette();
-    bool oldBackground = dc.paletteInBackground();
+    platform::StateSaver saved(dc);
     SelectLayoutPalette(dc);
     Rect client = clientRect();
     dc.setTextColor(state_ == kDisabled ? disabledColour_ : textColour_);
@@ -242,17 +240,17 @@ void CCUIButton::Paint(DeviceContext& dc, const Rect& area) {
     if (hasCaption_)
         DrawCaption(dc);
     if (state_ == kDisabled && noDisabledImage_) {
-        platform::Brush old = dc.selectBrush(platform::Brush::monoPattern(kDisabledPattern));
+        dc.selectBrush(platform::Brush::monoPattern(kDisabledPattern));
         dc.patBlt(client, platform::kPatAndDest);
-        dc.selectBrush(old);
     }
-    dc.selectPalette(oldPalette, oldBackground);
 }
 
 void CCUIButton::DrawCaption(DeviceContext& dc) {
     if (platform::Window* p = parent())
         p->send({kMsgControlColourButton, reinterpret_cast<uint64_t>(&dc), 0, this});
-    platform::FontPtr old = dc.selectFont(font());
+    // The colours the parent chose stay for the rest of the button's drawing.
+    platform::StateSaver saved(dc);
+    dc.selectFont(font());
     dc.setBkMode(platform::BackgroundMode::Transparent);
     const unsigned flags = platform::kTextWordBreak | platform::kTextCenter;
     Rect measured = captionRect_;
@@ -263,5 +261,4 @@ void CCUIButton::DrawCaption(DeviceContext& dc) {
         (captionRect_.top + captionRect_.height() / 2) - (measured.top + measured.height() / 2);
     measured = measured.offset(dx, dy);
     dc.drawText(text(), measured, flags);
-    dc.selectFont(old);
 }

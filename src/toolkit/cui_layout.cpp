@@ -223,15 +223,13 @@ bool CCUILayout::TileNamed(platform::DeviceContext& dc, const platform::Rect& ar
         return true;
     // The clip is put back afterwards so later drawing on the context is not
     // cut to the tiled area.
-    const std::optional<platform::Rect> oldClip = dc.clipRect();
+    platform::StateSaver saved(dc);
     if (flags & kTileClip)
         dc.selectClipRect(r);
     const int w = tile.width(), h = tile.height();
     // A region with right < left or bottom < top would step backwards forever.
-    if (w <= 0 || h <= 0) {
-        dc.selectClipRect(oldClip);
+    if (w <= 0 || h <= 0)
         return false;
-    }
     bool right = false, bottom = false;
     if (flags & kTileRightTop)
         right = true;
@@ -247,10 +245,8 @@ bool CCUILayout::TileNamed(platform::DeviceContext& dc, const platform::Rect& ar
     // 65535 pixels a side, and a tile of one pixel would be drawn billions of
     // times. The grid stays anchored to the area.
     const platform::Rect reach = r.intersect(dc.clipBox());
-    if (reach.isEmpty()) {
-        dc.selectClipRect(oldClip);
+    if (reach.isEmpty())
         return true;
-    }
     const int xs = x0 + std::max(0, (reach.left - x0) / w) * w;
     const int ys = y0 + std::max(0, (reach.top - y0) / h) * h;
     for (int x = xs; x < reach.right; x += w)
@@ -258,7 +254,6 @@ bool CCUILayout::TileNamed(platform::DeviceContext& dc, const platform::Rect& ar
             const platform::Rect to{x, y, x + w, y + h};
             picture_.Draw(dc, &to, &tile, nullptr, platform::kSrcCopy);
         }
-    dc.selectClipRect(oldClip);
     return true;
 }
 

@@ -94,9 +94,10 @@ bool CDib::Draw(platform::DeviceContext& dc, const platform::Rect* dstIn,
     const platform::Rect clip = clipIn ? *clipIn : dst;
 
     // The picture's colours are mapped onto the shared foreground palette.
-    platform::PalettePtr old;
+    std::optional<platform::StateSaver> saved;
     if (palette_) {
-        old = dc.selectPalette(palette_->GetPalette(), true);
+        saved.emplace(dc);
+        dc.selectPalette(palette_->GetPalette(), true);
         dc.realizePalette();
     }
     bool ok = true;
@@ -112,8 +113,6 @@ bool CDib::Draw(platform::DeviceContext& dc, const platform::Rect* dstIn,
     } else {
         ok = dc.drawDib(dib_, dst, src, rop);
     }
-    if (palette_)
-        dc.selectPalette(old, true);
     return ok;
 }
 

@@ -46,8 +46,9 @@ bool CMaskedDib::DrawTransparent(platform::DeviceContext& dc, const platform::Re
         return false;
     }
     const platform::Rect* maskClip = clip ? clip : &dst;
-    const platform::ColorRef oldText = dc.setTextColor(platform::rgb(0, 0, 0));
-    const platform::ColorRef oldBk = dc.setBkColor(platform::rgb(255, 255, 255));
+    platform::StateSaver saved(dc);
+    dc.setTextColor(platform::rgb(0, 0, 0));
+    dc.setBkColor(platform::rgb(255, 255, 255));
     bool ok;
     if (colour_ == 0) {
         // The transparent pixels are black in the picture already.
@@ -58,7 +59,5 @@ bool CMaskedDib::DrawTransparent(platform::DeviceContext& dc, const platform::Re
         ok = mask->Draw(dc, &maskDst, &maskSrc, maskClip, platform::kSrcAnd) && ok;
         ok = Draw(dc, &dst, &src, clip, platform::kSrcInvert) && ok;
     }
-    dc.setTextColor(oldText);
-    dc.setBkColor(oldBk);
     return ok;
 }

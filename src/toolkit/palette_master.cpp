@@ -113,9 +113,12 @@ bool CPaletteMaster::Realize(platform::DeviceContext* dc) {
     for (CPaletteSerf* serf : serfs_)
         if (serf->IsActive())
             serf->OnBeforeRealize();
-    platform::PalettePtr old = dc->selectPalette(shared_, false);
-    const int changed = dc->realizePalette();
-    dc->selectPalette(old, false);
+    int changed;
+    {
+        platform::StateSaver saved(*dc);
+        dc->selectPalette(shared_, false);
+        changed = dc->realizePalette();
+    }
     if (changed > 0)
         for (CPaletteSerf* serf : serfs_)
             if (serf->IsActive() && serf->GetSerfPalette())

@@ -195,11 +195,11 @@ void CTrailSaveView::onPaint(platform::DeviceContext& dc, const platform::Rect& 
         if (!dst.isEmpty())
             picture_.Draw(dc, &dst, nullptr, nullptr, kSrcCopy);
     }
-    FontPtr old = dc.selectFont(font_);
+    StateSaver saved(dc);
+    dc.selectFont(font_);
     dc.setBkMode(BackgroundMode::Transparent);
     Rect info = infoFrame_;
     dc.drawText(InfoText(), info, kTextCenter | kTextVCenter | kTextSingleLine);
-    dc.selectFont(old);
 }
 
 std::string CTrailSaveView::AutomationState() const {

@@ -8,9 +8,7 @@
 //   controls_demo [--headless [--script FILE]] [--desktop WxH] [VIDEO]
 
 #include "platform/backend/backend_options.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/sdl/sdl_backend.h"
-#include "platform/base/files.h"
+#include "platform/backend/make_backend.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/media/media_library.h"
 #include "platform/ui/automation.h"
@@ -224,32 +222,13 @@ int main(int argc, char** argv) {
         std::cerr << "usage: controls_demo [--headless [--script FILE]] [--desktop WxH] [VIDEO]\n";
         return 2;
     }
-    std::unique_ptr<Backend> owned;
-    HeadlessBackend* headless = nullptr;
-    if (options.headless) {
-        auto h = std::make_unique<HeadlessBackend>(
-            options.desktop,
-            options.script ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
-        headless = h.get();
-        if (options.script) {
-            auto text = readFile(*options.script, 1 << 24);
-            if (!text) {
-                std::cerr << "controls_demo: cannot read the script " << *options.script << "\n";
-                return 1;
-            }
-            if (!h->loadScript(*text, *options.script, error)) {
-                std::cerr << error << "\n";
-                return 1;
-            }
-        }
-        owned = std::move(h);
-    } else {
-        auto sdl = SdlBackend::open(options, "Controls", error);
-        if (!sdl) {
-            std::cerr << "controls_demo: " << error << " (try --headless)\n";
-            return 1;
-        }
-        owned = std::move(sdl);
+    BackendSetup setup;
+    setup.program = "controls_demo";
+    setup.title = "Controls";
+    std::unique_ptr<Backend> owned = makeBackend(options, setup, error);
+    if (!owned) {
+        std::cerr << error << "\n";
+        return 1;
     }
     WindowSystem ui(*owned);
     if (mediaLibraryStart() != 0) {
@@ -294,5 +273,5 @@ int main(int argc, char** argv) {
     screen.destroy();
     mediaLibraryStop();
     owned->setAutomationHost(nullptr);
-    return headless ? headless->exitStatus() : 0;
+    return owned->exitStatus();
 }

@@ -8,8 +8,7 @@
 //   media_demo --headless [--script FILE] [--desktop WxH] VIDEO [SOUND]
 
 #include "platform/backend/backend_options.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/base/files.h"
+#include "platform/backend/make_backend.h"
 #include "platform/media/media_library.h"
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
@@ -55,19 +54,15 @@ int main(int argc, char** argv) {
         std::cerr << "usage: media_demo --headless [--script FILE] [--desktop WxH] VIDEO [SOUND]\n";
         return 2;
     }
-    HeadlessBackend backend(options.desktop, options.script ? HeadlessBackend::Mode::Virtual
-                                                            : HeadlessBackend::Mode::RealTime);
-    if (options.script) {
-        auto text = readFile(*options.script, 1 << 24);
-        if (!text) {
-            std::cerr << "media_demo: cannot read the script " << *options.script << "\n";
-            return 1;
-        }
-        if (!backend.loadScript(*text, *options.script, error)) {
-            std::cerr << error << "\n";
-            return 1;
-        }
+    BackendSetup setup;
+    setup.program = "media_demo";
+    setup.title = "Media";
+    std::unique_ptr<Backend> owned = makeHeadlessBackend(options, setup, error);
+    if (!owned) {
+        std::cerr << error << "\n";
+        return 1;
     }
+    Backend& backend = *owned;
 
     WindowSystem ui(backend);
     if (mediaLibraryStart() != 0) {

@@ -14,9 +14,7 @@
 
 #include "platform/backend/backend_options.h"
 #include "platform/backend/drive_table.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/backend/sdl/sdl_backend.h"
-#include "platform/base/files.h"
+#include "platform/backend/make_backend.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
@@ -215,35 +213,13 @@ int main(int argc, char** argv) {
     for (const std::string& d : options.drives)
         driveTable().pinFromArgument(d);
 
-    std::unique_ptr<Backend> owned;
-    HeadlessBackend* headless = nullptr;
-    if (options.headless) {
-        auto h = std::make_unique<HeadlessBackend>(
-            options.desktop,
-            options.script ? HeadlessBackend::Mode::Virtual : HeadlessBackend::Mode::RealTime);
-        headless = h.get();
-        if (options.script) {
-            auto text = readFile(*options.script, 1 << 24);
-            if (!text) {
-                std::cerr << "ui_demo: cannot read the script " << *options.script << "\n";
-                return 1;
-            }
-            if (!h->loadScript(*text, *options.script, error)) {
-                std::cerr << error << "\n";
-                return 1;
-            }
-        } else {
-            h->watchMounts(std::make_unique<MountTable>());
-        }
-        owned = std::move(h);
-    } else {
-        auto sdl = SdlBackend::open(options, "Demo", error);
-        if (!sdl) {
-            std::cerr << "ui_demo: " << error << " (try --headless)\n";
-            return 1;
-        }
-        sdl->watchMounts(std::make_unique<MountTable>());
-        owned = std::move(sdl);
+    BackendSetup setup;
+    setup.program = "ui_demo";
+    setup.title = "Demo";
+    std::unique_ptr<Backend> owned = makeBackend(options, setup, error);
+    if (!owned) {
+        std::cerr << error << "\n";
+        return 1;
     }
     Backend& backend = *owned;
 
@@ -286,5 +262,5 @@ int main(int argc, char** argv) {
     ui.setAccelerators(&window, {{0x73, kCommandToggleFullScreen}});
     ui.run();
     backend.setAutomationHost(nullptr);
-    return headless ? headless->exitStatus() : 0;
+    return owned->exitStatus();
 }

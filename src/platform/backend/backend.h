@@ -4,11 +4,13 @@
 // system asks it for the next event with a deadline and sleeps inside that
 // call: an idle program uses no processor.
 
+#include "platform/audio/audio_output.h"
 #include "platform/backend/keys.h"
 #include "platform/base/clock.h"
 #include "platform/base/geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,7 +154,12 @@ public:
     // Keeps the pointer inside `r` (screen coordinates); none frees it.
     virtual void confinePointer(std::optional<Rect> r) = 0;
 
-    virtual bool hasSound() const = 0;
+    // Where the program's sound goes, paced by this backend's clock: a real
+    // device, or (the default) the silent output that drains sound at the
+    // clock's pace.
+    virtual std::unique_ptr<AudioOutput> openAudioOutput() {
+        return makeSilentAudioOutput(clock());
+    }
 
     // Shows the pointer in this shape until the next call.
     virtual void setCursor(CursorShape shape) { (void)shape; }
@@ -181,6 +188,8 @@ public:
 
     // Scripted backends ask the host; others ignore it.
     virtual void setAutomationHost(AutomationHost*) {}
+    // What the program should exit with: 0, or 1 after a script step failed.
+    virtual int exitStatus() const { return 0; }
 };
 
 } // namespace platform

@@ -36,6 +36,28 @@ Rect DeviceContext::clipBox() const {
     return box.isEmpty() ? Rect{} : box.offset(-origin_.x, -origin_.y);
 }
 
+void DeviceContext::save() {
+    saved_.push_back({origin_, clipRect_, textColor_, bkColor_, bkMode_, font_, brush_, palette_,
+                      paletteBackground_});
+}
+
+bool DeviceContext::restore() {
+    if (saved_.empty())
+        return false;
+    State& s = saved_.back();
+    origin_ = s.origin;
+    clipRect_ = s.clipRect;
+    textColor_ = s.textColor;
+    bkColor_ = s.bkColor;
+    bkMode_ = s.bkMode;
+    font_ = std::move(s.font);
+    brush_ = std::move(s.brush);
+    palette_ = std::move(s.palette);
+    paletteBackground_ = s.paletteBackground;
+    saved_.pop_back();
+    return true;
+}
+
 ColorRef DeviceContext::setTextColor(ColorRef c) {
     std::swap(c, textColor_);
     return c;

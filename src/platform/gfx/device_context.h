@@ -48,6 +48,8 @@ public:
     void setWindowClip(std::vector<Rect> rects);
     // A clip rectangle in the owner's coordinates, or none.
     void selectClipRect(std::optional<Rect> r) { clipRect_ = r; }
+    // Narrows the clip rectangle to `r` (the whole of `r` when none is set).
+    void intersectClipRect(const Rect& r) { clipRect_ = clipRect_ ? clipRect_->intersect(r) : r; }
     const std::optional<Rect>& clipRect() const { return clipRect_; }
     // The rectangles drawing may touch, in surface coordinates.
     std::vector<Rect> clipRects() const;
@@ -76,6 +78,15 @@ public:
     // The pixel this context draws for a colour reference.
     Pixel resolve(ColorRef c) const;
 
+    // The drawing state (origin, clip rectangle, colours, background mode,
+    // font, brush and palette) on a stack: restore() puts back what the
+    // matching save() saw, so that a drawing helper leaves the context as it
+    // found it. False when nothing is saved. The window clip is the owner's
+    // and is not part of it.
+    void save();
+    bool restore();
+    size_t savedStates() const { return saved_.size(); }
+
     // Single pixels, clipped; getPixel reads black outside the surface.
     Pixel getPixel(Point p) const;
     bool setPixel(Point p, ColorRef c);
@@ -91,8 +102,7 @@ public:
     // may be this context.
     bool bitBlt(const Rect& dst, const DeviceContext& src, Point srcPos, RasterOp rop);
     // Nearest-pixel stretch of `srcRect` onto `dst`; equal sizes bitBlt.
-    bool stretchBlt(const Rect& dst, const DeviceContext& src, const Rect& srcRect,
-                    RasterOp rop);
+    bool stretchBlt(const Rect& dst, const DeviceContext& src, const Rect& srcRect, RasterOp rop);
     // A DIB's `src` part (from its top-left) onto `dst`: 1:1 when the sizes
     // match, otherwise stretched to nearest pixel. Only dst ∩ clip is touched.
     bool drawDib(const Dib& dib, const Rect& dst, const Rect& src, RasterOp rop = kSrcCopy);
@@ -107,6 +117,18 @@ public:
     int drawText(std::string_view utf8, Rect& rect, unsigned flags);
 
 private:
+    struct State {
+        Point origin;
+        std::optional<Rect> clipRect;
+        ColorRef textColor;
+        ColorRef bkColor;
+        BackgroundMode bkMode;
+        FontPtr font;
+        Brush brush;
+        PalettePtr palette;
+        bool paletteBackground;
+    };
+
     void patternRow(int y, Pixel pattern[8]) const;
     Pixel monoOf(Pixel colour) const;
 
@@ -121,9 +143,22 @@ private:
     Brush brush_ = Brush::solid(rgb(255, 255, 255));
     PalettePtr palette_;
     bool paletteBackground_ = false;
+    std::vector<State> saved_;
 
     friend class DcDrawing;
     friend class TextPainter;
+};
+
+// Saves the context's drawing state for the length of a scope.
+class StateSaver {
+public:
+    explicit StateSaver(DeviceContext& dc) : dc_(dc) { dc_.save(); }
+    ~StateSaver() { dc_.restore(); }
+    StateSaver(const StateSaver&) = delete;
+    StateSaver& operator=(const StateSaver&) = delete;
+
+private:
+    DeviceContext& dc_;
 };
 
 } // namespace platform

@@ -22,10 +22,11 @@ ColorTable buildPalette(const VideoFrame& frame) {
         k.g += g * n;
         k.b += b * n;
     };
-    const std::vector<uint32_t>& pixels = frame.pixels;
-    for (size_t i = 0; i < pixels.size();) {
+    const Pixel* pixels = frame.picture.data();
+    const size_t count = size_t(frame.width()) * size_t(frame.height());
+    for (size_t i = 0; i < count;) {
         size_t j = i + 1;
-        while (j < pixels.size() && pixels[j] == pixels[i])
+        while (j < count && pixels[j] == pixels[i])
             ++j;
         add(pixels[i], j - i);
         i = j;

@@ -10,8 +10,8 @@
 // a silent clip, or the virtual clock of headless runs), so positions are
 // deterministic under a virtual clock.
 
+#include "platform/audio/audio_output.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
 #include "platform/media/media_source.h"
 
 #include <functional>
@@ -89,6 +89,7 @@ public:
     // The picture on view (null for a sound), and a number that changes
     // whenever another picture comes into view.
     const VideoFrame* currentFrame() const;
+    VideoFrame* currentFrame() { return source_ && haveCurrent_ ? &current_ : nullptr; }
     uint64_t frameSerial() const { return frameSerial_; }
     // The first colour table of an 8-bit video, or one built from its first
     // frame; none for a sound.

@@ -3,8 +3,8 @@
 // strings and the media windows share this one table, so that a window's
 // device has a number and can be closed through it as well.
 
+#include "platform/audio/audio_output.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
 #include "platform/media/media_device.h"
 
 #include <memory>

@@ -49,8 +49,8 @@ int mediaLibraryStart() {
     if (!windows || !mediaDecodersAvailable())
         return 1;
     lib.windows = windows;
-    lib.system = std::make_unique<MediaSystem>(windows->clock(), !windows->backend().hasSound(),
-                                               windowNotifySink(*windows));
+    lib.system = std::make_unique<MediaSystem>(windows->backend().openAudioOutput(),
+                                               windows->clock(), windowNotifySink(*windows));
     MediaSystem& system = *lib.system;
     WindowSystem::LoopClient client;
     client.turn = [&system] {

@@ -4,7 +4,8 @@
 // Decoding is done by FFmpeg; the file is treated as hostile: a bad file fails
 // to open or ends early, never crashes or hangs.
 
-#include "platform/media/audio_format.h"
+#include "platform/audio/audio_format.h"
+#include "platform/gfx/surface.h"
 
 #include <array>
 #include <cstdint>
@@ -18,11 +19,11 @@ namespace platform {
 // The 256 colours of an 8-bit video, as 0xAARRGGBB (alpha always 0xFF).
 using ColorTable = std::array<uint32_t, 256>;
 
+// A decoded picture, ready to be drawn: its pixels are a surface's (0x00RRGGBB).
 struct VideoFrame {
-    int width = 0;
-    int height = 0;
-    // Top-down rows of 0xAARRGGBB, which is B, G, R, A in memory on this platform.
-    std::vector<uint32_t> pixels;
+    Surface picture;
+    int width() const { return picture.width(); }
+    int height() const { return picture.height(); }
     int64_t index = 0; // frame number from 0
     // For 8-bit video: the colour table the frame was drawn with.
     bool paletted = false;

@@ -7,9 +7,9 @@ extern "C" {
 
 namespace platform {
 
-MediaSystem::MediaSystem(const Clock& clock, bool headless, MediaNotifySink sink)
-    : audio_(headless ? makeSilentAudioOutput(clock) : makeSdlAudioOutput(clock)),
-      devices_(std::make_unique<MediaDevices>(*audio_, clock)),
+MediaSystem::MediaSystem(std::unique_ptr<AudioOutput> audio, const Clock& clock,
+                         MediaNotifySink sink)
+    : audio_(std::move(audio)), devices_(std::make_unique<MediaDevices>(*audio_, clock)),
       commands_(std::make_unique<MediaCommands>(*devices_, std::move(sink))) {}
 
 // The interpreter closes its devices first, then the table the rest, then the

@@ -1,13 +1,13 @@
 #pragma once
 // Everything the program's media needs, made once at start-up: the sound
-// output (SDL's device, or the silent one in headless runs), the table of
+// output (as the backend hands it out), the table of
 // devices shared by media windows and command strings, and the command
 // interpreter. The event loop calls `update` on every turn and wakes by
 // `nextUpdateDue` at the latest; nothing here has a thread of its own beyond
 // SDL's audio callback.
 
+#include "platform/audio/audio_output.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
 #include "platform/media/media_commands.h"
 #include "platform/media/media_devices.h"
 
@@ -18,10 +18,8 @@ namespace platform {
 
 class MediaSystem {
 public:
-    // `clock` must outlive the system. Headless: sound is drained silently at
-    // the clock's pace. Otherwise SDL's device is opened on the first sound,
-    // falling back to silence at the clock's pace when there is none.
-    MediaSystem(const Clock& clock, bool headless, MediaNotifySink sink);
+    // `clock` (the one `audio` is paced by) must outlive the system.
+    MediaSystem(std::unique_ptr<AudioOutput> audio, const Clock& clock, MediaNotifySink sink);
     ~MediaSystem();
 
     AudioOutput& audio() { return *audio_; }

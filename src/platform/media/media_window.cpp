@@ -555,22 +555,11 @@ bool MediaWindow::onEraseBackground(DeviceContext&) {
 void MediaWindow::onPaint(DeviceContext& dc, const Rect&) {
     dc.fillRect(clientRect(), Brush::solid(rgb(0, 0, 0)));
     MediaDevice* d = device();
-    const VideoFrame* frame = d ? d->currentFrame() : nullptr;
-    if (!frame || frame->width <= 0 || frame->height <= 0)
+    VideoFrame* frame = d ? d->currentFrame() : nullptr;
+    if (!frame || frame->picture.isEmpty())
         return;
-    if (pictureSerial_ != d->frameSerial() || picture_.width() != frame->width ||
-        picture_.height() != frame->height) {
-        if (picture_.width() != frame->width || picture_.height() != frame->height)
-            picture_.resize(frame->width, frame->height);
-        const uint32_t* in = frame->pixels.data();
-        for (int y = 0; y < frame->height; ++y) {
-            Pixel* out = picture_.row(y);
-            for (int x = 0; x < frame->width; ++x)
-                out[x] = *in++ & 0x00FFFFFF;
-        }
-        pictureSerial_ = d->frameSerial();
-    }
-    DeviceContext src(picture_);
+    // The frame is a surface already: drawn from where it was decoded.
+    DeviceContext src(frame->picture);
     dc.stretchBlt(destRect(), src, sourceRect(), kSrcCopy);
     shownSerial_ = d->frameSerial();
 }

@@ -95,8 +95,6 @@ private:
     std::optional<int64_t> lastPos_;
     uint64_t shownSerial_ = 0;
     bool changePosted_ = false;
-    Surface picture_;
-    uint64_t pictureSerial_ = ~uint64_t(0);
 };
 
 } // namespace platform

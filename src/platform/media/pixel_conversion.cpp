@@ -20,12 +20,10 @@ __attribute__((target("ssse3"))) int packed24Ssse3(const uint8_t* src, uint32_t*
     const __m128i rgb = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
     const __m128i bgrOrder = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i shuffle = bgr ? bgrOrder : rgb;
-    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
     int x = 0;
     for (; (x + 4) * 3 + 4 <= width * 3; x += 4) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 3 * x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
-                         _mm_or_si128(_mm_shuffle_epi8(v, shuffle), alpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_shuffle_epi8(v, shuffle));
     }
     return x;
 }
@@ -50,10 +48,8 @@ const uint32_t* sixteenBitTable(bool rgb565) {
     static const std::vector<uint32_t> tables = [] {
         std::vector<uint32_t> t(2 * 65536);
         for (uint32_t v = 0; v < 65536; ++v) {
-            t[v] = 0xFF000000u | widen5(v >> 10 & 31) << 16 | widen5(v >> 5 & 31) << 8 |
-                   widen5(v & 31);
-            t[65536 + v] = 0xFF000000u | widen5(v >> 11 & 31) << 16 | widen6(v >> 5 & 63) << 8 |
-                           widen5(v & 31);
+            t[v] = widen5(v >> 10 & 31) << 16 | widen5(v >> 5 & 31) << 8 | widen5(v & 31);
+            t[65536 + v] = widen5(v >> 11 & 31) << 16 | widen6(v >> 5 & 63) << 8 | widen5(v & 31);
         }
         return t;
     }();
@@ -77,11 +73,11 @@ void convertPackedRow(PackedLayout layout, const uint8_t* source, uint32_t* targ
     switch (layout) {
     case PackedLayout::Rgb24:
         for (int x = 0; x < width; ++x, src += 3)
-            dst[x] = 0xFF000000u | uint32_t(src[0]) << 16 | uint32_t(src[1]) << 8 | src[2];
+            dst[x] = uint32_t(src[0]) << 16 | uint32_t(src[1]) << 8 | src[2];
         break;
     case PackedLayout::Bgr24:
         for (int x = 0; x < width; ++x, src += 3)
-            dst[x] = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+            dst[x] = uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
         break;
     case PackedLayout::Rgb555:
     case PackedLayout::Rgb565: {

@@ -1,7 +1,7 @@
 #pragma once
 // Direct conversion of the packed RGB layouts the codecs of the era produce
-// (24-bit and 15/16-bit) to 0xAARRGGBB; several times faster than a general
-// converter for these simple cases.
+// (24-bit and 15/16-bit) to a surface's 0x00RRGGBB; several times faster than
+// a general converter for these simple cases.
 
 #include <cstdint>
 

@@ -122,9 +122,9 @@ bool MediaSource::Impl::convertFrame(const AVFrame* f, VideoFrame& out) {
     const int w = f->width, h = f->height;
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || !f->data[0])
         return false;
-    out.width = w;
-    out.height = h;
-    out.pixels.resize(size_t(w) * size_t(h));
+    // The frame before's surface is reused when the size stays.
+    if (out.picture.width() != w || out.picture.height() != h)
+        out.picture.resize(w, h);
     if (f->format == AV_PIX_FMT_PAL8) {
         if (!f->data[1])
             return false;
@@ -132,9 +132,9 @@ bool MediaSource::Impl::convertFrame(const AVFrame* f, VideoFrame& out) {
         out.palette = toPalette(f->data[1]);
         for (int y = 0; y < h; ++y) {
             const uint8_t* src = f->data[0] + ptrdiff_t(y) * f->linesize[0];
-            uint32_t* dst = out.pixels.data() + size_t(y) * size_t(w);
+            Pixel* dst = out.picture.row(y);
             for (int x = 0; x < w; ++x)
-                dst[x] = out.palette[src[x]];
+                dst[x] = out.palette[src[x]] & 0x00FFFFFFu;
         }
         return true;
     }
@@ -159,19 +159,21 @@ bool MediaSource::Impl::convertFrame(const AVFrame* f, VideoFrame& out) {
     if (packed) {
         for (int y = 0; y < h; ++y)
             convertPackedRow(*packed, f->data[0] + ptrdiff_t(y) * f->linesize[0],
-                             out.pixels.data() + size_t(y) * size_t(w), w);
+                             out.picture.row(y), w);
         return true;
     }
     sws = sws_getCachedContext(sws, w, h, AVPixelFormat(f->format), w, h, AV_PIX_FMT_RGB32,
                                SWS_POINT, nullptr, nullptr, nullptr);
     if (!sws)
         return false;
-    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
+    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(out.picture.data()), nullptr, nullptr, nullptr};
     int dstStride[4] = {w * 4, 0, 0, 0};
     if (sws_scale(sws, f->data, f->linesize, 0, h, dst, dstStride) != h)
         return false;
-    for (auto& px : out.pixels)
-        px |= 0xFF000000u;
+    // A surface's pixels carry no alpha.
+    Pixel* px = out.picture.data();
+    for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i)
+        px[i] &= 0x00FFFFFFu;
     return true;
 }
 

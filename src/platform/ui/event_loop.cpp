@@ -1,5 +1,7 @@
 // The event loop and the modal loops of the window system.
 
+#include "platform/ui/event_loop.h"
+
 #include "platform/base/files.h"
 #include "platform/ui/window_system.h"
 
@@ -7,17 +9,92 @@
 
 namespace platform {
 
-int WindowSystem::addLoopClient(LoopClient client) {
+EventLoop::EventLoop(WindowSystem& system) : system_(system) {}
+
+Window* EventLoop::find(WindowHandle h) const {
+    return system_.find(h);
+}
+int64_t EventLoop::send(Window* w, const Message& m) {
+    return system_.send(w, m);
+}
+Clock& EventLoop::clock() {
+    return system_.clock();
+}
+Window* EventLoop::mainWindow() const {
+    return system_.mainWindow();
+}
+Window* EventLoop::focus() const {
+    return system_.focus();
+}
+Compositor& EventLoop::compositor() {
+    return system_.compositor_;
+}
+
+void EventLoop::windowDestroyed(Window& w) {
+    timers_.killAll(w.handle_);
+    for (Modal* m : modals_)
+        if (m->window == w.handle_)
+            m->ended = true;
+}
+
+bool EventLoop::post(Window* w, const Message& m) {
+    if (!w || !find(w->handle_))
+        return false;
+    posted_.push_back({w->handle_, m});
+    return true;
+}
+
+void EventLoop::postQuit(int code) {
+    if (!modals_.empty()) {
+        // A quit ends every loop, the modal ones first.
+        for (Modal* m : modals_)
+            m->ended = true;
+    }
+    quit_ = true;
+    quitCode_ = code;
+}
+
+bool EventLoop::setTimer(Window* w, uint32_t id, int periodMs) {
+    if (!w || !find(w->handle_))
+        return false;
+    // Windows gives no timer a shorter period than 10 ms, and the title was
+    // written against that: a "1 ms" poll fires a hundred times a second,
+    // not a thousand, so an idle loop is not woken for nothing.
+    timers_.set(w->handle_, id, std::max(periodMs, WindowSystem::kMinimumTimerPeriodMs),
+                clock().now());
+    return true;
+}
+
+bool EventLoop::killTimer(Window* w, uint32_t id) {
+    return w && timers_.kill(w->handle_, id);
+}
+
+Window* EventLoop::activeModal() const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
+        if (Window* w = find((*it)->window))
+            return w;
+    return nullptr;
+}
+
+std::vector<Window*> EventLoop::modalWindows() const {
+    std::vector<Window*> out;
+    for (const Modal* m : modals_)
+        if (Window* w = find(m->window))
+            out.push_back(w);
+    return out;
+}
+
+int EventLoop::addLoopClient(LoopClient client) {
     int id = nextLoopClient_++;
     loopClients_.emplace_back(id, std::move(client));
     return id;
 }
 
-void WindowSystem::removeLoopClient(int id) {
+void EventLoop::removeLoopClient(int id) {
     std::erase_if(loopClients_, [id](const auto& c) { return c.first == id; });
 }
 
-void WindowSystem::runLoopClients() {
+void EventLoop::runLoopClients() {
     // By id: a client's turn may add or remove clients.
     std::vector<int> ids;
     for (const auto& c : loopClients_)
@@ -32,7 +109,7 @@ void WindowSystem::runLoopClients() {
     }
 }
 
-std::optional<Clock::Duration> WindowSystem::nextDeadline() const {
+std::optional<Clock::Duration> EventLoop::nextDeadline() const {
     std::optional<Clock::Duration> deadline = timers_.nextDeadline();
     for (const auto& c : loopClients_) {
         if (!c.second.due)
@@ -43,7 +120,7 @@ std::optional<Clock::Duration> WindowSystem::nextDeadline() const {
     return deadline;
 }
 
-bool WindowSystem::dispatchPending() {
+bool EventLoop::dispatchPending() {
     if (!loopClients_.empty())
         runLoopClients();
     if (!posted_.empty()) {
@@ -53,8 +130,8 @@ bool WindowSystem::dispatchPending() {
             send(w, p.message);
         return true;
     }
-    if (paintPending_) {
-        paintPending();
+    if (compositor().paintIsPending()) {
+        compositor().paintPending();
         return true;
     }
     if (auto t = timers_.takeDue(clock().now())) {
@@ -65,41 +142,41 @@ bool WindowSystem::dispatchPending() {
     return false;
 }
 
-void WindowSystem::pumpOne(std::optional<Clock::Duration> limit) {
+void EventLoop::pumpOne(std::optional<Clock::Duration> limit) {
     if (dispatchPending())
         return;
-    if (!dirty_.isEmpty())
-        present();
+    if (compositor().hasDirty())
+        compositor().present();
     std::optional<Clock::Duration> deadline = nextDeadline();
     if (limit && (!deadline || *limit < *deadline))
         deadline = limit;
-    if (auto e = backend_.waitEvent(deadline))
+    if (auto e = system_.backend().waitEvent(deadline))
         handleInput(*e);
 }
 
-bool WindowSystem::loopShouldEnd(const Modal* modal) const {
+bool EventLoop::loopShouldEnd(const Modal* modal) const {
     return quit_ || (modal && modal->ended);
 }
 
-int WindowSystem::run() {
+int EventLoop::run() {
     while (!quit_)
         pumpOne(std::nullopt);
     quit_ = false;
     return quitCode_;
 }
 
-void WindowSystem::runFor(int ms) {
+void EventLoop::runFor(int ms) {
     Clock::Duration end = clock().now() + std::chrono::milliseconds(std::max(ms, 0));
     while (!quit_) {
         if (dispatchPending())
             continue;
-        if (!dirty_.isEmpty())
-            present();
+        if (compositor().hasDirty())
+            compositor().present();
         std::optional<Clock::Duration> deadline = nextDeadline();
         if (!deadline || end < *deadline)
             deadline = end;
         // Scripted steps queued for now run before the deadline counts.
-        if (auto e = backend_.waitEvent(deadline)) {
+        if (auto e = system_.backend().waitEvent(deadline)) {
             handleInput(*e);
             continue;
         }
@@ -110,10 +187,10 @@ void WindowSystem::runFor(int ms) {
     }
 }
 
-void WindowSystem::settle() {
+void EventLoop::settle() {
     if (!loopClients_.empty())
         runLoopClients();
-    while (!posted_.empty() || paintPending_)
+    while (!posted_.empty() || compositor().paintIsPending())
         dispatchPending();
     // Timers due now fire once each, so that a 1 ms timer cannot hold us here.
     Clock::Duration now = clock().now();
@@ -123,16 +200,16 @@ void WindowSystem::settle() {
             break;
         if (Window* w = find(t->window))
             send(w, {kMsgTimer, t->id});
-        while (!posted_.empty() || paintPending_)
+        while (!posted_.empty() || compositor().paintIsPending())
             dispatchPending();
     }
-    if (!dirty_.isEmpty())
-        present();
+    if (compositor().hasDirty())
+        compositor().present();
 }
 
-void WindowSystem::sleep(int ms) {
-    if (!dirty_.isEmpty())
-        present();
+void EventLoop::sleep(int ms) {
+    if (compositor().hasDirty())
+        compositor().present();
     // Loop clients keep their deadlines through the pause (a narration must
     // not run dry while a transition blocks); nothing else is handled.
     Clock::Duration end = clock().now() + std::chrono::milliseconds(std::max(ms, 0));
@@ -145,14 +222,14 @@ void WindowSystem::sleep(int ms) {
         if (!due || *due >= end)
             break;
         auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - clock().now());
-        backend_.sleepFor(int(std::max<int64_t>(left.count(), 1)));
+        system_.backend().sleepFor(int(std::max<int64_t>(left.count(), 1)));
     }
     auto left = std::chrono::ceil<std::chrono::milliseconds>(end - clock().now());
     if (left.count() > 0)
-        backend_.sleepFor(int(left.count()));
+        system_.backend().sleepFor(int(left.count()));
 }
 
-int WindowSystem::runModal(Window& w) {
+int EventLoop::runModal(Window& w) {
     if (!w.exists() || closing_)
         return kResultCancel;
     Window* owner = w.owner();
@@ -164,8 +241,8 @@ int WindowSystem::runModal(Window& w) {
     modals_.push_back(&modal);
     w.show();
     w.bringToTop();
-    if (!focus_ || !focus_->isDescendantOf(&w))
-        setFocus(&w);
+    if (!focus() || !focus()->isDescendantOf(&w))
+        system_.setFocus(&w);
     while (!loopShouldEnd(&modal))
         pumpOne(std::nullopt);
     std::erase(modals_, &modal);
@@ -174,13 +251,13 @@ int WindowSystem::runModal(Window& w) {
     if (Window* self = find(modal.window)) {
         self->hide();
         if (Window* o = find(ownerHandle);
-            o && (!focus_ || focus_ == self || focus_->isDescendantOf(self)))
-            setFocus(o);
+            o && (!focus() || focus() == self || focus()->isDescendantOf(self)))
+            system_.setFocus(o);
     }
     return modal.result;
 }
 
-bool WindowSystem::endModal(Window& w, int result) {
+bool EventLoop::endModal(Window& w, int result) {
     for (Modal* m : modals_) {
         if (m->window == w.handle_ && !m->ended) {
             m->ended = true;
@@ -191,18 +268,18 @@ bool WindowSystem::endModal(Window& w, int result) {
     return false;
 }
 
-void WindowSystem::closeProgram() {
-    if (closing_ || !mainWindow_) {
+void EventLoop::closeProgram() {
+    if (closing_ || !mainWindow()) {
         postQuit(0);
         return;
     }
     closing_ = true;
     for (Modal* m : modals_)
         m->ended = true;
-    post(mainWindow_, {kMsgClose});
+    post(mainWindow(), {kMsgClose});
 }
 
-void WindowSystem::deliverVolumes(uint32_t mask, uint32_t event) {
+void EventLoop::deliverVolumes(uint32_t mask, uint32_t event) {
     for (int bit = 0; bit < 26; ++bit) {
         if (!(mask & (1u << bit)))
             continue;
@@ -210,10 +287,10 @@ void WindowSystem::deliverVolumes(uint32_t mask, uint32_t event) {
         // The main window hears of volumes, and so do the dialogs running
         // modally over it (a folder dialog waiting for a disc).
         std::vector<WindowHandle> targets;
-        if (mainWindow_)
-            targets.push_back(mainWindow_->handle());
+        if (mainWindow())
+            targets.push_back(mainWindow()->handle());
         for (Modal* m : modals_)
-            if (!mainWindow_ || m->window != mainWindow_->handle())
+            if (!mainWindow() || m->window != mainWindow()->handle())
                 targets.push_back(m->window);
         for (WindowHandle h : targets)
             if (Window* w = find(h))
@@ -221,7 +298,7 @@ void WindowSystem::deliverVolumes(uint32_t mask, uint32_t event) {
     }
 }
 
-void WindowSystem::handleInput(const InputEvent& e) {
+void EventLoop::handleInput(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
     case K::MouseMove:
@@ -229,12 +306,12 @@ void WindowSystem::handleInput(const InputEvent& e) {
     case K::MouseUp:
     case K::DoubleClick:
     case K::Wheel:
-        routePointer(e);
+        system_.input_.routePointer(e);
         return;
     case K::KeyDown:
     case K::KeyUp:
     case K::Char:
-        routeKey(e);
+        system_.input_.routeKey(e);
         return;
     case K::VolumeChange:
         dropPathCache();
@@ -246,146 +323,16 @@ void WindowSystem::handleInput(const InputEvent& e) {
         return;
     case K::Activate:
     case K::Deactivate:
-        if (mainWindow_)
-            send(mainWindow_, {kMsgActivateApp, e.kind == K::Activate ? 1u : 0u});
+        if (mainWindow())
+            send(mainWindow(), {kMsgActivateApp, e.kind == K::Activate ? 1u : 0u});
         return;
     case K::WindowMoved:
-        framedWindowMoved(e.pos);
+        system_.framedWindowMoved(e.pos);
         return;
     case K::WindowMode:
-        syncFramedMainWindow();
+        system_.syncFramedMainWindow();
         return;
     }
-}
-
-void WindowSystem::routePointer(const InputEvent& e) {
-    using K = InputEvent::Kind;
-    Point p = e.pos;
-    if (confine_) {
-        p.x = std::clamp(p.x, confine_->left, confine_->right - 1);
-        p.y = std::clamp(p.y, confine_->top, confine_->bottom - 1);
-    }
-    cursor_ = p;
-    if (e.kind == K::MouseDown || e.kind == K::DoubleClick)
-        leftButton_ = true;
-    else if (e.kind == K::MouseUp)
-        leftButton_ = false;
-    if (e.kind == K::MouseDown || e.kind == K::DoubleClick || e.kind == K::MouseUp)
-        ++buttonEvents_;
-    if (barTrack_) {
-        trackBar(e, p);
-        return;
-    }
-    if ((e.kind == K::MouseDown || e.kind == K::DoubleClick) && !capture_ && startBarTracking(p))
-        return;
-    Window* target = capture_ ? capture_ : windowAt(p);
-    if (e.kind == K::Wheel && focus_ && focus_->isEnabled())
-        target = focus_;
-    if (target)
-        sendPointer(target, e);
-    updateCursor(p);
-}
-
-void WindowSystem::updateCursor(Point screen) {
-    // The handler may have destroyed the window it was sent to: ask again.
-    Window* over = capture_ ? capture_ : windowAt(screen);
-    CursorShape shape = over ? over->cursorAt(over->screenToClient(screen)) : CursorShape::Arrow;
-    if (shape == cursorShape_)
-        return;
-    cursorShape_ = shape;
-    backend_.setCursor(shape);
-}
-
-void WindowSystem::sendPointer(Window* target, const InputEvent& e) {
-    using K = InputEvent::Kind;
-    Point c = target->screenToClient(cursor_);
-    int64_t pos = int64_t(makeParam(uint16_t(int16_t(c.x)), uint16_t(int16_t(c.y))));
-    uint32_t keys = leftButton_ ? uint32_t(kMouseLeftButton) : 0u;
-    switch (e.kind) {
-    case K::MouseMove:
-        send(target, {kMsgMouseMove, keys, pos});
-        return;
-    case K::MouseDown:
-        send(target, {kMsgLeftDown, keys, pos});
-        return;
-    case K::MouseUp:
-        send(target, {kMsgLeftUp, keys, pos});
-        return;
-    case K::DoubleClick:
-        send(target,
-             {target->wantsDoubleClicks() ? uint32_t(kMsgLeftDoubleClick) : uint32_t(kMsgLeftDown),
-              keys, pos});
-        return;
-    case K::Wheel:
-        send(target,
-             {kMsgMouseWheel, makeParam(uint16_t(keys), uint16_t(int16_t(e.wheelDelta))), pos});
-        return;
-    default:
-        return;
-    }
-}
-
-bool WindowSystem::routeSystemKey(const InputEvent& e) {
-    if (e.modifiers != kModifierAlt || (e.key != kKeySpace && e.key != kKeyF4))
-        return false;
-    // The top-level window that has the keyboard: the focus's, else the modal
-    // on view, else the topmost that takes input.
-    Window* target = focus_ ? focus_->topLevel() : activeModal();
-    if (!target) {
-        for (auto it = topLevels_.rbegin(); it != topLevels_.rend() && !target; ++it)
-            if ((*it)->isVisible() && (*it)->isEnabled())
-                target = *it;
-    }
-    // The key's own character, if the backend sends one, types nothing.
-    swallowChar_ = true;
-    if (target && target->isEnabled()) {
-        int command = e.key == kKeySpace ? kSysKeyMenu : kSysClose;
-        send(target, {kMsgSysCommand, uint64_t(command), e.key == kKeySpace ? ' ' : 0});
-    }
-    return true;
-}
-
-void WindowSystem::routeKey(const InputEvent& e) {
-    using K = InputEvent::Kind;
-    if (e.kind == K::KeyDown) {
-        swallowChar_ = false;
-        if (routeSystemKey(e))
-            return;
-        Window* t = find(acceleratorTarget_);
-        if (t && t->isEnabled() && t->topLevel()->isEnabled()) {
-            for (const Accelerator& a : accelerators_) {
-                if (a.key == e.key && a.modifiers == e.modifiers) {
-                    send(t, {kMsgCommand, makeParam(uint16_t(a.command), 1)});
-                    return;
-                }
-            }
-        }
-        if (Window* m = activeModal(); m && m->onDialogKey(e.key)) {
-            swallowChar_ = true;
-            return;
-        }
-    }
-    if (e.kind == K::Char && swallowChar_) {
-        swallowChar_ = false;
-        return;
-    }
-    Window* target = focus_;
-    if (!target || !target->isEnabled()) {
-        target = activeModal();
-        if (!target) {
-            for (auto it = topLevels_.rbegin(); it != topLevels_.rend() && !target; ++it)
-                if ((*it)->isVisible() && (*it)->isEnabled())
-                    target = *it;
-        }
-    }
-    if (!target)
-        return;
-    if (e.kind == K::KeyDown)
-        send(target, {kMsgKeyDown, uint64_t(e.key)});
-    else if (e.kind == K::KeyUp)
-        send(target, {kMsgKeyUp, uint64_t(e.key)});
-    else
-        send(target, {kMsgChar, uint64_t(e.ch)});
 }
 
 } // namespace platform

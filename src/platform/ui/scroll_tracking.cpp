@@ -1,5 +1,6 @@
 // Presses and drags on scroll bars become scroll messages to the bar's window.
 
+#include "platform/ui/input_router.h"
 #include "platform/ui/window_system.h"
 
 namespace platform {
@@ -35,14 +36,14 @@ static Window* barIn(Window& w, Point p, int& bar) {
     return nullptr;
 }
 
-Window* WindowSystem::barAt(Point p, int& bar) const {
-    for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it)
+Window* InputRouter::barAt(Point p, int& bar) const {
+    for (auto it = topLevels().rbegin(); it != topLevels().rend(); ++it)
         if ((*it)->isVisible() && (*it)->screenRect().contains(p))
             return barIn(**it, p, bar);
     return nullptr;
 }
 
-bool WindowSystem::startBarTracking(Point p) {
+bool InputRouter::startBarTracking(Point p) {
     int bar = 0;
     Window* w = barAt(p, bar);
     if (!w)
@@ -69,7 +70,7 @@ bool WindowSystem::startBarTracking(Point p) {
     return true;
 }
 
-void WindowSystem::trackBar(const InputEvent& e, Point p) {
+void InputRouter::trackBar(const InputEvent& e, Point p) {
     BarTrack& t = *barTrack_;
     Window* w = find(t.window);
     if (!w) {

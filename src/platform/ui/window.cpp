@@ -16,7 +16,7 @@ Window::~Window() {
         for (Window* c : children_)
             c->parent_ = nullptr;
         unlink();
-        system_->windowDestroyed(*this);
+        system_->windowDestroyed({}, *this);
         system_ = nullptr;
     }
 }
@@ -51,11 +51,11 @@ bool Window::attach(WindowSystem& system, Window* parent, const Rect& rect, uint
     id_ = id;
     text_ = std::string(text);
     update_ = {};
-    system.registerWindow(*this);
+    system.registerWindow({}, *this);
     if (parent_)
         insertInZOrder(parent_->children_);
     else
-        system.addTopLevel(*this);
+        system.addTopLevel({}, *this);
     WindowSystem* sys = system_;
     WindowHandle self = handle_;
     if (!onCreate()) {
@@ -91,7 +91,7 @@ void Window::unlink() {
     if (parent_)
         std::erase(parent_->children_, this);
     else
-        system_->removeTopLevel(*this);
+        system_->removeTopLevel({}, *this);
     parent_ = nullptr;
 }
 
@@ -102,7 +102,7 @@ void Window::destroy() {
     WindowSystem* sys = system_;
     WindowHandle self = handle_;
     if (isShown())
-        sys->invalidateScreen(screenRect());
+        sys->invalidateScreen({}, screenRect());
     // Children first; a child's handler may destroy siblings or delete objects,
     // so look again after each one.
     for (;;) {
@@ -123,7 +123,7 @@ void Window::destroy() {
         c->parent_ = nullptr;
     children_.clear();
     unlink();
-    sys->windowDestroyed(*this);
+    sys->windowDestroyed({}, *this);
     destroyed_ = true;
     destroying_ = false;
     system_ = nullptr;
@@ -190,7 +190,7 @@ bool Window::show(bool visible) {
         style_ |= kStyleVisible;
         // Everything inside shows again, whatever its clipping styles.
         if (isShown())
-            system_->invalidateTree(*this, screenRect());
+            system_->invalidateTree({}, *this, screenRect());
     } else {
         bool shown = isShown();
         Rect area = screenRect();
@@ -199,7 +199,7 @@ bool Window::show(bool visible) {
         if (system_->capture() && system_->capture()->isDescendantOf(this))
             system_->releaseCapture();
         if (shown)
-            system_->invalidateScreen(area);
+            system_->invalidateScreen({}, area);
     }
     return was;
 }
@@ -290,7 +290,7 @@ void Window::move(const Rect& asked, bool repaint) {
     Rect old = rect_;
     bool shown = isShown();
     if (shown && repaint)
-        system_->invalidateScreen(screenRect());
+        system_->invalidateScreen({}, screenRect());
     rect_ = rect;
     WindowSystem* sys = system_;
     WindowHandle self = handle_;
@@ -301,7 +301,7 @@ void Window::move(const Rect& asked, bool repaint) {
         send({kMsgSize, makeParam(uint16_t(c.width()), uint16_t(c.height()))});
     }
     if (sys->find(self) && shown && repaint)
-        sys->invalidateScreen(screenRect());
+        sys->invalidateScreen({}, screenRect());
 }
 
 void Window::bringToTop() {
@@ -309,7 +309,7 @@ void Window::bringToTop() {
         return;
     insertInZOrder(siblings());
     if (isShown())
-        system_->invalidateTree(*this, screenRect());
+        system_->invalidateTree({}, *this, screenRect());
 }
 
 static uint32_t scrollStyle(int bar) {
@@ -322,7 +322,7 @@ void Window::setScrollInfo(int bar, ScrollInfo info, bool redraw) {
     scroll_[bar] = normalizedScrollInfo(info);
     if (redraw && hasScrollBar(bar) && isShown()) {
         frameNeeded_ = true;
-        system_->markPaintPending();
+        system_->markPaintPending({});
     }
 }
 
@@ -345,7 +345,7 @@ void Window::showScrollBar(int bar, bool show) {
     WindowHandle self = handle_;
     send({kMsgSize, makeParam(uint16_t(c.width()), uint16_t(c.height()))});
     if (sys->find(self) && isShown())
-        sys->invalidateTree(*this, screenRect());
+        sys->invalidateTree({}, *this, screenRect());
 }
 
 void Window::enableScrollBar(int bar, bool on) {
@@ -354,7 +354,7 @@ void Window::enableScrollBar(int bar, bool on) {
     scrollDisabled_[bar] = !on;
     if (exists() && hasScrollBar(bar) && isShown()) {
         frameNeeded_ = true;
-        system_->markPaintPending();
+        system_->markPaintPending({});
     }
 }
 
@@ -372,7 +372,7 @@ void Window::scrollWindow(int dx, int dy) {
         if (Window* c = system_->find(h); c && c->parent_ == this)
             c->move(c->rect_.offset(dx, dy), false);
     if (isShown())
-        system_->invalidateTree(*this, clientScreenRect());
+        system_->invalidateTree({}, *this, clientScreenRect());
 }
 
 bool Window::onEraseBackground(DeviceContext& dc) {

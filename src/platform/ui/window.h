@@ -170,6 +170,9 @@ public:
 
 protected:
     friend class WindowSystem;
+    friend class EventLoop;
+    friend class Compositor;
+    friend class InputRouter;
 
     // Typed handlers; the defaults do nothing unless said.
     virtual bool onCreate() { return true; }

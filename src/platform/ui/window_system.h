@@ -1,31 +1,27 @@
 #pragma once
-// The window system: every window of the program, the message queue, the
-// timers, the mouse capture and keyboard focus, input routing, painting onto
-// the screen, and the event loop with its modal loops. One per program, on
-// the one thread; it reads events and time from the backend.
+// The window system: every window of the program, and the one face the
+// title sees of the parts that serve them. The event loop (event_loop.h)
+// holds the message queue, the timers and the loops; the compositor
+// (compositor.h) the painting onto the screen; the input router
+// (input_router.h) the capture, focus, accelerators and the routing of
+// pointer and keys. One per program, on the one thread; it reads events and
+// time from the backend.
 
 #include "platform/backend/backend.h"
+#include "platform/base/badge.h"
 #include "platform/gfx/surface.h"
+#include "platform/ui/compositor.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/input_router.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/metrics.h"
-#include "platform/ui/timer_queue.h"
 #include "platform/ui/window.h"
 
-#include <deque>
-#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace platform {
-
-// A key that becomes a command; it matches only with exactly its modifiers
-// held (F4 is not Alt+F4).
-struct Accelerator {
-    int key = 0;
-    int command = 0;
-    uint32_t modifiers = 0;
-};
 
 class WindowSystem {
 public:
@@ -41,7 +37,7 @@ public:
     Clock& clock() { return backend_.clock(); }
     int64_t nowMs() { return clock().nowMs(); }
     ScreenMetrics& metrics() { return metrics_; }
-    Surface& screen() { return screen_; }
+    Surface& screen() { return compositor_.screen(); }
 
     // The window the program calls its main one: device-change reports go to
     // it, and destroying it ends the event loop.
@@ -64,162 +60,106 @@ public:
     int64_t send(Window* w, const Message& m);
     // Queued delivery in order, after the current handler returns; messages
     // to a window destroyed meanwhile are dropped.
-    bool post(Window* w, const Message& m);
+    bool post(Window* w, const Message& m) { return loop_.post(w, m); }
     // Ends the innermost running loop (and every loop, when the main loop is
     // the innermost) with `code`.
-    void postQuit(int code);
+    void postQuit(int code) { loop_.postQuit(code); }
 
-    Window* capture() const { return capture_; }
-    void setCapture(Window* w);
-    void releaseCapture();
-    Window* focus() const { return focus_; }
-    void setFocus(Window* w);
-    Point cursorPos() const { return cursor_; }
+    Window* capture() const { return input_.capture(); }
+    void setCapture(Window* w) { input_.setCapture(w); }
+    void releaseCapture() { input_.releaseCapture(); }
+    Window* focus() const { return input_.focus(); }
+    void setFocus(Window* w) { input_.setFocus(w); }
+    Point cursorPos() const { return input_.cursorPos(); }
     // The pointer's shape as last given to the backend.
-    CursorShape cursorShape() const { return cursorShape_; }
+    CursorShape cursorShape() const { return input_.cursorShape(); }
     // Whether the left button is down, and how many presses and releases of
     // it have come so far (a scripted run's checks tell input apart by it).
-    bool buttonHeld() const { return leftButton_; }
-    uint64_t buttonEvents() const { return buttonEvents_; }
+    bool buttonHeld() const { return input_.buttonHeld(); }
+    uint64_t buttonEvents() const { return input_.buttonEvents(); }
     // Keeps the pointer in a screen rectangle; none frees it.
-    void confinePointer(std::optional<Rect> r);
-    std::optional<Rect> pointerConfinement() const { return confine_; }
+    void confinePointer(std::optional<Rect> r) { input_.confinePointer(r); }
+    std::optional<Rect> pointerConfinement() const { return input_.pointerConfinement(); }
     // Keys that become commands to `target` while it is enabled.
-    void setAccelerators(Window* target, std::vector<Accelerator> table);
+    void setAccelerators(Window* target, std::vector<Accelerator> table) {
+        input_.setAccelerators(target, std::move(table));
+    }
 
     // Periods below kMinimumTimerPeriodMs are raised to it.
     static constexpr int kMinimumTimerPeriodMs = 10;
-    bool setTimer(Window* w, uint32_t id, int periodMs);
-    bool killTimer(Window* w, uint32_t id);
+    bool setTimer(Window* w, uint32_t id, int periodMs) { return loop_.setTimer(w, id, periodMs); }
+    bool killTimer(Window* w, uint32_t id) { return loop_.killTimer(w, id); }
 
     // The topmost visible, enabled window whose client area holds the screen
     // point, or none.
-    Window* windowAt(Point screen) const;
+    Window* windowAt(Point screen) const { return input_.windowAt(screen); }
 
     // Runs until postQuit or the close of the program; returns the quit code.
-    int run();
+    int run() { return loop_.run(); }
     // Runs a window modally: its owner's top-level window is disabled while
     // a nested loop over the same events runs until endModal.
-    int runModal(Window& w);
-    bool endModal(Window& w, int result);
-    bool inModalLoop() const { return !modals_.empty(); }
+    int runModal(Window& w) { return loop_.runModal(w); }
+    bool endModal(Window& w, int result) { return loop_.endModal(w, result); }
+    bool inModalLoop() const { return loop_.inModalLoop(); }
     // The window of the innermost modal loop, or none.
-    Window* activeModal() const;
+    Window* activeModal() const { return loop_.activeModal(); }
     // The windows of every modal loop running, outermost first.
-    std::vector<Window*> modalWindows() const;
+    std::vector<Window*> modalWindows() const { return loop_.modalWindows(); }
     // Delivers whatever is due now (posted messages, painting, timers)
     // without waiting.
-    void settle();
+    void settle() { loop_.settle(); }
     // Runs the loop for `ms` of clock time (tests and scripts).
-    void runFor(int ms);
+    void runFor(int ms) { loop_.runFor(ms); }
     // Blocks for `ms` without handling input or timers; the clock moves.
     // Loop clients still run when they are due.
-    void sleep(int ms);
+    void sleep(int ms) { loop_.sleep(ms); }
 
     // Work outside the window system that every loop runs on each turn
-    // (media playback): `turn` does what is due now and may post messages;
-    // `due`, when set, says by when the loop must wake for it next (none: only
-    // events and timers wake it). Returns an id for removeLoopClient.
-    struct LoopClient {
-        std::function<void()> turn;
-        std::function<std::optional<Clock::Duration>()> due;
-    };
-    int addLoopClient(LoopClient client);
-    void removeLoopClient(int id);
+    // (media playback; see LoopClient). Returns an id for removeLoopClient.
+    using LoopClient = platform::LoopClient;
+    int addLoopClient(LoopClient client) { return loop_.addLoopClient(std::move(client)); }
+    void removeLoopClient(int id) { loop_.removeLoopClient(id); }
 
     // Painting: everything pending, in z-order, then shown.
-    void paintPending();
-    void paintNow(Window& w);
-    void present();
+    void paintPending() { compositor_.paintPending(); }
+    void paintNow(Window& w) { compositor_.paintNow(w); }
+    void present() { compositor_.present(); }
 
-    // Called by Window.
-    void registerWindow(Window& w);
-    void windowDestroyed(Window& w);
-    // The parts of the screen where the window shows: its client area, or its
-    // whole rectangle with `withFrame`, less whatever covers it.
-    std::vector<Rect> visibleRects(const Window& w, bool withFrame = false) const;
-    void markPaintPending() { paintPending_ = true; }
-    void invalidateScreen(const Rect& screenRect);
-    // `w` and every visible window inside it, where they meet `screenRect`.
-    void invalidateTree(Window& w, const Rect& screenRect);
-    void addDirty(const Rect& screenRect) { dirty_ = dirty_.unite(screenRect); }
-    void addTopLevel(Window& w);
-    void removeTopLevel(Window& w);
+    // Called by Window only: the passkey keeps these out of everyone
+    // else's reach.
+    void registerWindow(Badge<Window>, Window& w);
+    void windowDestroyed(Badge<Window>, Window& w);
+    std::vector<Rect> visibleRects(Badge<Window>, const Window& w) const {
+        return compositor_.visibleRects(w);
+    }
+    void markPaintPending(Badge<Window>) { compositor_.markPaintPending(); }
+    void invalidateScreen(Badge<Window>, const Rect& screenRect) {
+        compositor_.invalidateScreen(screenRect);
+    }
+    void invalidateTree(Badge<Window>, Window& w, const Rect& screenRect) {
+        compositor_.invalidateTree(w, screenRect);
+    }
+    void addDirty(Badge<Window>, const Rect& screenRect) { compositor_.addDirty(screenRect); }
+    void addTopLevel(Badge<Window>, Window& w);
+    void removeTopLevel(Badge<Window>, Window& w);
 
 private:
-    struct Posted {
-        WindowHandle window;
-        Message message;
-    };
-    struct Modal {
-        WindowHandle window;
-        bool ended = false;
-        int result = kResultCancel;
-    };
+    friend class Compositor;
+    friend class EventLoop;
+    friend class InputRouter;
 
-    // One step of a loop: true when something was handled.
-    bool dispatchPending();
-    void pumpOne(std::optional<Clock::Duration> limit);
-    void handleInput(const InputEvent& e);
-    void routePointer(const InputEvent& e);
-    void sendPointer(Window* target, const InputEvent& e);
-    // Asks the window under the pointer (or holding it) for its shape.
-    void updateCursor(Point screen);
-    void routeKey(const InputEvent& e);
-    // Alt+Space and Alt+F4: system commands to the active top-level window.
-    bool routeSystemKey(const InputEvent& e);
-    // A press on a scroll bar, and the drag or hold that follows it.
-    bool startBarTracking(Point p);
-    void trackBar(const InputEvent& e, Point p);
-    Window* barAt(Point p, int& bar) const;
-    void deliverVolumes(uint32_t mask, uint32_t event);
     // The backend's window frames the main window and was moved to `origin`.
     void framedWindowMoved(Point origin);
-    void closeProgram();
-    bool loopShouldEnd(const Modal* modal) const;
-    void runLoopClients();
-    // The earliest of the next timer and what the loop clients ask for.
-    std::optional<Clock::Duration> nextDeadline() const;
-    void paintWindow(Window& w);
-    void paintFrame(Window& w);
-    void paintTree(Window& w);
 
     Backend& backend_;
     ScreenMetrics metrics_;
-    Surface screen_;
-    Rect dirty_;
     std::unordered_map<WindowHandle, Window*> windows_;
     std::vector<Window*> topLevels_;
-    std::deque<Posted> posted_;
-    TimerQueue timers_;
     Window* mainWindow_ = nullptr;
-    Window* capture_ = nullptr;
-    Window* focus_ = nullptr;
-    Point cursor_;
-    CursorShape cursorShape_ = CursorShape::Arrow;
-    std::optional<Rect> confine_;
-    WindowHandle acceleratorTarget_ = 0;
-    std::vector<Accelerator> accelerators_;
-    std::vector<Modal*> modals_;
-    bool quit_ = false;
-    int quitCode_ = 0;
-    bool closing_ = false;
-    bool leftButton_ = false;
-    uint64_t buttonEvents_ = 0;
-    bool swallowChar_ = false;
-    bool paintPending_ = false;
-    Rect desktopDirty_;
-    struct BarTrack {
-        WindowHandle window = 0;
-        int bar = 0;
-        bool thumb = false;
-        int grab = 0; // pointer offset inside the thumb
-        int pos = 0;
-    };
-    std::optional<BarTrack> barTrack_;
+    EventLoop loop_;
+    Compositor compositor_;
+    InputRouter input_;
     WindowSystem* previous_ = nullptr;
-    std::vector<std::pair<int, LoopClient>> loopClients_;
-    int nextLoopClient_ = 1;
 };
 
 } // namespace platform

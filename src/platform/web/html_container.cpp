@@ -235,13 +235,11 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml
         return;
     DeviceContext& dc = dcOf(hdc);
     applyClip(dc);
-    FontPtr previous = dc.selectFont(e->font);
-    ColorRef oldColor = dc.setTextColor(colorRef(color));
-    BackgroundMode oldMode = dc.setBkMode(BackgroundMode::Transparent);
+    StateSaver saved(dc);
+    dc.selectFont(e->font);
+    dc.setTextColor(colorRef(color));
+    dc.setBkMode(BackgroundMode::Transparent);
     dc.textOut({pos.x, pos.y}, text);
-    dc.setBkMode(oldMode);
-    dc.setTextColor(oldColor);
-    dc.selectFont(previous);
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
@@ -345,9 +343,9 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
                    bg.repeat == litehtml::background_repeat_repeat_x;
     bool repeatY = bg.repeat == litehtml::background_repeat_repeat ||
                    bg.repeat == litehtml::background_repeat_repeat_y;
-    std::optional<Rect> old = dc.clipRect();
-    Rect limit = old ? old->intersect(clip) : clip;
-    dc.selectClipRect(limit);
+    StateSaver saved(dc);
+    dc.intersectClipRect(clip);
+    Rect limit = *dc.clipRect();
     // Tiles cover the clip box only; start at the tile left of it.
     int startX = x0, startY = y0;
     if (repeatX)
@@ -364,7 +362,6 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
             if (x + w > visible.left && x < visible.right)
                 drawRgbaImage(dc, *img, {x, y, x + w, y + h});
     }
-    dc.selectClipRect(old);
 }
 
 void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,

@@ -93,8 +93,8 @@ bool HtmlPage::layout(Size viewport) {
 }
 
 void HtmlPage::draw(DeviceContext& dc, Point scroll, const Rect& area) {
-    std::optional<Rect> old = dc.clipRect();
-    dc.selectClipRect(old ? old->intersect(area) : area);
+    StateSaver saved(dc);
+    dc.intersectClipRect(area);
     container_.beginDraw(dc);
     // litehtml's clip is in the context's coordinates, like what it draws.
     litehtml::position clip(area.left, area.top, area.width(), area.height());
@@ -102,7 +102,6 @@ void HtmlPage::draw(DeviceContext& dc, Point scroll, const Rect& area) {
         document_->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), -scroll.x, -scroll.y, &clip);
     });
     container_.endDraw(dc);
-    dc.selectClipRect(old);
 }
 
 bool HtmlPage::mouseMove(Point page, Point client) {

@@ -37,7 +37,8 @@ void edge(DeviceContext& dc, const Rect& r, ColorRef topLeft, ColorRef bottomRig
 }
 
 Rect inset(const Rect& r, int n) {
-    return {r.left + n, r.top + n, std::max(r.left + n, r.right - n), std::max(r.top + n, r.bottom - n)};
+    return {r.left + n, r.top + n, std::max(r.left + n, r.right - n),
+            std::max(r.top + n, r.bottom - n)};
 }
 
 void sunken(DeviceContext& dc, const Rect& r, ColorRef fill) {
@@ -53,16 +54,12 @@ void raised(DeviceContext& dc, const Rect& r) {
 }
 
 void text(DeviceContext& dc, Point at, const std::string& s, ColorRef color, const Rect& clip) {
-    std::optional<Rect> old = dc.clipRect();
-    dc.selectClipRect(old ? old->intersect(clip) : clip);
-    FontPtr previous = dc.selectFont(controlFont());
-    ColorRef oldColor = dc.setTextColor(color);
-    BackgroundMode oldMode = dc.setBkMode(BackgroundMode::Transparent);
+    StateSaver saved(dc);
+    dc.intersectClipRect(clip);
+    dc.selectFont(controlFont());
+    dc.setTextColor(color);
+    dc.setBkMode(BackgroundMode::Transparent);
     dc.textOut(at, s);
-    dc.setBkMode(oldMode);
-    dc.setTextColor(oldColor);
-    dc.selectFont(previous);
-    dc.selectClipRect(old);
 }
 
 int textTop(const Rect& r) {
@@ -89,7 +86,8 @@ int controlTextWidth(const std::string& text) {
 ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute) {
     if (tag == "select") {
         std::optional<int> rows = attributeNumber(attribute("size"), 100);
-        return (rows && *rows > 1) || attribute("multiple") ? ControlKind::ListBox : ControlKind::Select;
+        return (rows && *rows > 1) || attribute("multiple") ? ControlKind::ListBox
+                                                            : ControlKind::Select;
     }
     if (tag == "textarea")
         return ControlKind::TextArea;
@@ -152,8 +150,8 @@ std::string controlStyle(std::string_view tag, const AttributeLookup& attribute)
         return "height:" + px((rows && *rows > 1 ? *rows : 4) * 14 + 4) + ";";
     }
     case ControlKind::TextArea:
-        return "width:" + px(number("cols", 20, 500) * charWidth + 4) + ";height:" +
-               px(number("rows", 2, 200) * 14 + 4) +
+        return "width:" + px(number("cols", 20, 500) * charWidth + 4) +
+               ";height:" + px(number("rows", 2, 200) * 14 + 4) +
                ";border:2px inset #c0c0c0;background-color:white;padding:1px 18px 1px 2px;"
                "overflow:hidden;white-space:pre;font-family:'Courier New';font-size:13px;";
     }
@@ -193,7 +191,8 @@ void drawControl(DeviceContext& dc, const Rect& box, ControlKind kind, const std
     case ControlKind::Button: {
         raised(dc, box);
         int w = controlFont()->textWidth(label);
-        text(dc, {box.left + (box.width() - w) / 2, textTop(box)}, label, rgb(0, 0, 0), inset(box, 2));
+        text(dc, {box.left + (box.width() - w) / 2, textTop(box)}, label, rgb(0, 0, 0),
+             inset(box, 2));
         return;
     }
     case ControlKind::Select: {
@@ -221,7 +220,8 @@ void drawControl(DeviceContext& dc, const Rect& box, ControlKind kind, const std
     }
     case ControlKind::TextArea: {
         // The scroll bar such a field always showed, in its right padding.
-        Rect bar{std::max(box.left, box.right - 2 - 16), box.top + 2, box.right - 2, box.bottom - 2};
+        Rect bar{std::max(box.left, box.right - 2 - 16), box.top + 2, box.right - 2,
+                 box.bottom - 2};
         dc.fillRect(bar, Brush::solid(kLight));
         if (bar.height() >= 32) {
             raised(dc, {bar.left, bar.top, bar.right, bar.top + 16});
@@ -237,7 +237,8 @@ void drawControl(DeviceContext& dc, const Rect& box, ControlKind kind, const std
 
 Size imagePlaceholderSize(const std::string& alt) {
     int textWidth = alt.empty() ? 0 : controlFont()->textWidth(alt) + 4;
-    return {2 + 2 + 16 + textWidth + 4, std::max(2 + 2 + 16 + 2, controlFont()->metrics().height + 8)};
+    return {2 + 2 + 16 + textWidth + 4,
+            std::max(2 + 2 + 16 + 2, controlFont()->metrics().height + 8)};
 }
 
 void drawImagePlaceholder(DeviceContext& dc, const Rect& box, const std::string& alt) {

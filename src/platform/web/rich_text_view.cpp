@@ -159,12 +159,9 @@ void RichTextView::onSize(Size) {
 void RichTextView::onPaint(DeviceContext& dc, const Rect& area) {
     const RichTextLayout& l = layout();
     Rect inner = clientRect().inflate(-kMargin, -kMargin);
-    std::optional<Rect> old = dc.clipRect();
-    dc.selectClipRect(old ? old->intersect(inner) : inner);
-    BackgroundMode mode = dc.setBkMode(BackgroundMode::Transparent);
-    ColorRef color = dc.textColor();
-    FontPtr oldFont;
-    bool selected = false;
+    StateSaver saved(dc);
+    dc.intersectClipRect(inner);
+    dc.setBkMode(BackgroundMode::Transparent);
     for (const RichTextLine& line : l.lines) {
         int top = inner.top + line.y - scroll_;
         if (top >= area.bottom || top + line.height <= area.top)
@@ -175,9 +172,7 @@ void RichTextView::onPaint(DeviceContext& dc, const Rect& area) {
             if (piece.picture) {
                 drawPicture(dc, piece, inner.left, baseline);
             } else {
-                FontPtr previous = dc.selectFont(piece.font);
-                if (!selected)
-                    oldFont = previous, selected = true;
+                dc.selectFont(piece.font);
                 dc.setTextColor(ink);
                 dc.textOut({inner.left + piece.x, baseline - piece.font->metrics().ascent},
                            piece.text);
@@ -185,11 +180,6 @@ void RichTextView::onPaint(DeviceContext& dc, const Rect& area) {
             drawDecorations(dc, piece, inner.left, baseline, ink);
         }
     }
-    if (selected)
-        dc.selectFont(oldFont);
-    dc.setTextColor(color);
-    dc.setBkMode(mode);
-    dc.selectClipRect(old);
 }
 
 void RichTextView::onVScroll(int code, int pos, Window*) {

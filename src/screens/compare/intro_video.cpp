@@ -76,18 +76,14 @@ void CIntroVideo::CentreInParent() {
 }
 
 bool CIntroVideo::onEraseBackground(platform::DeviceContext& dc) {
-    platform::PalettePtr previous;
-    bool selected = false;
+    platform::StateSaver saved(dc);
     if (video_) {
         if (platform::PalettePtr own = borrowPalette(video_->GetPalette())) {
-            previous = dc.selectPalette(own, true);
+            dc.selectPalette(own, true);
             dc.realizePalette();
-            selected = true;
         }
     }
     dc.fillRect(clientRect(), platform::Brush::solid(platform::paletteRgb(19, 43, 99)));
-    if (selected)
-        dc.selectPalette(previous, true);
     return true;
 }
 

@@ -123,12 +123,11 @@ void CPView::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
     }
     if (captionText_.empty())
         return;
-    platform::FontPtr old = dc.selectFont(font_);
-    platform::BackgroundMode mode = dc.setBkMode(platform::BackgroundMode::Transparent);
+    platform::StateSaver saved(dc);
+    dc.selectFont(font_);
+    dc.setBkMode(platform::BackgroundMode::Transparent);
     platform::Rect r = caption_;
     dc.drawText(captionText_, r, platform::kTextCenter | platform::kTextWordBreak);
-    dc.setBkMode(mode);
-    dc.selectFont(old);
 }
 
 std::string CPView::AutomationState() const {

@@ -45,11 +45,11 @@ void CFullPic::Draw(platform::DeviceContext& dc, const CDib& picture, const std:
     desc.height = CaptionFontHeight(platform::logicalDpi());
     desc.weight = 400;
     desc.charset = 161;
-    platform::FontPtr old = dc.selectFont(platform::Font::create(desc));
+    platform::StateSaver saved(dc);
+    dc.selectFont(platform::Font::create(desc));
     // The context's own colours: black on white behind the characters.
     platform::Rect r = kCaptionRect;
     dc.drawText(caption, r, platform::kTextCenter);
-    dc.selectFont(old);
 }
 
 void CFullPic::onLeftDown(platform::Point, uint32_t) {

@@ -32,7 +32,6 @@ public:
         inner.present(s, dirty);
     }
     void confinePointer(std::optional<Rect> r) override { inner.confinePointer(r); }
-    bool hasSound() const override { return false; }
     bool setFullScreen(bool on) override {
         if (on != inner.isFullScreen())
             inner.queueEvent(platform::InputEvent::of(platform::InputEvent::Kind::WindowMode));

@@ -1,13 +1,10 @@
 #include "platform/backend/headless/headless_backend.h"
 
-#include "platform/backend/drive_table.h"
-#include "platform/backend/volume_events.h"
 #include "platform/base/text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <poll.h>
 #include <thread>
 
 namespace platform {
@@ -60,17 +57,6 @@ void HeadlessBackend::queueCall(std::function<void()> f) {
     steps_.emplace_back(std::move(f));
 }
 
-void HeadlessBackend::watchMounts(std::unique_ptr<MountTable> table) {
-    if (mounts_)
-        waiter_.unwatch(mounts_->fd());
-    mounts_ = std::move(table);
-    if (!mounts_)
-        return;
-    if (auto entries = mounts_->read())
-        driveTable().update(*entries);
-    waiter_.watch(mounts_->fd(), POLLPRI);
-}
-
 std::optional<InputEvent> HeadlessBackend::waitEvent(std::optional<Clock::Duration> deadline) {
     if (mode_ == Mode::Virtual)
         return waitVirtual(deadline);
@@ -78,7 +64,7 @@ std::optional<InputEvent> HeadlessBackend::waitEvent(std::optional<Clock::Durati
 }
 
 std::optional<InputEvent> HeadlessBackend::waitVirtual(std::optional<Clock::Duration> deadline) {
-    if (mounts_)
+    if (mounts_.watching())
         pollMounts(false, std::nullopt);
     for (;;) {
         if (!events_.empty()) {
@@ -156,9 +142,7 @@ std::optional<InputEvent> HeadlessBackend::waitRealTime(std::optional<Clock::Dur
 
 void HeadlessBackend::pollMounts(bool block, std::optional<milliseconds> timeout) {
     auto ready = waiter_.wait(block ? timeout : std::optional<milliseconds>(0));
-    if (!mounts_)
-        return;
-    if (auto e = readVolumeChange(*mounts_, ready))
+    if (auto e = mounts_.check(ready))
         events_.push_back(*e);
 }
 

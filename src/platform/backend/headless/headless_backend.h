@@ -8,7 +8,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/fd_waiter.h"
 #include "platform/backend/monkey.h"
-#include "platform/backend/mount_table.h"
+#include "platform/backend/mount_watcher.h"
 #include "platform/backend/script.h"
 #include "platform/gfx/surface.h"
 
@@ -44,10 +44,10 @@ public:
     }
 
     // Learns volume arrivals and removals from the system's mount table.
-    void watchMounts(std::unique_ptr<MountTable> table);
+    void watchMounts(std::unique_ptr<MountTable> table) { mounts_.watch(std::move(table)); }
 
     // 0, or 1 after a script step failed.
-    int exitStatus() const { return exitStatus_; }
+    int exitStatus() const override { return exitStatus_; }
     // Where "name:line: reason" messages go (standard error by default).
     void setErrorSink(std::function<void(const std::string&)> sink) {
         errorSink_ = std::move(sink);
@@ -70,7 +70,6 @@ public:
     void sleepFor(int ms) override;
     void present(const Surface& screen, const Rect& dirty) override;
     void confinePointer(std::optional<Rect> r) override { confine_ = r; }
-    bool hasSound() const override { return false; }
     void setCursor(CursorShape shape) override { cursor_ = shape; }
     void setAutomationHost(AutomationHost* host) override { host_ = host; }
     // No window to change: the state is kept so that the program sees its own requests.
@@ -119,7 +118,7 @@ private:
     std::string lastRuleState_;      // the state line before the monkey's last event
     bool fullScreen_ = false;
     FdWaiter waiter_;
-    std::unique_ptr<MountTable> mounts_;
+    MountWatcher mounts_{waiter_};
     std::function<void(const std::string&)> errorSink_;
     std::function<void(const std::string&)> outputSink_;
 };

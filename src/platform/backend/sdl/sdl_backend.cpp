@@ -1,16 +1,13 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
-#include "platform/backend/volume_events.h"
-
-#include "platform/backend/drive_table.h"
 #include "platform/backend/keys.h"
 #include "platform/backend/sdl/bare_x_server.h"
+#include "platform/backend/sdl/sdl_audio_output.h"
 #include "platform/base/text.h"
 #include "platform/gfx/surface.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <poll.h>
 
 namespace platform {
 
@@ -139,21 +136,10 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlBackend::watchMounts(std::unique_ptr<MountTable> table) {
-    if (mounts_)
-        waiter_.unwatch(mounts_->fd());
-    mounts_ = std::move(table);
-    if (!mounts_)
-        return;
-    if (auto entries = mounts_->read())
-        driveTable().update(*entries);
-    waiter_.watch(mounts_->fd(), POLLPRI);
-}
-
 void SdlBackend::pollMounts() {
-    if (!mounts_)
+    if (!mounts_.watching())
         return;
-    if (auto e = readVolumeChange(*mounts_, waiter_.wait(std::chrono::milliseconds(0))))
+    if (auto e = mounts_.check(waiter_.wait(std::chrono::milliseconds(0))))
         events_.push_back(*e);
 }
 
@@ -390,12 +376,16 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<Clock::Duration> d
                 return std::nullopt;
             timeout = int(std::min<int64_t>(left.count(), 1 << 30));
         }
-        if (mounts_)
+        if (mounts_.watching())
             timeout = timeout < 0 ? kMountPollMs : std::min(timeout, kMountPollMs);
         if (timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout))
             translate(e);
         pollMounts();
     }
+}
+
+std::unique_ptr<AudioOutput> SdlBackend::openAudioOutput() {
+    return makeSdlAudioOutput(clock_);
 }
 
 void SdlBackend::sleepFor(int ms) {

@@ -10,7 +10,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/backend_options.h"
 #include "platform/backend/fd_waiter.h"
-#include "platform/backend/mount_table.h"
+#include "platform/backend/mount_watcher.h"
 #include "platform/backend/sdl/screen_fit.h"
 
 #include <deque>
@@ -33,7 +33,7 @@ public:
     ~SdlBackend() override;
 
     // Learns volume arrivals and removals from the system's mount table.
-    void watchMounts(std::unique_ptr<MountTable> table);
+    void watchMounts(std::unique_ptr<MountTable> table) { mounts_.watch(std::move(table)); }
 
     Clock& clock() override { return clock_; }
     Size desktopSize() const override { return logical_; }
@@ -42,7 +42,7 @@ public:
     void present(const Surface& screen, const Rect& dirty) override;
     void confinePointer(std::optional<Rect> r) override;
     void setCursor(CursorShape shape) override;
-    bool hasSound() const override { return true; }
+    std::unique_ptr<AudioOutput> openAudioOutput() override;
     bool setFullScreen(bool on) override;
     bool isFullScreen() const override { return fullScreen_; }
     void minimizeWindow() override;
@@ -80,7 +80,7 @@ private:
     std::deque<InputEvent> events_;
     std::optional<Rect> confine_;
     FdWaiter waiter_;
-    std::unique_ptr<MountTable> mounts_;
+    MountWatcher mounts_{waiter_};
     // The system's cursors, made when first shown; the arrow is SDL's default.
     SDL_Cursor* cursors_[4] = {};
     CursorShape cursor_ = CursorShape::Arrow;

@@ -44,7 +44,8 @@ TEST_F(MediaDeviceTest, OpensAVideoStoppedAtItsFirstFrame) {
     ASSERT_NE(device.currentFrame(), nullptr);
     EXPECT_EQ(device.currentFrame()->index, 0);
     ASSERT_TRUE(device.palette());
-    EXPECT_EQ((*device.palette())[0], device.currentFrame()->pixels[0]); // a flat picture
+    EXPECT_EQ((*device.palette())[0] & 0xFFFFFF,
+              device.currentFrame()->picture.pixel(0, 0)); // a flat picture
     ASSERT_TRUE(device.setTimeFormat(TimeFormat::Milliseconds));
     EXPECT_EQ(device.length(), 1000);
     device.close();
@@ -179,7 +180,8 @@ TEST_F(MediaDeviceTest, EightBitVideoKeepsItsFirstColourTable) {
     wait(390);
     ASSERT_EQ(device.currentFrame()->index, 5);
     auto second = testsupport::fixturePalette(true);
-    EXPECT_EQ(device.currentFrame()->pixels[0], second[testsupport::fixtureIndex(5)]);
+    EXPECT_EQ(device.currentFrame()->picture.pixel(0, 0),
+              second[testsupport::fixtureIndex(5)] & 0xFFFFFF);
     EXPECT_EQ(*device.palette(), testsupport::fixturePalette(false));
 }
 

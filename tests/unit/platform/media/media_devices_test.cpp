@@ -53,7 +53,8 @@ TEST_F(MediaDevicesTest, UpdateDrivesEveryDeviceAndClosingAbortsItsPlay) {
 TEST_F(MediaDevicesTest, TheHeadlessMediaSystemRunsCommandsOnTheVirtualClock) {
     std::string narration = make("n.wav", mediatest::sound(300));
     std::vector<MediaNotification> notes;
-    MediaSystem media(clock, true, [&](const MediaNotification& n) { notes.push_back(n); });
+    MediaSystem media(makeSilentAudioOutput(clock), clock,
+                      [&](const MediaNotification& n) { notes.push_back(n); });
     EXPECT_TRUE(mediaDecodersAvailable());
     EXPECT_FALSE(media.audio().pacesPlayback());
     ASSERT_EQ(media.commands().send("open \"" + narration + "\" alias 0"), 0u);

@@ -57,12 +57,12 @@ TEST(MediaSource, DecodesEveryVideoCodecToFlatFrames) {
         for (int n = 0; n < 4; ++n) {
             ASSERT_TRUE(src->nextVideoFrame(f)) << n;
             EXPECT_EQ(f.index, n);
-            ASSERT_EQ(f.pixels.size(), 32u * 24u);
+            ASSERT_EQ(f.picture.size(), (platform::Size{32, 24}));
             // Lossy codecs: allow a little error in each component.
-            uint32_t want = testsupport::fixtureColour(n), got = f.pixels[5 * 32 + 7];
+            uint32_t want = testsupport::fixtureColour(n), got = f.picture.pixel(7, 5);
             for (int shift : {0, 8, 16})
                 EXPECT_NEAR(int(got >> shift & 0xFF), int(want >> shift & 0xFF), 8) << n;
-            EXPECT_EQ(got >> 24, 0xFFu);
+            EXPECT_EQ(got >> 24, 0u) << "a surface's pixels carry no alpha";
         }
         EXPECT_FALSE(src->nextVideoFrame(f));
         EXPECT_TRUE(src->videoEnded());
@@ -84,12 +84,12 @@ TEST(MediaSource, EightBitVideoFollowsItsPaletteChangesAndSeeksBackToTheOldTable
         ASSERT_TRUE(f.paletted);
         const auto& table = n < 3 ? first : second;
         EXPECT_EQ(f.palette[10], table[10]) << n;
-        EXPECT_EQ(f.pixels[0], table[testsupport::fixtureIndex(n)]) << n;
+        EXPECT_EQ(f.picture.pixel(0, 0), table[testsupport::fixtureIndex(n)] & 0xFFFFFF) << n;
     }
     ASSERT_TRUE(src->seek(src->frameToMs(1)));
     ASSERT_TRUE(src->nextVideoFrame(f));
     EXPECT_EQ(f.index, 1);
-    EXPECT_EQ(f.pixels[0], first[testsupport::fixtureIndex(1)]);
+    EXPECT_EQ(f.picture.pixel(0, 0), first[testsupport::fixtureIndex(1)] & 0xFFFFFF);
 }
 
 TEST(MediaSource, SoundOfEveryCodecIsConvertedWhole) {
@@ -226,7 +226,7 @@ TEST(MediaSource, HostileVideoHeadersLeaveTheSoundOrFailCleanly) {
         while (src->nextVideoFrame(f) && frames < 100)
             ++frames;
         EXPECT_LE(frames, 4);
-        EXPECT_LE(f.width * f.height, 4096 * 4096);
+        EXPECT_LE(f.width() * f.height(), 4096 * 4096);
         EXPECT_GT(readAllAudio(*src), 0u); // the sound is still there
     }
 }

@@ -2,8 +2,8 @@
 // Shared set-up of the media tests: fixture files in a temporary folder, a
 // virtual clock and the silent output.
 
+#include "platform/audio/audio_output.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_output.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
 

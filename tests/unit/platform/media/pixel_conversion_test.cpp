@@ -4,17 +4,17 @@
 
 using platform::PackedLayout;
 
-TEST(PixelConversion, PackedLayoutsBecomeOpaqueArgb) {
+TEST(PixelConversion, PackedLayoutsBecomeSurfacePixels) {
     struct Case {
         PackedLayout layout;
         std::vector<uint8_t> src;
         uint32_t want0, want1;
     } cases[] = {
-        {PackedLayout::Rgb24, {0x12, 0x34, 0x56, 0xFF, 0x00, 0x80}, 0xFF123456, 0xFFFF0080},
-        {PackedLayout::Bgr24, {0x12, 0x34, 0x56, 0xFF, 0x00, 0x80}, 0xFF563412, 0xFF8000FF},
+        {PackedLayout::Rgb24, {0x12, 0x34, 0x56, 0xFF, 0x00, 0x80}, 0x123456, 0xFF0080},
+        {PackedLayout::Bgr24, {0x12, 0x34, 0x56, 0xFF, 0x00, 0x80}, 0x563412, 0x8000FF},
         // 0x7C00 is full red, 0x001F full blue; 5 bits widen to 8 exactly at the ends.
-        {PackedLayout::Rgb555, {0x00, 0x7C, 0x1F, 0x00}, 0xFFFF0000, 0xFF0000FF},
-        {PackedLayout::Rgb565, {0xE0, 0x07, 0x10, 0x84}, 0xFF00FF00, 0xFF848284},
+        {PackedLayout::Rgb555, {0x00, 0x7C, 0x1F, 0x00}, 0xFF0000, 0x0000FF},
+        {PackedLayout::Rgb565, {0xE0, 0x07, 0x10, 0x84}, 0x00FF00, 0x848284},
     };
     for (const auto& c : cases) {
         uint32_t out[2] = {};
@@ -37,7 +37,7 @@ TEST(PixelConversion, LongRowsMatchPixelByPixel) {
             const uint8_t* p = &src[size_t(x) * 3];
             uint32_t r = layout == PackedLayout::Rgb24 ? p[0] : p[2],
                      b = layout == PackedLayout::Rgb24 ? p[2] : p[0];
-            EXPECT_EQ(out[size_t(x)], 0xFF000000u | r << 16 | uint32_t(p[1]) << 8 | b) << x;
+            EXPECT_EQ(out[size_t(x)], r << 16 | uint32_t(p[1]) << 8 | b) << x;
         }
         EXPECT_EQ(out[width], 0x12345678u); // nothing written past the row
     }

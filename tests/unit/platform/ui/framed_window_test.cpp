@@ -23,7 +23,6 @@ public:
     void sleepFor(int ms) override { inner.sleepFor(ms); }
     void present(const Surface& s, const Rect& dirty) override { inner.present(s, dirty); }
     void confinePointer(std::optional<Rect> r) override { inner.confinePointer(r); }
-    bool hasSound() const override { return false; }
     bool setFullScreen(bool on) override {
         if (on != full)
             inner.queueEvent(InputEvent::of(InputEvent::Kind::WindowMode));

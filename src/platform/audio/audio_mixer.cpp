@@ -1,4 +1,4 @@
-#include "platform/media/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // Sums the live streams into the output buffer: a video's sound and a
 // narration may overlap.
 
-#include "platform/media/audio_format.h"
-#include "platform/media/audio_stream.h"
+#include "platform/audio/audio_format.h"
+#include "platform/audio/audio_stream.h"
 
 #include <memory>
 #include <mutex>

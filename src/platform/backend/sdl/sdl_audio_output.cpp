@@ -2,8 +2,9 @@
 // plays sound never touches the sound system. A machine without a usable
 // device plays silently at the right pace instead of failing.
 
-#include "platform/media/audio_output.h"
-#include "platform/media/silent_audio_output.h"
+#include "platform/backend/sdl/sdl_audio_output.h"
+
+#include "platform/audio/silent_audio_output.h"
 
 #include <SDL.h>
 #include <atomic>

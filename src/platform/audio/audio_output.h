@@ -1,12 +1,12 @@
 #pragma once
 // Where sound goes. One output serves every player; each player opens a
-// stream on it. Two kinds: SDL's audio device, opened on first use, and a
-// silent output that drains sound at the pace of a clock (the headless mode
-// passes its virtual clock, so playback stays deterministic).
+// stream on it. The backend hands it out: a real device (SDL's, in the SDL
+// backend), or a silent output that drains sound at the pace of a clock (the
+// headless mode passes its virtual clock, so playback stays deterministic).
 
+#include "platform/audio/audio_format.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/base/clock.h"
-#include "platform/media/audio_format.h"
-#include "platform/media/audio_mixer.h"
 
 #include <memory>
 
@@ -45,10 +45,5 @@ private:
 
 // Drains sound at the pace of `clock` (which must outlive the output).
 std::unique_ptr<AudioOutput> makeSilentAudioOutput(const Clock& clock, AudioFormat format = {});
-
-// SDL's default audio device. When no device can be opened, says so once on
-// standard error and behaves as the silent output over `fallbackClock`.
-std::unique_ptr<AudioOutput> makeSdlAudioOutput(const Clock& fallbackClock,
-                                                AudioFormat format = {});
 
 } // namespace platform

@@ -2,7 +2,7 @@
 // The output with no device: every stream is drained at the clock's pace, as
 // a sound card would, but nothing is heard.
 
-#include "platform/media/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 namespace platform {
 

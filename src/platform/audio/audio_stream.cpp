@@ -1,4 +1,4 @@
-#include "platform/media/audio_stream.h"
+#include "platform/audio/audio_stream.h"
 
 #include <algorithm>
 

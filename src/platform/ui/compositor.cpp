@@ -1,6 +1,8 @@
 // Invalidation, clipping and painting. Windows draw straight onto the screen
 // surface, each clipped to the part of it that shows, in z-order.
 
+#include "platform/ui/compositor.h"
+
 #include "platform/gfx/font.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/window_system.h"
@@ -40,7 +42,17 @@ void intersectAll(std::vector<Rect>& rects, const Rect& with) {
 
 } // namespace
 
-std::vector<Rect> WindowSystem::visibleRects(const Window& w, bool withFrame) const {
+Compositor::Compositor(WindowSystem& system, Size desktop)
+    : system_(system), screen_(desktop.cx, desktop.cy) {}
+
+Window* Compositor::find(uint64_t handle) const {
+    return system_.find(handle);
+}
+const std::vector<Window*>& Compositor::topLevels() const {
+    return system_.topLevels();
+}
+
+std::vector<Rect> Compositor::visibleRects(const Window& w, bool withFrame) const {
     if (!w.isShown())
         return {};
     std::vector<Rect> rects{withFrame ? w.screenRect() : w.clientScreenRect()};
@@ -48,7 +60,7 @@ std::vector<Rect> WindowSystem::visibleRects(const Window& w, bool withFrame) co
     for (const Window* a = &w; a; a = a->parent_) {
         if (a != &w)
             intersectAll(rects, a->clientScreenRect());
-        const std::vector<Window*>& level = a->parent_ ? a->parent_->children_ : topLevels_;
+        const std::vector<Window*>& level = a->parent_ ? a->parent_->children_ : topLevels();
         auto self = std::find(level.begin(), level.end(), a);
         for (auto it = self == level.end() ? self : self + 1; it != level.end(); ++it)
             if ((*it)->isVisible())
@@ -71,7 +83,7 @@ void Window::invalidate(std::optional<Rect> r, bool erase) {
         frameNeeded_ = true;
     update_ = update_.unite(area);
     eraseNeeded_ = eraseNeeded_ || erase;
-    system_->markPaintPending();
+    system_->markPaintPending({});
     // A parent that does not clip its children paints over them: they follow.
     if (style_ & kStyleClipChildren)
         return;
@@ -101,14 +113,14 @@ std::optional<DeviceContext> Window::deviceContext() {
         return std::nullopt;
     DeviceContext dc(system_->screen());
     dc.setOrigin(clientToScreen({0, 0}));
-    std::vector<Rect> clip = system_->visibleRects(*this);
+    std::vector<Rect> clip = system_->visibleRects({}, *this);
     for (const Rect& r : clip)
-        system_->addDirty(r);
+        system_->addDirty({}, r);
     dc.setWindowClip(std::move(clip));
     return dc;
 }
 
-void WindowSystem::invalidateTree(Window& w, const Rect& screenRect) {
+void Compositor::invalidateTree(Window& w, const Rect& screenRect) {
     if (!w.isVisible())
         return;
     Rect whole = w.screenRect();
@@ -127,17 +139,17 @@ void WindowSystem::invalidateTree(Window& w, const Rect& screenRect) {
         invalidateTree(*c, screenRect);
 }
 
-void WindowSystem::invalidateScreen(const Rect& screenRect) {
+void Compositor::invalidateScreen(const Rect& screenRect) {
     Rect area = screenRect.intersect(Rect::fromSize({0, 0}, screen_.size()));
     if (area.isEmpty())
         return;
     desktopDirty_ = desktopDirty_.unite(area);
     paintPending_ = true;
-    for (Window* t : topLevels_)
+    for (Window* t : topLevels())
         invalidateTree(*t, area);
 }
 
-void WindowSystem::paintFrame(Window& w) {
+void Compositor::paintFrame(Window& w) {
     w.frameNeeded_ = false;
     std::vector<Rect> clip = visibleRects(w, true);
     if (clip.empty())
@@ -151,16 +163,16 @@ void WindowSystem::paintFrame(Window& w) {
         drawScrollBar(dc, w, bar);
     if (w.hasScrollBar(kScrollBarHorizontal) && w.hasScrollBar(kScrollBarVertical)) {
         Rect c = w.clientScreenRect();
-        dc.fillRect(
-            {c.right, c.bottom, c.right + metrics_.vScrollWidth, c.bottom + metrics_.hScrollHeight},
-            Brush::solid(rgb(192, 192, 192)));
+        dc.fillRect({c.right, c.bottom, c.right + system_.metrics().vScrollWidth,
+                     c.bottom + system_.metrics().hScrollHeight},
+                    Brush::solid(rgb(192, 192, 192)));
     }
     bool caption = (w.style_ & kStyleCaption) == kStyleCaption;
     if (!caption && !(w.style_ & kStyleBorder))
         return;
     // A dark line round the window, then the caption bar with its text.
     Rect in = outer;
-    for (int i = 0; i < (caption ? metrics_.dialogFrameWidth : 1); ++i) {
+    for (int i = 0; i < (caption ? system_.metrics().dialogFrameWidth : 1); ++i) {
         ColorRef c = i == 0 ? rgb(64, 64, 64) : rgb(192, 192, 192);
         dc.fillRect({in.left, in.top, in.right, in.top + 1}, Brush::solid(c));
         dc.fillRect({in.left, in.bottom - 1, in.right, in.bottom}, Brush::solid(c));
@@ -170,7 +182,7 @@ void WindowSystem::paintFrame(Window& w) {
     }
     if (!caption)
         return;
-    Rect bar{in.left, in.top, in.right, in.top + metrics_.captionHeight};
+    Rect bar{in.left, in.top, in.right, in.top + system_.metrics().captionHeight};
     dc.fillRect(bar, Brush::solid(rgb(0, 0, 128)));
     FontDescription spec;
     spec.face = "Arial";
@@ -184,7 +196,7 @@ void WindowSystem::paintFrame(Window& w) {
     dc.drawText(w.text_, text, kTextLeft | kTextVCenter | kTextSingleLine | kTextNoPrefix);
 }
 
-void WindowSystem::paintWindow(Window& w) {
+void Compositor::paintWindow(Window& w) {
     WindowHandle self = w.handle_;
     if (w.frameNeeded_)
         paintFrame(w);
@@ -214,7 +226,7 @@ void WindowSystem::paintWindow(Window& w) {
     w.onPaint(dc, area);
 }
 
-void WindowSystem::paintTree(Window& w) {
+void Compositor::paintTree(Window& w) {
     if (!w.isShown())
         return;
     WindowHandle self = w.handle_;
@@ -230,11 +242,11 @@ void WindowSystem::paintTree(Window& w) {
             paintTree(*c);
 }
 
-void WindowSystem::paintPending() {
+void Compositor::paintPending() {
     paintPending_ = false;
     if (!desktopDirty_.isEmpty()) {
         std::vector<Rect> bare{desktopDirty_};
-        for (const Window* t : topLevels_)
+        for (const Window* t : topLevels())
             if (t->isVisible())
                 subtract(bare, t->screenRect());
         DeviceContext dc(screen_);
@@ -244,7 +256,7 @@ void WindowSystem::paintPending() {
         desktopDirty_ = {};
     }
     std::vector<WindowHandle> tops;
-    for (Window* t : topLevels_)
+    for (Window* t : topLevels())
         tops.push_back(t->handle_);
     for (WindowHandle h : tops)
         if (Window* t = find(h))
@@ -252,15 +264,15 @@ void WindowSystem::paintPending() {
     present();
 }
 
-void WindowSystem::paintNow(Window& w) {
+void Compositor::paintNow(Window& w) {
     paintTree(w);
     present();
 }
 
-void WindowSystem::present() {
+void Compositor::present() {
     if (dirty_.isEmpty())
         return;
-    backend_.present(screen_, dirty_);
+    system_.backend().present(screen_, dirty_);
     dirty_ = {};
 }
 

@@ -1,4 +1,4 @@
-#include "platform/media/silent_audio_output.h"
+#include "platform/audio/silent_audio_output.h"
 
 namespace platform {
 

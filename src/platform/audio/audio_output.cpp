@@ -1,6 +1,6 @@
-#include "platform/media/audio_output.h"
+#include "platform/audio/audio_output.h"
 
-#include "platform/media/silent_audio_output.h"
+#include "platform/audio/silent_audio_output.h"
 
 namespace platform {
 

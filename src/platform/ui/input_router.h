@@ -1,0 +1,94 @@
+#pragma once
+// The input router: who has the mouse capture and the keyboard focus, which
+// keys are commands, and where each pointer and key event goes (the window
+// under the pointer or holding it, the focus, a modal's dialog keys, the
+// scroll bars of a window's frame).
+
+#include "platform/backend/backend.h"
+#include "platform/base/geometry.h"
+#include "platform/ui/messages.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Window;
+class WindowSystem;
+using WindowHandle = uint64_t;
+
+// A key that becomes a command; it matches only with exactly its modifiers
+// held (F4 is not Alt+F4).
+struct Accelerator {
+    int key = 0;
+    int command = 0;
+    uint32_t modifiers = 0;
+};
+
+class InputRouter {
+public:
+    explicit InputRouter(WindowSystem& system);
+    InputRouter(const InputRouter&) = delete;
+    InputRouter& operator=(const InputRouter&) = delete;
+
+    Window* capture() const { return capture_; }
+    void setCapture(Window* w);
+    void releaseCapture();
+    Window* focus() const { return focus_; }
+    void setFocus(Window* w);
+    Point cursorPos() const { return cursor_; }
+    CursorShape cursorShape() const { return cursorShape_; }
+    bool buttonHeld() const { return leftButton_; }
+    uint64_t buttonEvents() const { return buttonEvents_; }
+    void confinePointer(std::optional<Rect> r);
+    std::optional<Rect> pointerConfinement() const { return confine_; }
+    void setAccelerators(Window* target, std::vector<Accelerator> table);
+
+    // The topmost visible, enabled window whose client area holds the screen
+    // point, or none.
+    Window* windowAt(Point screen) const;
+
+    void routePointer(const InputEvent& e);
+    void routeKey(const InputEvent& e);
+    // Forgets a window that is going away.
+    void windowDestroyed(Window& w);
+
+private:
+    void sendPointer(Window* target, const InputEvent& e);
+    // Asks the window under the pointer (or holding it) for its shape.
+    void updateCursor(Point screen);
+    // Alt+Space and Alt+F4: system commands to the active top-level window.
+    bool routeSystemKey(const InputEvent& e);
+    // A press on a scroll bar, and the drag or hold that follows it.
+    bool startBarTracking(Point p);
+    void trackBar(const InputEvent& e, Point p);
+    Window* barAt(Point p, int& bar) const;
+
+    Window* find(WindowHandle h) const;
+    int64_t send(Window* w, const Message& m);
+    Window* activeModal() const;
+    const std::vector<Window*>& topLevels() const;
+
+    WindowSystem& system_;
+    Window* capture_ = nullptr;
+    Window* focus_ = nullptr;
+    Point cursor_;
+    CursorShape cursorShape_ = CursorShape::Arrow;
+    std::optional<Rect> confine_;
+    WindowHandle acceleratorTarget_ = 0;
+    std::vector<Accelerator> accelerators_;
+    bool leftButton_ = false;
+    uint64_t buttonEvents_ = 0;
+    bool swallowChar_ = false;
+    struct BarTrack {
+        WindowHandle window = 0;
+        int bar = 0;
+        bool thumb = false;
+        int grab = 0; // pointer offset inside the thumb
+        int pos = 0;
+    };
+    std::optional<BarTrack> barTrack_;
+};
+
+} // namespace platform
