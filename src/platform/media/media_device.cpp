@@ -385,6 +385,11 @@ void MediaDevice::showFramesUpTo(int64_t posMs) {
     if (!source_->info().hasVideo)
         return;
     for (;;) {
+        // The next frame comes no earlier than the one after the frame on
+        // view: until that is due there is nothing to decode (so opening and
+        // starting a video decodes one frame, not two).
+        if (!havePending_ && haveCurrent_ && source_->frameToMs(current_.index + 1) > posMs)
+            return;
         if (!havePending_) {
             if (!source_->nextVideoFrame(pending_))
                 return;
@@ -447,6 +452,8 @@ std::optional<Clock::Duration> MediaDevice::nextUpdateDue() const {
     int64_t nextMs = playToMs_;
     if (havePending_)
         nextMs = std::min(nextMs, source_->frameToMs(pending_.index));
+    else if (haveCurrent_ && !source_->videoEnded())
+        nextMs = std::min(nextMs, source_->frameToMs(current_.index + 1)); // decoded when due
     else if (source_->info().hasVideo && !source_->videoEnded())
         nextMs = pos;
     Clock::Duration due = now + std::chrono::duration_cast<Clock::Duration>(milliseconds(
