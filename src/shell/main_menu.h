@@ -25,7 +25,7 @@ public:
     CMainMenu() = default;
     ~CMainMenu() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
     const CCUILayout& Layout() const { return layout_; }
     // The button of a command, or none.

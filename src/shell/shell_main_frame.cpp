@@ -94,6 +94,7 @@ void CShellMainFrame::onDestroy() {
 }
 
 void CShellMainFrame::deleteContexts() {
+    freeClosedContexts();
     while (!contexts_.empty())
         contexts_.pop_back();
 }

@@ -210,7 +210,6 @@ bool CToolBox::onCommand(const platform::Command& c) {
             ExportPageOnView(*ui);
         return true;
     case kBack:
-        // Going back may destroy the owner and this strip with it.
         CContextWindow::GoBack();
         return true;
     case kMenu:
@@ -224,10 +223,10 @@ bool CToolBox::onCommand(const platform::Command& c) {
         }
         return true;
     case kTrailSave:
-        CContextWindow::SwitchTo("CTrailSaveEdit", 0);
+        CContextWindow::SwitchTo("CTrailSaveEdit");
         return true;
     case kIndex:
-        CContextWindow::SwitchTo("CIndexContext", 0);
+        CContextWindow::SwitchTo("CIndexContext");
         return true;
     default:
         return false;

@@ -1,8 +1,7 @@
 #include "toolkit/cui_button.h"
 
-#include "toolkit/paint_buffer.h"
-
 #include "platform/gfx/text_layout.h"
+#include "toolkit/paint_buffer.h"
 
 using platform::DeviceContext;
 using platform::Point;
@@ -132,7 +131,6 @@ void CCUIButton::Show(int state) {
 }
 
 void CCUIButton::Notify() {
-    // The parent's handler may destroy this button: nothing after the send.
     if (platform::Window* p = parent())
         p->send({platform::kMsgCommand, platform::makeParam(uint16_t(id()), 0), 0, this});
 }

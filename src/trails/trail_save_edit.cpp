@@ -12,6 +12,7 @@
 #include "shell/tool_box.h"
 #include "trails/trail_file.h"
 #include "trails/trail_help.h"
+#include "trails/trail_save_view.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ CTrailSaveEdit::~CTrailSaveEdit() {
     destroy();
 }
 
-bool CTrailSaveEdit::CreateContext(int64_t) {
+bool CTrailSaveEdit::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
     app_ = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
     if (!app_)
@@ -245,9 +246,7 @@ void CTrailSaveEdit::View() {
         return;
     }
     if (s >= 0) {
-        // The viewer reads the index during its creation.
-        int32_t start = s;
-        SwitchTo("CTrailSaveView", reinterpret_cast<int64_t>(&start));
+        SwitchTo("CTrailSaveView", CTrailSaveViewParams{s});
     }
 }
 
@@ -293,7 +292,6 @@ bool CTrailSaveEdit::onCommand(const platform::Command& c) {
         Help();
         break;
     case kOk:
-        // Going back deletes this screen: nothing of it is touched afterwards.
         GoBack();
         return true;
     default:

@@ -44,7 +44,7 @@ public:
     CTrailSaveEdit();
     ~CTrailSaveEdit() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     // Back on view: another editor, opened from here or from the viewer
     // above, may have changed the trail meanwhile.
     bool Reactivate() override;

@@ -27,7 +27,9 @@ CTrailSaveView::~CTrailSaveView() {
     destroy();
 }
 
-bool CTrailSaveView::CreateContext(int64_t param) {
+bool CTrailSaveView::CreateContext(const CContextParam& param) {
+    if (!AcceptsParam(param))
+        return false;
     CShellMainFrame* frame = CShellMainFrame::Instance();
     app_ = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
     if (!app_)
@@ -65,7 +67,8 @@ bool CTrailSaveView::CreateContext(int64_t param) {
     }
     toolBox_->Create(*this);
 
-    int start = param ? *reinterpret_cast<const int32_t*>(param) : 0;
+    const auto* params = ParamAs<CTrailSaveViewParams>(param);
+    int start = params ? params->start : 0;
     total_ = int(app_->trail.GetCount());
     current_ = start;
     ShowItem(start);

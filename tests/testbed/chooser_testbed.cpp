@@ -5,7 +5,7 @@
 #include "screens/compare/slide_select.h"
 #include "shell/context_registry.h"
 
-bool CChooserTestbed::CreateContext(int64_t) {
+bool CChooserTestbed::CreateContext(const CContextParam&) {
     return layout_.Load(ContentFile("IssueCompare.cui")) && CreateChild({}, 0, {0, 0, 640, 480}, 0);
 }
 

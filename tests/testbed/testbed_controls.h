@@ -23,7 +23,7 @@ public:
     CTestbedControls();
     ~CTestbedControls() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     bool onEraseBackground(platform::DeviceContext& dc) override;

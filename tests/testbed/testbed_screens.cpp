@@ -1,17 +1,17 @@
 #include "testbed_screens.h"
 
 #include "chooser_testbed.h"
+#include "platform/gfx/text_layout.h"
 #include "pview_testbed.h"
 #include "rule_breakers.h"
-#include "platform/gfx/text_layout.h"
 #include "screens/explore/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/context_template.h"
-#include "shell/shell_main_frame.h"
 #include "shell/religion_app.h"
+#include "shell/shell_main_frame.h"
 #include "testbed_controls.h"
 
-bool CTestbedLauncher::CreateContext(int64_t) {
+bool CTestbedLauncher::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0);
 }
 
@@ -24,7 +24,7 @@ void CTestbedLauncher::onPaint(platform::DeviceContext& dc, const platform::Rect
 }
 
 void CTestbedLauncher::onLeftDown(platform::Point, uint32_t) {
-    SwitchTo("CContextTemplate", 0);
+    SwitchTo("CContextTemplate");
 }
 
 CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
@@ -34,7 +34,7 @@ CToolBoxTestbed::~CToolBoxTestbed() {
     destroy();
 }
 
-bool CToolBoxTestbed::CreateContext(int64_t) {
+bool CToolBoxTestbed::CreateContext(const CContextParam&) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0) || !toolBox_->Create(*this))
         return false;
     publish();
@@ -87,10 +87,10 @@ void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
         params = {"ASNOSUCH", "Χωρίς εικόνα"};
         break;
     default:
-        SwitchTo(ContextClass(), 0);
+        SwitchTo(ContextClass());
         return;
     }
-    SwitchTo("CFullPic", CFullPic::Param(params));
+    SwitchTo("CFullPic", params);
 }
 
 CTrailTestbed::CTrailTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
@@ -100,7 +100,7 @@ CTrailTestbed::~CTrailTestbed() {
     destroy();
 }
 
-bool CTrailTestbed::CreateContext(int64_t) {
+bool CTrailTestbed::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0) && toolBox_->Create(*this);
 }
 
@@ -148,7 +148,7 @@ void CTrailTestbed::onLeftDown(platform::Point p, uint32_t) {
         app->slideAvailable = 1;
         break;
     case 3:
-        SwitchTo("CTrailSaveEdit", 0);
+        SwitchTo("CTrailSaveEdit");
         return;
     default:
         return;

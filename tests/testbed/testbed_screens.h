@@ -11,7 +11,7 @@
 // that scripts can go forward and back.
 class CTestbedLauncher : public CContextWindow {
 public:
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
@@ -26,7 +26,7 @@ public:
 
     CToolBoxTestbed();
     ~CToolBoxTestbed() override;
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
     // A click pushes, by band from the top: the full picture of a slide
@@ -73,7 +73,7 @@ public:
 
     CTrailTestbed();
     ~CTrailTestbed() override;
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;

@@ -51,17 +51,21 @@ bool WindowSystem::dispatchPending() {
         posted_.pop_front();
         if (Window* w = find(p.window))
             send(w, p.message);
+        runDeferred();
         return true;
     }
     if (paintPending_) {
         paintPending();
+        runDeferred();
         return true;
     }
     if (auto t = timers_.takeDue(clock().now())) {
         if (Window* w = find(t->window))
             send(w, {kMsgTimer, t->id});
+        runDeferred();
         return true;
     }
+    runDeferred();
     return false;
 }
 
@@ -73,8 +77,10 @@ void WindowSystem::pumpOne(std::optional<Clock::Duration> limit) {
     std::optional<Clock::Duration> deadline = nextDeadline();
     if (limit && (!deadline || *limit < *deadline))
         deadline = limit;
-    if (auto e = backend_.waitEvent(deadline))
+    if (auto e = backend_.waitEvent(deadline)) {
         handleInput(*e);
+        runDeferred();
+    }
 }
 
 bool WindowSystem::loopShouldEnd(const Modal* modal) const {
@@ -101,6 +107,7 @@ void WindowSystem::runFor(int ms) {
         // Scripted steps queued for now run before the deadline counts.
         if (auto e = backend_.waitEvent(deadline)) {
             handleInput(*e);
+            runDeferred();
             continue;
         }
         if (clock().now() >= end) {
@@ -126,6 +133,7 @@ void WindowSystem::settle() {
         while (!posted_.empty() || paintPending_)
             dispatchPending();
     }
+    runDeferred();
     if (!dirty_.isEmpty())
         present();
 }
@@ -360,7 +368,7 @@ void WindowSystem::routeKey(const InputEvent& e) {
                 }
             }
         }
-        if (Window* m = activeModal(); m && m->onDialogKey(e.key)) {
+        if (Window* m = activeModal(); m && dialogKey(*m, e.key)) {
             swallowChar_ = true;
             return;
         }

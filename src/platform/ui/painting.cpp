@@ -3,6 +3,7 @@
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/text_layout.h"
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 
 namespace platform {
@@ -185,7 +186,7 @@ void WindowSystem::paintFrame(Window& w) {
 }
 
 void WindowSystem::paintWindow(Window& w) {
-    WindowHandle self = w.handle_;
+    WeakWindow<> self(w);
     if (w.frameNeeded_)
         paintFrame(w);
     Rect area = w.update_;
@@ -205,7 +206,7 @@ void WindowSystem::paintWindow(Window& w) {
         dc.setOrigin(w.clientToScreen({0, 0}));
         dc.setWindowClip(clip);
         w.onEraseBackground(dc);
-        if (!find(self) || !w.isShown())
+        if (!self || !w.isShown())
             return;
     }
     DeviceContext dc(screen_);
@@ -217,10 +218,10 @@ void WindowSystem::paintWindow(Window& w) {
 void WindowSystem::paintTree(Window& w) {
     if (!w.isShown())
         return;
-    WindowHandle self = w.handle_;
+    WeakWindow<> self(w);
     if (!w.update_.isEmpty() || w.frameNeeded_)
         paintWindow(w);
-    if (!find(self))
+    if (!self)
         return;
     std::vector<WindowHandle> kids;
     for (Window* c : w.children_)

@@ -6,6 +6,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/surface.h"
+#include "platform/ui/deferred_calls.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/timer_queue.h"
@@ -13,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +67,18 @@ public:
     // Queued delivery in order, after the current handler returns; messages
     // to a window destroyed meanwhile are dropped.
     bool post(Window* w, const Message& m);
+    // Runs `call` once the message or event being handled is done, when no
+    // handler is running any more (the loop after each message or event,
+    // settle(), runFor(), or the end of the system). A handler may close the
+    // object it belongs to; the object is freed this way, after it returned.
+    void deferInvoke(std::function<void()> call);
+    // Frees `object` as deferInvoke runs calls.
+    template <class T, class D> void deferDelete(std::unique_ptr<T, D> object) {
+        if (object)
+            deferInvoke([p = std::shared_ptr<T>(std::move(object))]() mutable { p.reset(); });
+    }
+    // Whether a handler of some window is running now.
+    bool inHandler() const { return handlerDepth_ > 0; }
     // Ends the innermost running loop (and every loop, when the main loop is
     // the innermost) with `code`.
     void postQuit(int code);
@@ -180,6 +194,10 @@ private:
     void runLoopClients();
     // The earliest of the next timer and what the loop clients ask for.
     std::optional<Clock::Duration> nextDeadline() const;
+    // A modal window's look at Enter and Escape, counted as a handler.
+    bool dialogKey(Window& w, int key);
+    // What was deferred, unless a handler is still on the stack.
+    void runDeferred();
     void paintWindow(Window& w);
     void paintFrame(Window& w);
     void paintTree(Window& w);
@@ -220,6 +238,8 @@ private:
     WindowSystem* previous_ = nullptr;
     std::vector<std::pair<int, LoopClient>> loopClients_;
     int nextLoopClient_ = 1;
+    int handlerDepth_ = 0;
+    DeferredCalls deferred_;
 };
 
 } // namespace platform

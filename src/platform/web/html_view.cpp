@@ -3,6 +3,7 @@
 #include "platform/backend/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/lz_expand.h"
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
@@ -118,11 +119,11 @@ bool HtmlView::request(const std::string& address, const std::string& target,
     NavigationRequest req{address, view->frameName_, cause};
     HtmlView* top = topView();
     if (top->beforeNavigate_) {
-        WindowHandle self = handle();
-        WindowSystem* sys = system();
+        WeakWindow<> self(this);
+        bool was = exists();
         bool cancel = top->beforeNavigate_(req);
         // The handler may have closed the view.
-        if (sys && !sys->find(self))
+        if (was && !self)
             return false;
         if (cancel)
             return false;
@@ -194,7 +195,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         budget /= double(std::max<size_t>(topView()->viewCount(), 1));
     BoundedPage bounded = boundPage(htmlToUtf8(*bytes), budget);
     if (bounded.cut || bounded.droppedTags || bounded.stylesCut)
-        std::fprintf(stderr, "%s: the page is too large or too deeply nested; only part of it is shown\n",
+        std::fprintf(stderr,
+                     "%s: the page is too large or too deeply nested; only part of it is shown\n",
                      path->c_str());
     const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
@@ -225,7 +227,8 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     };
     pendingFragment_ = a.fragment;
     if (outline.refreshSeconds >= 0) {
-        refreshAddress_ = outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
+        refreshAddress_ =
+            outline.refreshUrl.empty() ? *path : resolveLink(outline.refreshUrl, *path);
         if (exists())
             setTimer(kRefreshTimer, std::max(outline.refreshSeconds * 1000, 1));
     }
@@ -237,12 +240,15 @@ void HtmlView::showError(const std::string& file, const std::string& reason) {
     // The reason in words a reader can act on; the file's place on the disc
     // means nothing to a reader and stays out of the page.
     std::string html =
-        showsErrorPage()
-            ? "<html><head><title>" + std::string(kCannotShow) + "</title></head>"
-              "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
-              "<h3>" + std::string(kCannotShow) + "</h3>"
-              "<p>" + escaped(reason) + "</p></body></html>"
-            : "<html><body></body></html>";
+        showsErrorPage() ? "<html><head><title>" + std::string(kCannotShow) +
+                               "</title></head>"
+                               "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
+                               "<h3>" +
+                               std::string(kCannotShow) +
+                               "</h3>"
+                               "<p>" +
+                               escaped(reason) + "</p></body></html>"
+                         : "<html><body></body></html>";
     page_ = HtmlPage::create(html, "");
     location_ = file;
     pagePath_.clear();
@@ -295,9 +301,11 @@ void HtmlView::layoutPage() {
     }
     Rect c = clientRect();
     if (hasScrollBar(kScrollBarVertical))
-        setScrollInfo(kScrollBarVertical, {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
+        setScrollInfo(kScrollBarVertical,
+                      {0, std::max(page_->height() - 1, 0), c.height(), scroll_.y});
     if (hasScrollBar(kScrollBarHorizontal))
-        setScrollInfo(kScrollBarHorizontal, {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
+        setScrollInfo(kScrollBarHorizontal,
+                      {0, std::max(page_->width() - 1, 0), c.width(), scroll_.x});
     layingOut_ = false;
     if (!pendingFragment_.empty()) {
         if (auto top = page_->fragmentTop(pendingFragment_))
@@ -410,8 +418,8 @@ void HtmlView::followPendingLink() {
         return;
     PendingLink link = std::move(*pendingLink_);
     pendingLink_.reset();
-    std::string base = page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl()
-                                                                      : pagePath_;
+    std::string base =
+        page_ && !page_->container().baseUrl().empty() ? page_->container().baseUrl() : pagePath_;
     request(resolveLink(link.href, base), link.target, NavigationCause::Link);
 }
 

@@ -33,7 +33,7 @@ CAspectCompare::~CAspectCompare() {
     destroy();
 }
 
-bool CAspectCompare::CreateContext(int64_t) {
+bool CAspectCompare::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_ || !layout_.Load(ContentFile(LayoutFile())))
         return false;
@@ -282,7 +282,7 @@ void CAspectCompare::onLeftDown(platform::Point p, uint32_t) {
         const int religion = ReligionOf(side);
         const int slide = SlideOf(side);
         const CFullPicParams params{SlideName(religion, slide), SlideCaption(religion, slide)};
-        SwitchTo("CFullPic", CFullPic::Param(params));
+        SwitchTo("CFullPic", params);
         return;
     }
 }

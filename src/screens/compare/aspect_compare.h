@@ -40,7 +40,7 @@ public:
     CAspectCompare();
     ~CAspectCompare() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

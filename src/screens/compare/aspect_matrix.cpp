@@ -43,7 +43,7 @@ CAspectMatrix::~CAspectMatrix() {
     destroy();
 }
 
-bool CAspectMatrix::CreateContext(int64_t) {
+bool CAspectMatrix::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_ || !layout_.Load(ContentFile("aspectmatrix.cui")))
         return false;
@@ -114,7 +114,7 @@ void CAspectMatrix::onLeftDown(platform::Point p, uint32_t) {
     const CFullPicParams params{
         AspectSlideName(app_->religion, app_->theme, app_->slide),
         TheSlideTexts().AspectSlideCaption(app_->religion, app_->theme, app_->slide)};
-    SwitchTo("CFullPic", CFullPic::Param(params));
+    SwitchTo("CFullPic", params);
 }
 
 bool CAspectMatrix::onCommand(const platform::Command& c) {
@@ -131,7 +131,7 @@ bool CAspectMatrix::onCommand(const platform::Command& c) {
         ShowSlide();
         EnableTheme(app_->theme, false);
     } else if (c.id == kCompare) {
-        SwitchTo("CAspectCompare", 0);
+        SwitchTo("CAspectCompare");
     } else if (c.id == kSlideLeft) {
         if (app_->slide > 1) {
             --app_->slide;

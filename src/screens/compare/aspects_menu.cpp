@@ -19,7 +19,7 @@ CAspectsMenu::~CAspectsMenu() {
     destroy();
 }
 
-bool CAspectsMenu::CreateContext(int64_t) {
+bool CAspectsMenu::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_)
         return false;
@@ -85,7 +85,7 @@ bool CAspectsMenu::onCommand(const platform::Command& c) {
         Select(0);
     else if (c.id == kCommandMatrix) {
         app_->slide = 1;
-        SwitchTo("CAspectMatrix", 0);
+        SwitchTo("CAspectMatrix");
     } else if (c.id == kCommandToggle)
         Toggle();
     return true;

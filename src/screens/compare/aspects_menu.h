@@ -29,7 +29,7 @@ public:
     CAspectsMenu();
     ~CAspectsMenu() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

@@ -24,7 +24,7 @@ CIntroVideo::~CIntroVideo() {
     destroy();
 }
 
-bool CIntroVideo::CreateContext(int64_t) {
+bool CIntroVideo::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, kScreenRect, 0);
 }
 
@@ -97,7 +97,7 @@ void CIntroVideo::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
 }
 
 void CIntroVideo::OpenMainMenu() {
-    SwitchTo("CMainMenu", 0);
+    SwitchTo("CMainMenu");
 }
 
 void CIntroVideo::onTimer(uint32_t id) {

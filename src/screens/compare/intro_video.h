@@ -18,7 +18,7 @@ public:
     CIntroVideo() = default;
     ~CIntroVideo() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     platform::Size GetMinimumSize() const override { return {320, 240}; }
     void Deactivate() override;
     bool Reactivate() override;

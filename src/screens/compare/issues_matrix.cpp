@@ -78,7 +78,7 @@ bool CIssuesMatrix::CreateIssueButton(int issue, bool marked) {
     return true;
 }
 
-bool CIssuesMatrix::CreateContext(int64_t) {
+bool CIssuesMatrix::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_ || !layout_.Load(ContentFile("issuesmatrix.cui")))
         return false;
@@ -197,7 +197,7 @@ void CIssuesMatrix::onLeftDown(platform::Point p, uint32_t) {
         return;
     const CFullPicParams params{
         SlideName(), TheSlideTexts().IssueSlideCaption(app_->religion, app_->issue, app_->slide)};
-    SwitchTo("CFullPic", CFullPic::Param(params));
+    SwitchTo("CFullPic", params);
 }
 
 void CIssuesMatrix::ChooseReligion(int slot) {
@@ -250,10 +250,9 @@ bool CIssuesMatrix::onCommand(const platform::Command& c) {
     } else if (c.id >= kFirstIssue && c.id < kFirstIssue + int(issues_.size())) {
         ChooseIssue(c.id - kFirstIssue);
     } else if (c.id == kCompare) {
-        SwitchTo("CIssueCompare", 0);
+        SwitchTo("CIssueCompare");
     } else if (c.id == kPView) {
-        const std::string view = viewText_;
-        SwitchTo("CPView", CPView::Param(view));
+        SwitchTo("CPView", CPViewParams{viewText_});
     } else if (c.id == kSlideLeft) {
         if (app_->slide > 1) {
             --app_->slide;

@@ -44,7 +44,7 @@ public:
     CIssuesMatrix();
     ~CIssuesMatrix() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

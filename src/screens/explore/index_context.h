@@ -19,7 +19,7 @@ public:
     CIndexContext();
     ~CIndexContext() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
     int SelectedEntry() const { return selectedEntry_; }

@@ -29,10 +29,12 @@ CQuizQuest::~CQuizQuest() {
     destroy();
 }
 
-bool CQuizQuest::CreateContext(int64_t param) {
+bool CQuizQuest::CreateContext(const CContextParam& param) {
+    const auto* setup = ParamAs<CQuizSetup>(param);
+    if (!setup)
+        return false;
     PublishNoPage();
-    state_ = std::make_unique<CQuizQuestState>(DecodeQuizSetup(param), ContentLocation(),
-                                               QuizFixedSeed());
+    state_ = std::make_unique<CQuizQuestState>(*setup, ContentLocation(), QuizFixedSeed());
     layout_.Load(ResolveContentPath(kLayout));
     if (!layout_.IsLoaded() || !CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
@@ -89,7 +91,6 @@ void CQuizQuest::Finish() {
     update();
     if (platform::WindowSystem* ui = system())
         platform::messageBox(*ui, this, state_->ResultText(), "Religion");
-    // Going back deletes this screen: nothing of it is touched afterwards.
     GoBack();
 }
 

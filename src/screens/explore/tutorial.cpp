@@ -49,7 +49,7 @@ void CTutorial::LoadLayout() {
     layout_.Load(ResolveContentPath(kLayout));
 }
 
-bool CTutorial::CreateContext(int64_t) {
+bool CTutorial::CreateContext(const CContextParam&) {
     publishNoPage();
     LoadLayout();
     script_.Open(ResolveContentPath(kScript));

@@ -28,7 +28,7 @@ public:
     CTutorial();
     ~CTutorial() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

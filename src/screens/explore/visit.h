@@ -18,7 +18,7 @@ public:
     ~CVisit() override;
 
     // Fails when the layout can't be loaded.
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
     // "VI" + the religion's code + ".html".

@@ -21,7 +21,7 @@ public:
     ~CVisitMenu() override;
 
     // Fails when the layout can't be loaded.
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     // On view again: nothing here may go into a trail.
     bool Reactivate() override;
 

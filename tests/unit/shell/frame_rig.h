@@ -39,8 +39,13 @@ public:
         static int n = 0;
         return n;
     }
-    bool CreateContext(int64_t param) override {
-        param_ = param;
+    // Takes nothing, or a number (7 refuses to come back on view).
+    bool AcceptsParam(const CContextParam& param) const override {
+        return !param.has_value() || ParamAs<int>(param) != nullptr;
+    }
+    bool CreateContext(const CContextParam& param) override {
+        if (const int* n = ParamAs<int>(param))
+            param_ = *n;
         return CreateChild({}, 0, {0, 0, 640, 480}, 0);
     }
     void Deactivate() override {
@@ -59,12 +64,12 @@ protected:
 
 private:
     int number_;
-    int64_t param_ = 0;
+    int param_ = 0;
 };
 
 class FailingScreen : public LoggingScreen {
 public:
-    bool CreateContext(int64_t) override { return false; }
+    bool CreateContext(const CContextParam&) override { return false; }
 };
 
 inline void registerTestScreens() {

@@ -23,7 +23,7 @@ using platform::InputEvent;
 // A screen above the menu that shows a slide of its own, as the areas do.
 class PublishingScreen : public CContextWindow {
 public:
-    bool CreateContext(int64_t) override {
+    bool CreateContext(const CContextParam&) override {
         auto& app = dynamic_cast<CReligionApp&>(CShellMainFrame::Instance()->App());
         app.currentSlideName = "bu_e_1";
         app.currentSlideNumber = 3;
@@ -109,7 +109,7 @@ TEST(MainMenu, PublishesBlankWhenMadeNotWhenComingBack) {
     EXPECT_EQ(rig.app.currentSlideName, "blank");
     EXPECT_EQ(rig.app.currentSlideNumber, 1);
 
-    ASSERT_TRUE(CContextWindow::SwitchTo("TestPublishing", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("TestPublishing"));
     EXPECT_TRUE(rig.frame->GoBackTo("CMainMenu"));
     ASSERT_EQ(rig.stack(), (Stack{"CIntroVideo", "CMainMenu"}));
     EXPECT_EQ(rig.app.currentSlideName, "bu_e_1");

@@ -4,6 +4,7 @@
 // back, and a missing script.
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_library.h"
 #include "platform/ui/window_system.h"
@@ -14,7 +15,6 @@
 #include "shell/shell_win_app.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
-#include "platform/base/paths.h"
 #include "toolkit/cui_writer.h"
 
 #include <algorithm>
@@ -198,7 +198,7 @@ TEST_F(TutorialTest, LeavingStopsAtOnceAndComingBackRestartsTheShow) {
     command(CTutorial::kFirstShowCommand + 1);
     ui.runFor(300);
     take();
-    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate"));
     EXPECT_EQ(take(), (Strings{"stop 0", "close 0"}));
     EXPECT_FALSE(tutorial() != nullptr);
     ui.runFor(5000);
@@ -228,7 +228,7 @@ TEST_F(TutorialTest, WithoutTheScriptNothingPlaysAndTheRotationStays) {
     EXPECT_EQ(tutorial()->GetCurrentShow(), 0);
     EXPECT_EQ(highlighted(), Strings{"1"});
     // Leaving still stops the show that counts as started.
-    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate"));
     EXPECT_EQ(take(), (Strings{"stop 0", "close 0"}));
 }
 
@@ -266,10 +266,10 @@ TEST_F(TutorialTest, WithoutABackdropTheScreenIsWhite) {
 // on view; it never brings up one of another show.
 struct MissingPictureCase {
     const char* name;
-    const char* missing;        // removed before the tutorial opens
-    int64_t atMs;               // after show 2 started
-    int picture;                // the number it has reached
-    const char* file;           // what is on view, empty for nothing
+    const char* missing; // removed before the tutorial opens
+    int64_t atMs;        // after show 2 started
+    int picture;         // the number it has reached
+    const char* file;    // what is on view, empty for nothing
 };
 
 void PrintTo(const MissingPictureCase& c, std::ostream* os) {
