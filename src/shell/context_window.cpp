@@ -3,10 +3,6 @@
 #include "shell/context_registry.h"
 #include "shell/shell_main_frame.h"
 
-CContextWindow::~CContextWindow() {
-    destroy();
-}
-
 bool CContextWindow::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
     if (!frame)

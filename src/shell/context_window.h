@@ -21,7 +21,6 @@ using CContextParam = std::any;
 class CContextWindow : public platform::Window, public CPaletteSerf {
 public:
     CContextWindow() = default;
-    ~CContextWindow() override;
 
     // Whether the screen can be made with `param`; by default only with none.
     virtual bool AcceptsParam(const CContextParam& param) const { return !param.has_value(); }

@@ -19,10 +19,6 @@ CReligionApp* religionApp() {
 
 } // namespace
 
-CMainMenu::~CMainMenu() {
-    destroy();
-}
-
 bool CMainMenu::CreateContext(const CContextParam&) {
     bool created = false;
     if (layout_.Load(ResolveContentPath(kLayoutFile)) && CreateChild({}, 0, kScreenRect, 0)) {

@@ -23,7 +23,6 @@ public:
     static constexpr const char* kLayoutFile = "mainmenu.cui";
 
     CMainMenu() = default;
-    ~CMainMenu() override;
 
     bool CreateContext(const CContextParam& param) override;
 

@@ -30,7 +30,6 @@ CShellMainFrame::CShellMainFrame(platform::WindowSystem& ui, CShellWinApp& app)
     : CPersistence(&app.Profile(), kSection), ui_(ui), app_(app) {}
 
 CShellMainFrame::~CShellMainFrame() {
-    destroy();
     deleteContexts();
     if (instance() == this)
         instance() = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/json_writer.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 #include "shell/religion_app.h"
@@ -56,10 +57,7 @@ CTrailSaveEdit::CTrailSaveEdit()
         b.SetLayout(&layout_);
 }
 
-CTrailSaveEdit::~CTrailSaveEdit() {
-    toolBox_.reset();
-    destroy();
-}
+CTrailSaveEdit::~CTrailSaveEdit() = default;
 
 bool CTrailSaveEdit::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
@@ -254,7 +252,7 @@ void CTrailSaveEdit::Help() {
     if (helpOpen_ || !system())
         return;
     helpOpen_ = true;
-    CTrailHelp help;
+    platform::OwnedWindow<CTrailHelp> help;
     help.Run(*system(), this);
     helpOpen_ = false;
 }

@@ -42,7 +42,7 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 445, 639, 476};
 
     CTrailSaveEdit();
-    ~CTrailSaveEdit() override;
+    ~CTrailSaveEdit() override; // the tool box is only declared here
 
     bool CreateContext(const CContextParam& param) override;
     // Back on view: another editor, opened from here or from the viewer

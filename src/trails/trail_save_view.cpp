@@ -2,6 +2,7 @@
 
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "shell/content_location.h"
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
@@ -21,11 +22,7 @@ CTrailSaveView::CTrailSaveView()
         b.SetLayout(&layout_);
 }
 
-CTrailSaveView::~CTrailSaveView() {
-    toolBox_.reset();
-    pane_.Destroy();
-    destroy();
-}
+CTrailSaveView::~CTrailSaveView() = default;
 
 bool CTrailSaveView::CreateContext(const CContextParam& param) {
     if (!AcceptsParam(param))
@@ -157,7 +154,7 @@ void CTrailSaveView::Select() {
     if (selecting_ || !system())
         return;
     selecting_ = true;
-    CTSselector selector(app_->trail, current_);
+    platform::OwnedWindow<CTSselector> selector(app_->trail, current_);
     int result = selector.Run(*system(), this);
     selecting_ = false;
     if (result == platform::kResultOk)

@@ -47,7 +47,7 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 445, 639, 476};
 
     CTrailSaveView();
-    ~CTrailSaveView() override;
+    ~CTrailSaveView() override; // the tool box is only declared here
 
     // Starts at the first item without a parameter.
     bool AcceptsParam(const CContextParam& param) const override {

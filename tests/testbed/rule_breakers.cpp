@@ -26,11 +26,6 @@ CRuleBreaker::CRuleBreaker(Rule rule) : rule_(rule) {
         toolBox_ = std::make_unique<CToolBox>();
 }
 
-CRuleBreaker::~CRuleBreaker() {
-    toolBox_.reset();
-    destroy();
-}
-
 bool CRuleBreaker::CreateContext(const CContextParam&) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;

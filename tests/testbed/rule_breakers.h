@@ -19,7 +19,6 @@ public:
     static constexpr const char* kMissingSlide = "ASCHGE99";
 
     explicit CRuleBreaker(Rule rule);
-    ~CRuleBreaker() override;
     bool CreateContext(const CContextParam& param) override;
 
 protected:

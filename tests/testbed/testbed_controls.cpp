@@ -22,10 +22,6 @@ CTestbedControls::CTestbedControls() {
         b.SetLayout(&menu_);
 }
 
-CTestbedControls::~CTestbedControls() {
-    destroy();
-}
-
 bool CTestbedControls::CreateContext(const CContextParam&) {
     if (!menu_.Load(ResolveContentPath("mainmenu.cui")) ||
         !aspects_.Load(ResolveContentPath("aspectsmenu.cui")) ||

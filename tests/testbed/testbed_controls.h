@@ -21,7 +21,6 @@ public:
     enum Id { kSlider = 20, kBar = 21, kTracker = 22 };
 
     CTestbedControls();
-    ~CTestbedControls() override;
 
     bool CreateContext(const CContextParam& param) override;
 

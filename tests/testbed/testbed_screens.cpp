@@ -29,11 +29,6 @@ void CTestbedLauncher::onLeftDown(platform::Point, uint32_t) {
 
 CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
 
-CToolBoxTestbed::~CToolBoxTestbed() {
-    toolBox_.reset();
-    destroy();
-}
-
 bool CToolBoxTestbed::CreateContext(const CContextParam&) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0) || !toolBox_->Create(*this))
         return false;
@@ -94,11 +89,6 @@ void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
 }
 
 CTrailTestbed::CTrailTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
-
-CTrailTestbed::~CTrailTestbed() {
-    toolBox_.reset();
-    destroy();
-}
 
 bool CTrailTestbed::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0) && toolBox_->Create(*this);

@@ -25,7 +25,6 @@ public:
     static constexpr const char* kPage = "QOCHWP.html";
 
     CToolBoxTestbed();
-    ~CToolBoxTestbed() override;
     bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
@@ -72,7 +71,6 @@ public:
     static constexpr const char* kQuotedSlide = "CIBUCP";
 
     CTrailTestbed();
-    ~CTrailTestbed() override;
     bool CreateContext(const CContextParam& param) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "screens/compare/aspect_compare.h"
 
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/content_names.h"
 #include "screens/compare/position_text.h"
@@ -27,11 +28,7 @@ CAspectCompare::CAspectCompare() : toolBox_(std::make_unique<CToolBox>()) {
             b->SetLayout(&layout_);
 }
 
-CAspectCompare::~CAspectCompare() {
-    religionPanel_.Close();
-    themePanel_.Close();
-    destroy();
-}
+CAspectCompare::~CAspectCompare() = default;
 
 bool CAspectCompare::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
@@ -175,7 +172,7 @@ void CAspectCompare::ChooseSlide(int side) {
 }
 
 int CAspectCompare::ChooseFromList(int side, int entry) {
-    CSlideSelect dialog(side, entry);
+    platform::OwnedWindow<CSlideSelect> dialog(side, entry);
     const int result = dialog.DoModal(*system(), this);
     // OK on an empty list chooses nothing: the slide stays.
     return result == platform::kResultOk ? dialog.chosenEntry : -1;

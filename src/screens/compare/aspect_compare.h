@@ -38,7 +38,7 @@ public:
     static constexpr int kBothSides = 3;
 
     CAspectCompare();
-    ~CAspectCompare() override;
+    ~CAspectCompare() override; // the tool box is only declared here
 
     bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;

@@ -1,6 +1,7 @@
 #include "screens/compare/aspect_matrix.h"
 
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/content_names.h"
 #include "screens/compare/position_text.h"
@@ -39,9 +40,7 @@ CAspectMatrix::CAspectMatrix() : toolBox_(std::make_unique<CToolBox>()) {
         b->SetLayout(&layout_);
 }
 
-CAspectMatrix::~CAspectMatrix() {
-    destroy();
-}
+CAspectMatrix::~CAspectMatrix() = default;
 
 bool CAspectMatrix::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
@@ -152,7 +151,7 @@ void CAspectMatrix::ChooseSlide() {
     if (selecting_ || !system())
         return;
     selecting_ = true;
-    CSlideSelect dialog(1, app_->slide - 1);
+    platform::OwnedWindow<CSlideSelect> dialog(1, app_->slide - 1);
     const int result = dialog.DoModal(*system(), this);
     selecting_ = false;
     // OK on an empty list chooses nothing: the slide stays.

@@ -26,7 +26,7 @@ public:
     static constexpr int kSelect = 1050;
 
     CAspectMatrix();
-    ~CAspectMatrix() override;
+    ~CAspectMatrix() override; // the tool box is only declared here
 
     bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;

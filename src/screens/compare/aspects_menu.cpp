@@ -15,9 +15,7 @@ CAspectsMenu::CAspectsMenu() : toolBox_(std::make_unique<CToolBox>(kToolBoxClose
         b.SetLayout(&layout_);
 }
 
-CAspectsMenu::~CAspectsMenu() {
-    destroy();
-}
+CAspectsMenu::~CAspectsMenu() = default;
 
 bool CAspectsMenu::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();

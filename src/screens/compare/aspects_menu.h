@@ -27,7 +27,7 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 440, 639, 469};
 
     CAspectsMenu();
-    ~CAspectsMenu() override;
+    ~CAspectsMenu() override; // the tool box is only declared here
 
     bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;

@@ -20,10 +20,6 @@ platform::PalettePtr borrowPalette(const platform::Palette* palette) {
 
 } // namespace
 
-CIntroVideo::~CIntroVideo() {
-    destroy();
-}
-
 bool CIntroVideo::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, kScreenRect, 0);
 }

@@ -16,7 +16,6 @@ public:
     static constexpr const char* kVideoFile = "logo.avi";
 
     CIntroVideo() = default;
-    ~CIntroVideo() override;
 
     bool CreateContext(const CContextParam& param) override;
     platform::Size GetMinimumSize() const override { return {320, 240}; }

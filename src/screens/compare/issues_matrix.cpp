@@ -1,6 +1,7 @@
 #include "screens/compare/issues_matrix.h"
 
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/content_names.h"
 #include "screens/compare/position_text.h"
@@ -59,10 +60,7 @@ CIssuesMatrix::CIssuesMatrix()
         b->SetLayout(&layout_);
 }
 
-CIssuesMatrix::~CIssuesMatrix() {
-    subThemes_.Close();
-    destroy();
-}
+CIssuesMatrix::~CIssuesMatrix() = default;
 
 bool CIssuesMatrix::CreateIssueButton(int issue, bool marked) {
     CCUIButton& b = issues_[size_t(issue)];
@@ -280,7 +278,7 @@ void CIssuesMatrix::ChooseSlide() {
     if (selecting_ || !system())
         return;
     selecting_ = true;
-    CSlideSelect1 dialog(1, app_->slide - 1);
+    platform::OwnedWindow<CSlideSelect1> dialog(1, app_->slide - 1);
     const int result = dialog.DoModal(*system(), this);
     selecting_ = false;
     if (result == platform::kResultOk && dialog.chosenEntry >= 0) {

@@ -42,7 +42,7 @@ public:
     static platform::Point SubThemePanelAt(int issue);
 
     CIssuesMatrix();
-    ~CIssuesMatrix() override;
+    ~CIssuesMatrix() override; // the tool box is only declared here
 
     bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;

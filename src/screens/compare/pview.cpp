@@ -21,12 +21,6 @@ CPView::CPView() {
     bar_.SetLayout(&layout_);
 }
 
-CPView::~CPView() {
-    // The bar speaks to the recording by handle, so either may go first; the
-    // children go before the layout they draw from.
-    destroy();
-}
-
 bool CPView::CreateContext(const CContextParam& param) {
     if (const auto* p = ParamAs<CPViewParams>(param)) {
         view_ = p->view;

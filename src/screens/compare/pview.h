@@ -33,7 +33,6 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 445, 639, 476};
 
     CPView();
-    ~CPView() override;
 
     // Without a parameter: the layout, an empty page and the position bar;
     // with a CPViewParams, that view. Fails only when the window can't be made.

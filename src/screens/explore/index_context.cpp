@@ -27,10 +27,6 @@ platform::FontPtr TitleFont(int dpi) {
 
 CIndexContext::CIndexContext() = default;
 
-CIndexContext::~CIndexContext() {
-    destroy();
-}
-
 bool CIndexContext::CreateContext(const CContextParam&) {
     PublishNoPage();
     layout_.Load(ResolveContentPath("Index.cui"));

@@ -17,7 +17,6 @@ public:
     static constexpr const char* kNoSelection = "Δεν έχει γίνει επιλογή";
 
     CIndexContext();
-    ~CIndexContext() override;
 
     bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;

@@ -15,10 +15,6 @@ CQuizMenu::CQuizMenu() {
         b.SetLayout(&layout_);
 }
 
-CQuizMenu::~CQuizMenu() {
-    destroy();
-}
-
 bool CQuizMenu::CreateButton(CCUIButton& button, int id, const std::string& name) {
     const std::string hover = name + "_MID";
     if (!button.CreateNamed(*this, id, name, name + "_HI", nullptr, hover.c_str()))

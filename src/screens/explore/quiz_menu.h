@@ -16,7 +16,6 @@ public:
     static constexpr const char* kLayout = "quizmenu.cui";
 
     CQuizMenu();
-    ~CQuizMenu() override;
 
     bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;

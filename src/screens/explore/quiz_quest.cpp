@@ -2,6 +2,7 @@
 
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "screens/explore/explore_app.h"
 #include "screens/explore/quiz_feedback.h"
 #include "screens/explore/quiz_menu.h"
@@ -23,10 +24,6 @@ constexpr int kCmdFinish = 1;
 CQuizQuest::CQuizQuest() {
     for (CCUIButton& b : answers_)
         b.SetLayout(&layout_);
-}
-
-CQuizQuest::~CQuizQuest() {
-    destroy();
 }
 
 bool CQuizQuest::CreateContext(const CContextParam& param) {
@@ -142,9 +139,9 @@ bool CQuizQuest::onCommand(const platform::Command& c) {
         return true;
     if (platform::WindowSystem* ui = system()) {
         if (answer == CQuizAnswer::Right)
-            CDlgRight().DoModal(*ui, this);
+            platform::OwnedWindow<CDlgRight>().DoModal(*ui, this);
         else
-            DlgWrong().DoModal(*ui, this);
+            platform::OwnedWindow<DlgWrong>().DoModal(*ui, this);
     }
     // Closing the dialog moves the quiz on; false once it is over.
     if (state_->FeedbackClosed())

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kLayout = "quizquest.cui";
 
     CQuizQuest();
-    ~CQuizQuest() override;
 
     // Takes the menu's set-up (a CQuizSetup) only.
     bool AcceptsParam(const CContextParam& param) const override {

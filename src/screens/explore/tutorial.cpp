@@ -41,10 +41,6 @@ CTutorial::CTutorial() : script_(ContentLocation()) {
         b.SetLayout(&layout_);
 }
 
-CTutorial::~CTutorial() {
-    destroy();
-}
-
 void CTutorial::LoadLayout() {
     layout_.Load(ResolveContentPath(kLayout));
 }

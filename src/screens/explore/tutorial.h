@@ -26,7 +26,6 @@ public:
     static constexpr int kStartDelayMs = 200;
 
     CTutorial();
-    ~CTutorial() override;
 
     bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;

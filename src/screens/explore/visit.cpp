@@ -7,10 +7,6 @@
 
 CVisit::CVisit() = default;
 
-CVisit::~CVisit() {
-    destroy();
-}
-
 std::string CVisit::PageName(int religion) {
     return "VI" + ReligionCode(religion) + ".html";
 }

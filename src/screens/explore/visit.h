@@ -15,7 +15,6 @@ public:
     static constexpr platform::Rect kPane{0, 0, 640, 435};
 
     CVisit();
-    ~CVisit() override;
 
     // Fails when the layout can't be loaded.
     bool CreateContext(const CContextParam& param) override;

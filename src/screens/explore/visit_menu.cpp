@@ -12,10 +12,6 @@ CVisitMenu::CVisitMenu() {
         b.SetLayout(&layout_);
 }
 
-CVisitMenu::~CVisitMenu() {
-    destroy();
-}
-
 bool CVisitMenu::CreateContext(const CContextParam&) {
     if (!layout_.Load(ResolveContentPath(kLayout)))
         return false;

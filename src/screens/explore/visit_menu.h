@@ -18,7 +18,6 @@ public:
     static constexpr int kLastVisit = 8;
 
     CVisitMenu();
-    ~CVisitMenu() override;
 
     // Fails when the layout can't be loaded.
     bool CreateContext(const CContextParam& param) override;

@@ -5,6 +5,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/profile.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 #include "shell/context_registry.h"
@@ -31,10 +32,7 @@ inline std::vector<std::string>& events() {
 class LoggingScreen : public CContextWindow {
 public:
     LoggingScreen() : number_(next()++) {}
-    ~LoggingScreen() override {
-        destroy();
-        events().push_back("delete " + std::to_string(number_));
-    }
+    ~LoggingScreen() override { events().push_back("delete " + std::to_string(number_)); }
     static int& next() {
         static int n = 0;
         return n;
@@ -115,7 +113,7 @@ template <class B = platform::HeadlessBackend> struct BasicRig {
         return s;
     }
     bool open(const std::string& first = "TestPage") {
-        frame = std::make_unique<CMainFrame>(ui, app, first);
+        frame = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui, app, first);
         if (!frame->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption))
             return false;
         frame->ShowFrame();

@@ -5,6 +5,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_library.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "screens/compare/intro_video.h"
 #include "shell/content_location.h"
@@ -45,7 +46,7 @@ struct Rig {
         platform::mediaLibraryStop();
     }
     bool open() {
-        frame = std::make_unique<CMainFrame>(ui, app, "CIntroVideo");
+        frame = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui, app, "CIntroVideo");
         if (!frame->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption))
             return false;
         frame->ShowFrame();

@@ -7,6 +7,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_library.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "screens/explore/tutorial.h"
 #include "shell/content_location.h"
@@ -92,7 +93,7 @@ protected:
         CShellServices services;
         services.profile = &profile;
         app = std::make_unique<CShellWinApp>(services);
-        frame = std::make_unique<CMainFrame>(ui, *app, "CTutorial");
+        frame = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui, *app, "CTutorial");
         ASSERT_TRUE(frame->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption));
         frame->ShowFrame();
         ui.settle();
