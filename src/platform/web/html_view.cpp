@@ -135,6 +135,15 @@ bool HtmlView::request(const std::string& address, const std::string& target,
 void HtmlView::clear() {
     killTimer(kRefreshTimer);
     page_.reset();
+    // A link in a frame may replace the whole frameset from inside that
+    // frame's own handler: the frames' windows go now, their objects once
+    // the message is done.
+    if (WindowSystem* sys = system()) {
+        for (auto& frame : frames_) {
+            frame->destroy();
+            sys->deferDelete(std::move(frame));
+        }
+    }
     frames_.clear();
     frameset_.reset();
     geometry_ = {};
