@@ -78,7 +78,7 @@ Results results;
 
 class CBenchPushes : public CContextWindow {
 public:
-    bool CreateContext(int64_t) override {
+    bool CreateContext(const CContextParam&) override {
         return CreateChild({}, 0, {0, 0, 640, 480}, 0) && setTimer(1, 1);
     }
     void onTimer(uint32_t id) override {
@@ -91,7 +91,7 @@ public:
 private:
     // One push of `name` and its first paint, in milliseconds of wall time
     // (-1 on failure) and of processor time.
-    double pushOnce(CShellMainFrame& frame, const std::string& name, int64_t param,
+    double pushOnce(CShellMainFrame& frame, const std::string& name, const CContextParam& param,
                     double* cpuMs = nullptr, long* faults = nullptr) {
         const long faults0 = threadFaults();
         double cpu0 = threadCpuMs();
@@ -121,28 +121,18 @@ private:
         app->theme = 1;
         app->issue = 1;
         const CFullPicParams full{AspectSlideName(1, 1, 1), "Caption"};
-        const std::string view = "1";
         CQuizSetup quiz;
         struct Screen {
             const char* name;
-            int64_t param;
+            CContextParam param;
         };
-        std::vector<Screen> screens = {{"CIntroVideo", 0},
-                                       {"CMainMenu", 0},
-                                       {"CAspectsMenu", 0},
-                                       {"CAspectMatrix", 0},
-                                       {"CAspectCompare", 0},
-                                       {"CFullPic", CFullPic::Param(full)},
-                                       {"CIssuesMatrix", 0},
-                                       {"CIssueCompare", 0},
-                                       {"CPView", CPView::Param(view)},
-                                       {"CVisitMenu", 0},
-                                       {"CVisit", 0},
-                                       {"CQuizMenu", 0},
-                                       {"CQuizQuest", EncodeQuizSetup(quiz)},
-                                       {"CIndexContext", 0},
-                                       {"CTutorial", 0},
-                                       {"CTrailSaveEdit", 0}};
+        std::vector<Screen> screens = {
+            {"CIntroVideo", {}},   {"CMainMenu", {}},      {"CAspectsMenu", {}},
+            {"CAspectMatrix", {}}, {"CAspectCompare", {}}, {"CFullPic", full},
+            {"CIssuesMatrix", {}}, {"CIssueCompare", {}},  {"CPView", CPViewParams{"1"}},
+            {"CVisitMenu", {}},    {"CVisit", {}},         {"CQuizMenu", {}},
+            {"CQuizQuest", quiz},  {"CIndexContext", {}},  {"CTutorial", {}},
+            {"CTrailSaveEdit", {}}};
         int pushes = kPushes, cycles = kCycles;
         if (const char* only = std::getenv("RELIGION_BENCH_ONLY"); only && *only) {
             std::erase_if(screens, [only](const Screen& s) { return s.name != std::string(only); });

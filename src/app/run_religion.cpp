@@ -17,6 +17,7 @@
 #include "platform/media/media_checks.h"
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "screens/explore/explore_app.h"
 #include "screens/explore/explore_state.h"
@@ -50,7 +51,7 @@ public:
           firstScreen_(std::move(firstScreen)), windowed_(windowed) {}
 
     bool CreateMainFrame() override {
-        frame_ = std::make_unique<CMainFrame>(ui_, *this, firstScreen_);
+        frame_ = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui_, *this, firstScreen_);
         if (!frame_->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption)) {
             frame_.reset();
             return false;

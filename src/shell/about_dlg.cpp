@@ -1,5 +1,6 @@
 #include "shell/about_dlg.h"
 
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 #include "toolkit/rich_text_file.h"
@@ -11,10 +12,6 @@ constexpr platform::Rect kCreditsRect{25, 40, 300, 250};
 constexpr platform::Rect kOkRect{225, 262, 300, 285};
 
 } // namespace
-
-CAboutDlg::~CAboutDlg() {
-    destroy();
-}
 
 int CAboutDlg::DoModal(platform::WindowSystem& system, platform::Window* owner) {
     if (!createDialog(system, owner ? owner : system.mainWindow(), kCaption, kClientSize))
@@ -44,6 +41,6 @@ std::string CAboutDlg::automationText() const {
 }
 
 void ShowAboutBox(platform::WindowSystem& system) {
-    CAboutDlg box;
+    platform::OwnedWindow<CAboutDlg> box;
     box.DoModal(system, system.mainWindow());
 }

@@ -16,7 +16,6 @@ public:
     static constexpr const char* kCreditsFile = "credits.ind";
 
     CAboutDlg() = default;
-    ~CAboutDlg() override;
 
     // Shows the box modally over `owner` until OK; the dialog's result, or
     // -1 when it could not be made.

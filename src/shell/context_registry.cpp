@@ -1,5 +1,6 @@
 #include "shell/context_registry.h"
 
+#include "platform/ui/owned_window.h"
 #include "shell/context_window.h"
 
 CContextRegistry& CContextRegistry::Global() {
@@ -8,8 +9,9 @@ CContextRegistry& CContextRegistry::Global() {
 }
 
 CContextRegistry::CContextRegistry() {
-    classes_.emplace("CContextWindow",
-                     Entry{{}, [] { return std::make_unique<CContextWindow>(); }});
+    classes_.emplace(
+        "CContextWindow",
+        Entry{{}, [] { return std::make_unique<platform::OwnedWindow<CContextWindow>>(); }});
 }
 
 bool CContextRegistry::Register(std::string name, std::string base, Factory factory) {

@@ -4,6 +4,8 @@
 // class or derived from it. Screens are registered by explicit calls from
 // the program (a static registrar would be dropped from a static library).
 
+#include "platform/ui/owned_window.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,8 +40,10 @@ private:
     std::map<std::string, Entry, std::less<>> classes_;
 };
 
-// Registers screen class T, made with no arguments.
+// Registers screen class T, made with no arguments; its window is destroyed
+// before any part of the object goes.
 template <class T> bool RegisterContext(std::string name, std::string base = "CContextWindow") {
-    return CContextRegistry::Global().Register(std::move(name), std::move(base),
-                                               [] { return std::make_unique<T>(); });
+    return CContextRegistry::Global().Register(std::move(name), std::move(base), [] {
+        return std::make_unique<platform::OwnedWindow<T>>();
+    });
 }

@@ -2,12 +2,13 @@
 // object, and going back down the stack.
 
 #include "platform/base/log.h"
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 #include "shell/context_registry.h"
 #include "shell/context_window.h"
 #include "shell/shell_main_frame.h"
 
-bool CShellMainFrame::CreateContext(std::string_view className, int64_t param,
+bool CShellMainFrame::CreateContext(std::string_view className, const CContextParam& param,
                                     bool keepPreviousVisible) {
     std::unique_ptr<CContextWindow> screen = CContextRegistry::Global().Create(className);
     if (!screen) {
@@ -18,10 +19,15 @@ bool CShellMainFrame::CreateContext(std::string_view className, int64_t param,
     return AddContext(std::move(screen), param, keepPreviousVisible);
 }
 
-bool CShellMainFrame::AddContext(std::unique_ptr<CContextWindow> screen, int64_t param,
+bool CShellMainFrame::AddContext(std::unique_ptr<CContextWindow> screen, const CContextParam& param,
                                  bool keepPreviousVisible) {
     if (!screen)
         return false;
+    if (!screen->AcceptsParam(param)) {
+        screen.reset();
+        ShowLowResources();
+        return false;
+    }
     CContextWindow* previous = GetCurrentContext();
     {
         CPaletteMaster::UpdateLock lock(paletteMaster_);
@@ -54,18 +60,30 @@ bool CShellMainFrame::GoBackTo(std::string_view className) {
     }
     if (target == contexts_.size())
         return false;
-    // Each screen's window goes before its object, from the one above the
-    // target up to the one on view.
+    // Each screen's window goes now, from the one above the target up to the
+    // one on view; the objects go in the same order once the message being
+    // handled is done, since this is often called from inside their handlers.
     while (contexts_.size() > target + 1) {
         auto it = contexts_.begin() + static_cast<std::ptrdiff_t>(target) + 1;
         std::unique_ptr<CContextWindow> gone = std::move(*it);
         contexts_.erase(it);
         gone->destroy();
-        gone.reset();
+        closed_.push_back(std::move(gone));
     }
+    ui_.deferInvoke([frame = platform::WeakWindow<CShellMainFrame>(this)] {
+        if (CShellMainFrame* f = frame.get())
+            f->freeClosedContexts();
+    });
     bool result = contexts_[target]->Reactivate();
     RecalcLayout(true);
     return result;
+}
+
+void CShellMainFrame::freeClosedContexts() {
+    std::vector<std::unique_ptr<CContextWindow>> closed;
+    closed.swap(closed_);
+    for (auto& c : closed)
+        c.reset();
 }
 
 CContextWindow* CShellMainFrame::GetCurrentContext() const {

@@ -3,7 +3,7 @@
 #include "platform/gfx/text_layout.h"
 #include "shell/context_registry.h"
 
-bool CContextTemplate::CreateContext(int64_t /*param*/) {
+bool CContextTemplate::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, {0, 0, 300, 200}, 0);
 }
 
@@ -15,7 +15,6 @@ void CContextTemplate::onPaint(platform::DeviceContext& dc, const platform::Rect
 }
 
 void CContextTemplate::onLeftDown(platform::Point, uint32_t) {
-    // Going back deletes this screen: nothing of it is touched afterwards.
     GoBack();
 }
 

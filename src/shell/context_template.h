@@ -8,7 +8,7 @@ class CContextTemplate : public CContextWindow {
 public:
     static constexpr const char* kText = "This is a Template Context window. Click to go back.";
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;

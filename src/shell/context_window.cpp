@@ -3,11 +3,7 @@
 #include "shell/context_registry.h"
 #include "shell/shell_main_frame.h"
 
-CContextWindow::~CContextWindow() {
-    destroy();
-}
-
-bool CContextWindow::CreateContext(int64_t /*param*/) {
+bool CContextWindow::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
     if (!frame)
         return false;
@@ -32,9 +28,9 @@ bool CContextWindow::CreateChild(std::string_view name, uint32_t style, const pl
                   name);
 }
 
-bool CContextWindow::SwitchTo(std::string_view className, int64_t param) {
+bool CContextWindow::SwitchTo(std::string_view className, CContextParam param) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
-    return frame && frame->CreateContext(className, param, false);
+    return frame && frame->CreateContext(className, std::move(param), false);
 }
 
 void CContextWindow::GoBack() {

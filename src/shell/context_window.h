@@ -6,20 +6,27 @@
 #include "platform/ui/window.h"
 #include "toolkit/palette_serf.h"
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 class CShellMainFrame;
 
+// What a screen is pushed with: nothing, or a value of the one type the
+// screen takes (a struct of its own, held by value). A screen handed anything
+// else is not made, so a wrong pairing fails the push.
+using CContextParam = std::any;
+
 class CContextWindow : public platform::Window, public CPaletteSerf {
 public:
     CContextWindow() = default;
-    ~CContextWindow() override;
 
-    // Makes the screen's window and everything in it. The default covers the
-    // frame's client area and ignores the parameter.
-    virtual bool CreateContext(int64_t param);
+    // Whether the screen can be made with `param`; by default only with none.
+    virtual bool AcceptsParam(const CContextParam& param) const { return !param.has_value(); }
+    // Makes the screen's window and everything in it, with a parameter it
+    // accepts. The default covers the frame's client area.
+    virtual bool CreateContext(const CContextParam& param);
     // 0 keep the window's size, 1 stretch to the frame, 2 stretch keeping
     // the aspect.
     virtual int GetSizingMode() const { return 0; }
@@ -34,9 +41,9 @@ public:
     bool CreateChild(std::string_view name, uint32_t style, const platform::Rect& rect, int id);
 
     // Asks the main frame to push a screen of the class; the push's result.
-    static bool SwitchTo(std::string_view className, int64_t param);
-    // Asks the main frame to go back one screen. When that destroys the
-    // calling screen, the caller must not touch its members afterwards.
+    static bool SwitchTo(std::string_view className, CContextParam param = {});
+    // Asks the main frame to go back one screen. A screen that goes is freed
+    // only once the message being handled is done.
     static void GoBack();
     bool IsCurrent() const;
 
@@ -48,6 +55,12 @@ public:
     // What a scripted run's state line tells of this screen (its "screen"
     // field): a JSON object, or empty for nothing.
     virtual std::string AutomationState() const { return {}; }
+
+protected:
+    // The parameter's value when it holds a T, else null.
+    template <class T> static const T* ParamAs(const CContextParam& param) {
+        return std::any_cast<T>(&param);
+    }
 
 private:
     std::string class_ = "CContextWindow";

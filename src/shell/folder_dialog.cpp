@@ -1,5 +1,6 @@
 #include "shell/folder_dialog.h"
 
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 
 int CFolderDialog::DoModal(platform::WindowSystem& system, platform::Window* owner) {
@@ -8,7 +9,7 @@ int CFolderDialog::DoModal(platform::WindowSystem& system, platform::Window* own
 
 std::optional<std::string> CPlatformFolderChooser::ChooseFolder(const CFolderRequest& request,
                                                                 CFolderDialogHooks& hooks) {
-    CFolderDialog dialog(hooks);
+    platform::OwnedWindow<CFolderDialog> dialog(hooks);
     dialog.SetTitle(request.title);
     dialog.SetInitialFolder(request.initialFolder);
     dialog.SetFlags(request.showStatusText ? platform::FolderDialog::kShowStatus : 0);

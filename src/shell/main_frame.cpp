@@ -20,5 +20,5 @@ bool CMainFrame::onCreate() {
     SetFullScreen(true);
     PaletteMaster().SetMode(CPaletteMaster::kFixed);
     PaletteMaster().InstallProgramPalette();
-    return CreateContext(firstScreen_, 0, false);
+    return CreateContext(firstScreen_, {}, false);
 }

@@ -19,11 +19,7 @@ CReligionApp* religionApp() {
 
 } // namespace
 
-CMainMenu::~CMainMenu() {
-    destroy();
-}
-
-bool CMainMenu::CreateContext(int64_t) {
+bool CMainMenu::CreateContext(const CContextParam&) {
     bool created = false;
     if (layout_.Load(ResolveContentPath(kLayoutFile)) && CreateChild({}, 0, kScreenRect, 0)) {
         created = true;
@@ -68,23 +64,23 @@ bool CMainMenu::onCommand(const platform::Command& c) {
     switch (c.id) {
     case kAspects:
         resetSelection();
-        SwitchTo("CAspectsMenu", 0);
+        SwitchTo("CAspectsMenu");
         break;
     case kContemp:
         resetSelection();
-        SwitchTo("CIssuesMatrix", 0);
+        SwitchTo("CIssuesMatrix");
         break;
     case kVisit:
-        SwitchTo("CVisitMenu", 0);
+        SwitchTo("CVisitMenu");
         break;
     case kQuiz:
-        SwitchTo("CQuizMenu", 0);
+        SwitchTo("CQuizMenu");
         break;
     case kTutorial:
-        SwitchTo("CTutorial", 0);
+        SwitchTo("CTutorial");
         break;
     case kIndex:
-        SwitchTo("CIndexContext", 0);
+        SwitchTo("CIndexContext");
         break;
     case kExit:
         // The frame closes as on any other close, writing its settings.

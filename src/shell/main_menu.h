@@ -23,9 +23,8 @@ public:
     static constexpr const char* kLayoutFile = "mainmenu.cui";
 
     CMainMenu() = default;
-    ~CMainMenu() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
     const CCUILayout& Layout() const { return layout_; }
     // The button of a command, or none.

@@ -30,7 +30,6 @@ CShellMainFrame::CShellMainFrame(platform::WindowSystem& ui, CShellWinApp& app)
     : CPersistence(&app.Profile(), kSection), ui_(ui), app_(app) {}
 
 CShellMainFrame::~CShellMainFrame() {
-    destroy();
     deleteContexts();
     if (instance() == this)
         instance() = nullptr;
@@ -94,6 +93,7 @@ void CShellMainFrame::onDestroy() {
 }
 
 void CShellMainFrame::deleteContexts() {
+    freeClosedContexts();
     while (!contexts_.empty())
         contexts_.pop_back();
 }

@@ -10,6 +10,7 @@
 #include "shell/persistence.h"
 #include "toolkit/palette_master.h"
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class WindowSystem;
 } // namespace platform
 class CContextWindow;
 class CShellWinApp;
+using CContextParam = std::any;
 
 class CShellMainFrame : public platform::Window, public CPersistence, public CPlacementWindow {
 public:
@@ -75,8 +77,10 @@ public:
     bool IsSystemMenuItemEnabled(int id) const;
 
     // The screen stack.
-    bool CreateContext(std::string_view className, int64_t param, bool keepPreviousVisible);
-    bool AddContext(std::unique_ptr<CContextWindow> screen, int64_t param,
+    // Fails, with nothing pushed, when the screen does not take `param`.
+    bool CreateContext(std::string_view className, const CContextParam& param,
+                       bool keepPreviousVisible);
+    bool AddContext(std::unique_ptr<CContextWindow> screen, const CContextParam& param,
                     bool keepPreviousVisible);
     // Pops to the nearest screen below of the class (or derived from it), or
     // to the one directly below with no class; the result of its Reactivate,
@@ -125,10 +129,14 @@ private:
     // In a window that the desktop frames, its size is the desktop's to change.
     bool framedByDesktop() const;
     void deleteContexts();
+    // Frees the screens popped while a message was being handled.
+    void freeClosedContexts();
 
     platform::WindowSystem& ui_;
     CShellWinApp& app_;
     std::vector<std::unique_ptr<CContextWindow>> contexts_;
+    // Popped screens whose windows are gone, until their objects are freed.
+    std::vector<std::unique_ptr<CContextWindow>> closed_;
     CPaletteMaster paletteMaster_;
     std::optional<platform::DeviceContext> mainDc_;
     std::vector<SystemMenuItem> systemMenu_;

@@ -2,6 +2,7 @@
 // with Alt+Space, and the system commands they give.
 
 #include "platform/ui/keyboard_tracking.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/window_system.h"
 #include "shell/shell_main_frame.h"
@@ -42,7 +43,7 @@ int CShellMainFrame::OpenSystemMenu() {
     std::vector<platform::MenuItem> items;
     for (const SystemMenuItem& item : systemMenu_)
         items.push_back({item.id, item.text, item.id == 0 || IsSystemMenuItemEnabled(item.id)});
-    platform::PopupMenu menu;
+    platform::OwnedWindow<platform::PopupMenu> menu;
     openMenu_ = &menu;
     int chosen = menu.track(ui_, this, clientToScreen({0, 0}), std::move(items));
     openMenu_ = nullptr;

@@ -210,7 +210,6 @@ bool CToolBox::onCommand(const platform::Command& c) {
             ExportPageOnView(*ui);
         return true;
     case kBack:
-        // Going back may destroy the owner and this strip with it.
         CContextWindow::GoBack();
         return true;
     case kMenu:
@@ -222,10 +221,10 @@ bool CToolBox::onCommand(const platform::Command& c) {
             CDialogRegistry::Global().DoModal("CPopGloss", *ui, topLevel());
         return true;
     case kTrailSave:
-        CContextWindow::SwitchTo("CTrailSaveEdit", 0);
+        CContextWindow::SwitchTo("CTrailSaveEdit");
         return true;
     case kIndex:
-        CContextWindow::SwitchTo("CIndexContext", 0);
+        CContextWindow::SwitchTo("CIndexContext");
         return true;
     default:
         return false;

@@ -131,7 +131,6 @@ void CCUIButton::Show(int state) {
 }
 
 void CCUIButton::Notify() {
-    // The parent's handler may destroy this button: nothing after the send.
     if (platform::Window* p = parent())
         p->send({platform::kMsgCommand, platform::makeParam(uint16_t(id()), 0), 0, this});
 }

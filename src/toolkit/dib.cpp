@@ -50,7 +50,7 @@ bool CDib::Create(int width, int height, const CDib* templ) {
     if (!dib)
         return false;
     dib_ = std::move(*dib);
-    palette_ = pal ? CSharedPaletteRef::Share(pal) : CSharedPaletteRef::Adopt(PaletteFromDib(dib_));
+    palette_ = pal ? CSharedPaletteRef(pal) : PaletteFromDib(dib_);
     return true;
 }
 
@@ -149,7 +149,7 @@ void CDib::Empty() {
 bool CDib::SetPalette(CSharedPalette* palette) {
     if (!palette)
         return false;
-    palette_ = CSharedPaletteRef::Share(palette);
+    palette_ = CSharedPaletteRef(palette);
     if (IsValid())
         dib_.setColors(quadsOf(palette->GetPalette()->entries()));
     return true;

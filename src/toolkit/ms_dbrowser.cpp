@@ -1,6 +1,6 @@
 #include "toolkit/ms_dbrowser.h"
 
-#include "platform/ui/window_system.h"
+#include "platform/ui/weak_window.h"
 
 using platform::Message;
 
@@ -21,11 +21,10 @@ void CWebBrowser2::onLeftDown(platform::Point p, uint32_t keys) {
 }
 
 void CWebBrowser2::onLeftUp(platform::Point p, uint32_t keys) {
-    platform::WindowSystem* sys = system();
-    platform::WindowHandle self = handle();
+    platform::WeakWindow<> self(this);
     HtmlView::onLeftUp(p, keys);
     // Following a link may have taken the pane away.
-    if (sys && sys->find(self))
+    if (self)
         passOn(*this, platform::kMsgLeftUp);
 }
 

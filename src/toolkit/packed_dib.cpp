@@ -21,12 +21,12 @@ std::unique_ptr<CPackedDib> CPackedDib::FromDib(platform::Dib dib) {
     if (!dib.isValid())
         return nullptr;
     auto packed = std::make_unique<CPackedDib>();
-    packed->palette = CSharedPaletteRef::Adopt(PaletteFromDib(dib));
+    packed->palette = PaletteFromDib(dib);
     packed->dib = std::move(dib);
     return packed;
 }
 
-CSharedPalette* PaletteFromDib(const platform::Dib& dib) {
+CSharedPaletteRef PaletteFromDib(const platform::Dib& dib) {
     std::vector<platform::PaletteEntry> table;
     table.reserve(dib.colors().size());
     for (const platform::RgbQuad& q : dib.colors())

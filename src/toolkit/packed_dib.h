@@ -30,4 +30,4 @@ public:
 };
 
 // The palette of a bitmap's colour table (at most 256 entries), or null.
-CSharedPalette* PaletteFromDib(const platform::Dib& dib);
+CSharedPaletteRef PaletteFromDib(const platform::Dib& dib);

@@ -14,23 +14,21 @@ std::unordered_map<const platform::Palette*, CSharedPalette*>& paletteMap() {
 
 } // namespace
 
-CSharedPalette* CSharedPalette::Create(std::vector<platform::PaletteEntry> entries) {
+CSharedPaletteRef CSharedPalette::Create(std::vector<platform::PaletteEntry> entries) {
     auto palette = std::make_shared<const platform::Palette>(std::move(entries));
     auto* wrapper = new CSharedPalette(palette, true);
     paletteMap()[palette.get()] = wrapper;
-    return wrapper;
+    return CSharedPaletteRef(wrapper);
 }
 
-CSharedPalette* CSharedPalette::Wrap(const platform::PalettePtr& palette) {
+CSharedPaletteRef CSharedPalette::Wrap(const platform::PalettePtr& palette) {
     if (!palette)
-        return nullptr;
-    if (CSharedPalette* existing = FromPalette(palette.get())) {
-        existing->AddRef();
-        return existing;
-    }
+        return {};
+    if (CSharedPalette* existing = FromPalette(palette.get()))
+        return CSharedPaletteRef(existing);
     auto* wrapper = new CSharedPalette(palette, false);
     paletteMap()[palette.get()] = wrapper;
-    return wrapper;
+    return CSharedPaletteRef(wrapper);
 }
 
 CSharedPalette* CSharedPalette::FromPalette(const platform::Palette* palette) {
@@ -51,11 +49,11 @@ void CSharedPalette::Release() {
     delete this;
 }
 
-CSharedPalette* PaletteFromColorTable(const std::vector<platform::PaletteEntry>& table,
-                                      int maxCount) {
+CSharedPaletteRef PaletteFromColorTable(const std::vector<platform::PaletteEntry>& table,
+                                        int maxCount) {
     size_t n = std::min(table.size(), size_t(std::max(maxCount, 0)));
     if (n == 0)
-        return nullptr;
+        return {};
     std::vector<platform::PaletteEntry> entries(table.begin(), table.begin() + ptrdiff_t(n));
     for (auto& e : entries)
         e.flags = 0;

@@ -9,14 +9,18 @@
 #include <cstddef>
 #include <vector>
 
+class CSharedPaletteRef;
+
+// Handed out only inside a CSharedPaletteRef, which gives its reference back
+// when dropped; nobody counts references by hand.
 class CSharedPalette {
 public:
-    // A new palette made from the entries, owned by the wrapper; count 1.
-    static CSharedPalette* Create(std::vector<platform::PaletteEntry> entries);
+    // A new palette made from the entries, owned by the wrapper.
+    static CSharedPaletteRef Create(std::vector<platform::PaletteEntry> entries);
     // Wraps a palette made elsewhere (borrowed). A palette already in the map
-    // gives its wrapper with the count raised by one. Null for no palette.
-    static CSharedPalette* Wrap(const platform::PalettePtr& palette);
-    // The wrapper of a palette, or null when it has none.
+    // gives its wrapper, shared. Empty for no palette.
+    static CSharedPaletteRef Wrap(const platform::PalettePtr& palette);
+    // The wrapper of a palette, or null when it has none (borrowed).
     static CSharedPalette* FromPalette(const platform::Palette* palette);
     // Wrappers alive, for leak checks.
     static size_t LiveCount();
@@ -24,21 +28,24 @@ public:
     CSharedPalette(const CSharedPalette&) = delete;
     CSharedPalette& operator=(const CSharedPalette&) = delete;
 
-    void AddRef() { ++refs_; }
-    // At 0 the wrapper leaves the map and is deleted.
-    void Release();
     int RefCount() const { return refs_; }
     bool IsOwned() const { return owned_; }
     const platform::PalettePtr& GetPalette() const { return palette_; }
     int GetEntryCount() const { return palette_->size(); }
 
 private:
+    friend class CSharedPaletteRef;
+
     CSharedPalette(platform::PalettePtr palette, bool owned)
         : palette_(std::move(palette)), owned_(owned) {}
     ~CSharedPalette() = default;
 
+    void AddRef() { ++refs_; }
+    // At 0 the wrapper leaves the map and is deleted.
+    void Release();
+
     platform::PalettePtr palette_;
-    int refs_ = 1;
+    int refs_ = 0;
     bool owned_;
 };
 
@@ -46,22 +53,12 @@ private:
 class CSharedPaletteRef {
 public:
     CSharedPaletteRef() = default;
-    // Takes over a reference the caller holds (as Create and Wrap return).
-    static CSharedPaletteRef Adopt(CSharedPalette* p) {
-        CSharedPaletteRef r;
-        r.p_ = p;
-        return r;
-    }
-    // Adds a reference of its own.
-    static CSharedPaletteRef Share(CSharedPalette* p) {
-        if (p)
-            p->AddRef();
-        return Adopt(p);
-    }
-    CSharedPaletteRef(const CSharedPaletteRef& o) : p_(o.p_) {
+    // A reference of its own to a palette someone else holds.
+    explicit CSharedPaletteRef(CSharedPalette* p) : p_(p) {
         if (p_)
             p_->AddRef();
     }
+    CSharedPaletteRef(const CSharedPaletteRef& o) : CSharedPaletteRef(o.p_) {}
     CSharedPaletteRef(CSharedPaletteRef&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
     CSharedPaletteRef& operator=(CSharedPaletteRef o) noexcept {
         std::swap(p_, o.p_);
@@ -83,6 +80,6 @@ private:
 };
 
 // The palette of a colour table: as many entries as the table holds, no more
-// than `maxCount`, flags 0. Null for an empty table.
-CSharedPalette* PaletteFromColorTable(const std::vector<platform::PaletteEntry>& table,
-                                      int maxCount = 256);
+// than `maxCount`, flags 0. Empty for an empty table.
+CSharedPaletteRef PaletteFromColorTable(const std::vector<platform::PaletteEntry>& table,
+                                        int maxCount = 256);

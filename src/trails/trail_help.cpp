@@ -3,10 +3,6 @@
 #include "shell/content_location.h"
 #include "toolkit/rich_text_file.h"
 
-CTrailHelp::~CTrailHelp() {
-    destroy();
-}
-
 int CTrailHelp::Run(platform::WindowSystem& system, platform::Window* owner) {
     using namespace platform;
     if (!createDialog(system, owner, kCaption, {325, 295}))

@@ -13,7 +13,6 @@ public:
     static constexpr int kTextId = 32769;
     static constexpr platform::Rect kTextRect{25, 40, 300, 250};
 
-    ~CTrailHelp() override;
     // Shows the dialog until OK; the dialog's result, or -1 when it could
     // not be made.
     int Run(platform::WindowSystem& system, platform::Window* owner);

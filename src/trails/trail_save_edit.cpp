@@ -6,12 +6,14 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/json_writer.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
 #include "shell/tool_box.h"
 #include "trails/trail_help.h"
+#include "trails/trail_save_view.h"
 
 #include <algorithm>
 
@@ -55,12 +57,9 @@ CTrailSaveEdit::CTrailSaveEdit()
         b.SetLayout(&layout_);
 }
 
-CTrailSaveEdit::~CTrailSaveEdit() {
-    toolBox_.reset();
-    destroy();
-}
+CTrailSaveEdit::~CTrailSaveEdit() = default;
 
-bool CTrailSaveEdit::CreateContext(int64_t) {
+bool CTrailSaveEdit::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
     app_ = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
     if (!app_)
@@ -245,9 +244,7 @@ void CTrailSaveEdit::View() {
         return;
     }
     if (s >= 0) {
-        // The viewer reads the index during its creation.
-        int32_t start = s;
-        SwitchTo("CTrailSaveView", reinterpret_cast<int64_t>(&start));
+        SwitchTo("CTrailSaveView", CTrailSaveViewParams{s});
     }
 }
 
@@ -255,7 +252,7 @@ void CTrailSaveEdit::Help() {
     if (helpOpen_ || !system())
         return;
     helpOpen_ = true;
-    CTrailHelp help;
+    platform::OwnedWindow<CTrailHelp> help;
     help.Run(*system(), this);
     helpOpen_ = false;
 }
@@ -293,7 +290,6 @@ bool CTrailSaveEdit::onCommand(const platform::Command& c) {
         Help();
         break;
     case kOk:
-        // Going back deletes this screen: nothing of it is touched afterwards.
         GoBack();
         return true;
     default:

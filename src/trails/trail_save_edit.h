@@ -42,9 +42,9 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 445, 639, 476};
 
     CTrailSaveEdit();
-    ~CTrailSaveEdit() override;
+    ~CTrailSaveEdit() override; // the tool box is only declared here
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     // Back on view: another editor, opened from here or from the viewer
     // above, may have changed the trail meanwhile.
     bool Reactivate() override;

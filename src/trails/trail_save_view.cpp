@@ -2,6 +2,7 @@
 
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "shell/content_location.h"
 #include "shell/religion_app.h"
 #include "shell/shell_main_frame.h"
@@ -21,13 +22,11 @@ CTrailSaveView::CTrailSaveView()
         b.SetLayout(&layout_);
 }
 
-CTrailSaveView::~CTrailSaveView() {
-    toolBox_.reset();
-    pane_.Destroy();
-    destroy();
-}
+CTrailSaveView::~CTrailSaveView() = default;
 
-bool CTrailSaveView::CreateContext(int64_t param) {
+bool CTrailSaveView::CreateContext(const CContextParam& param) {
+    if (!AcceptsParam(param))
+        return false;
     CShellMainFrame* frame = CShellMainFrame::Instance();
     app_ = frame ? dynamic_cast<CReligionApp*>(&frame->App()) : nullptr;
     if (!app_)
@@ -65,7 +64,8 @@ bool CTrailSaveView::CreateContext(int64_t param) {
     }
     toolBox_->Create(*this);
 
-    int start = param ? *reinterpret_cast<const int32_t*>(param) : 0;
+    const auto* params = ParamAs<CTrailSaveViewParams>(param);
+    int start = params ? params->start : 0;
     total_ = int(app_->trail.GetCount());
     current_ = start;
     ShowItem(start);
@@ -154,7 +154,7 @@ void CTrailSaveView::Select() {
     if (selecting_ || !system())
         return;
     selecting_ = true;
-    CTSselector selector(app_->trail, current_);
+    platform::OwnedWindow<CTSselector> selector(app_->trail, current_);
     int result = selector.Run(*system(), this);
     selecting_ = false;
     if (result == platform::kResultOk)

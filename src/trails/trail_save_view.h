@@ -33,6 +33,11 @@ private:
     CTrailSaveView& view_;
 };
 
+// What the editor pushes the viewer with: the item to start at.
+struct CTrailSaveViewParams {
+    int start = 0;
+};
+
 class CTrailSaveView : public CContextWindow {
 public:
     enum CommandId { kSelect = 0x8001, kLeft = 0x8002, kRight = 0x8003 };
@@ -42,11 +47,13 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 445, 639, 476};
 
     CTrailSaveView();
-    ~CTrailSaveView() override;
+    ~CTrailSaveView() override; // the tool box is only declared here
 
-    // `param` is the address of the 32-bit index of the item to start at
-    // (none starts at the first).
-    bool CreateContext(int64_t param) override;
+    // Starts at the first item without a parameter.
+    bool AcceptsParam(const CContextParam& param) const override {
+        return !param.has_value() || ParamAs<CTrailSaveViewParams>(param) != nullptr;
+    }
+    bool CreateContext(const CContextParam& param) override;
     // Back on view: an editor opened from here may have changed the trail,
     // so the viewer takes it as it is now.
     bool Reactivate() override;

@@ -8,10 +8,6 @@
 CTSselector::CTSselector(const CTrailSaveList& trail, int initial)
     : trail_(trail), initial_(initial) {}
 
-CTSselector::~CTSselector() {
-    destroy();
-}
-
 int CTSselector::Run(platform::WindowSystem& system, platform::Window* owner) {
     using namespace platform;
     if (!createDialog(system, owner, kCaption, {300, 196}))
@@ -32,8 +28,8 @@ int CTSselector::Run(platform::WindowSystem& system, platform::Window* owner) {
     layout_.Load(ResolveContentPath(kLayoutFile));
     int top = int(160 * sy);
     int okLeft = int(150 * sx), cancelLeft = int(220 * sx);
-    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI", kOkCaption,
-                      {okLeft, top, okLeft + 67, top + 24});
+    PlaceDialogButton(ok_, okStandard_, *this, kOk, "OK_MID", "OK_HI", "OK_MID", "OK_HI",
+                      kOkCaption, {okLeft, top, okLeft + 67, top + 24});
     PlaceDialogButton(cancel_, cancelStandard_, *this, kCancel, "CANCEL_MID", "CANCEL_HI",
                       "CANCEL_MID", "CANCEL_HI", kCancelCaption,
                       {cancelLeft, top, cancelLeft + 67, top + 24});

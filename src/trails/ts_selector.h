@@ -23,7 +23,6 @@ public:
     static constexpr int kListId = 1003;
 
     CTSselector(const CTrailSaveList& trail, int initial);
-    ~CTSselector() override;
 
     // kResultOk or kResultCancel; -1 when the dialog could not be made.
     int Run(platform::WindowSystem& system, platform::Window* owner);

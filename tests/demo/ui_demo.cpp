@@ -23,6 +23,7 @@
 #include "platform/ui/folder_dialog.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/static_text.h"
 #include "platform/ui/window_system.h"
@@ -138,7 +139,7 @@ protected:
             return true;
         }
         case kFolderId: {
-            FolderDialog d;
+            OwnedWindow<FolderDialog> d;
             d.setTitle("Choose a folder:");
             d.setFlags(FolderDialog::kShowStatus);
             int r = d.doModal(*system(), this);

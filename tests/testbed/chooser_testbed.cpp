@@ -1,11 +1,12 @@
 #include "chooser_testbed.h"
 
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/slide_select.h"
 #include "shell/context_registry.h"
 
-bool CChooserTestbed::CreateContext(int64_t) {
+bool CChooserTestbed::CreateContext(const CContextParam&) {
     return layout_.Load(ContentFile("IssueCompare.cui")) && CreateChild({}, 0, {0, 0, 640, 480}, 0);
 }
 
@@ -25,7 +26,7 @@ void CChooserTestbed::onLeftDown(platform::Point p, uint32_t) {
         religions_.Create(2, ReligionDlg::kIssue, &layout_, platform::kStyleVisible,
                           kReligionPanelAt2, *this);
     } else if (p.y < 300 && system()) {
-        CSlideSelect1 dialog(1, 0);
+        platform::OwnedWindow<CSlideSelect1> dialog(1, 0);
         slideListResult_ = dialog.DoModal(*system(), this);
         chosenEntry_ = dialog.chosenEntry;
     }

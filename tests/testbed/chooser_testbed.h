@@ -13,7 +13,7 @@
 
 class CChooserTestbed : public CContextWindow {
 public:
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     std::string AutomationState() const override;
 
 protected:

@@ -17,7 +17,7 @@ CReligionApp* App() {
 
 } // namespace
 
-bool CPViewTestbed::CreateContext(int64_t) {
+bool CPViewTestbed::CreateContext(const CContextParam&) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
     Publish();
@@ -65,9 +65,10 @@ void CPViewTestbed::onLeftDown(platform::Point p, uint32_t) {
     const Choice& c = kChoices[cover ? 0 : band];
     if (CReligionApp* app = App())
         app->religion = c.religion;
-    // The text only needs to live until the push returns.
-    std::string view = c.view ? c.view : "";
-    if (SwitchTo("CPView", c.view ? CPView::Param(view) : 0) && cover)
+    CContextParam param;
+    if (c.view)
+        param = CPViewParams{c.view};
+    if (SwitchTo("CPView", std::move(param)) && cover)
         setTimer(kCoverTimer, kCoverMs);
 }
 
@@ -76,7 +77,7 @@ void CPViewTestbed::onTimer(uint32_t id) {
         return;
     killTimer(kCoverTimer);
     Publish();
-    SwitchTo("CContextTemplate", 0);
+    SwitchTo("CContextTemplate");
 }
 
 bool RegisterPViewTestbed() {

@@ -26,7 +26,7 @@ public:
     static constexpr int kCoverMs = 2000;
     static constexpr uint32_t kCoverTimer = 1;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
 protected:

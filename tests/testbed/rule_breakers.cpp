@@ -26,12 +26,7 @@ CRuleBreaker::CRuleBreaker(Rule rule) : rule_(rule) {
         toolBox_ = std::make_unique<CToolBox>();
 }
 
-CRuleBreaker::~CRuleBreaker() {
-    toolBox_.reset();
-    destroy();
-}
-
-bool CRuleBreaker::CreateContext(int64_t) {
+bool CRuleBreaker::CreateContext(const CContextParam&) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
     if (toolBox_ && !toolBox_->Create(*this))
@@ -75,13 +70,13 @@ void CRuleBreaker::breakRule() {
         break;
     case Rule::TrailEditor: // the trail changed behind the editor's back
         if (!frame->GetCurrentContext()->IsKindOf("CTrailSaveEdit"))
-            SwitchTo("CTrailSaveEdit", 0);
+            SwitchTo("CTrailSaveEdit");
         else
             app->trail.Add("ASCHGE01", "Ένα στοιχείο που ο επεξεργαστής δεν είδε");
         break;
     case Rule::Stack: // on view under the screen on top
         if (IsCurrent())
-            SwitchTo("CTestbedLauncher", 0);
+            SwitchTo("CTestbedLauncher");
         else
             show();
         break;

@@ -19,8 +19,7 @@ public:
     static constexpr const char* kMissingSlide = "ASCHGE99";
 
     explicit CRuleBreaker(Rule rule);
-    ~CRuleBreaker() override;
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;

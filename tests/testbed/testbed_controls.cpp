@@ -22,11 +22,7 @@ CTestbedControls::CTestbedControls() {
         b.SetLayout(&menu_);
 }
 
-CTestbedControls::~CTestbedControls() {
-    destroy();
-}
-
-bool CTestbedControls::CreateContext(int64_t) {
+bool CTestbedControls::CreateContext(const CContextParam&) {
     if (!menu_.Load(ResolveContentPath("mainmenu.cui")) ||
         !aspects_.Load(ResolveContentPath("aspectsmenu.cui")) ||
         !index_.Load(ResolveContentPath("Index.cui")) || !CreateChild({}, 0, {0, 0, 640, 480}, 0))

@@ -21,9 +21,8 @@ public:
     enum Id { kSlider = 20, kBar = 21, kTracker = 22 };
 
     CTestbedControls();
-    ~CTestbedControls() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     bool onEraseBackground(platform::DeviceContext& dc) override;

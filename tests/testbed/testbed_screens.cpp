@@ -11,7 +11,7 @@
 #include "shell/shell_main_frame.h"
 #include "testbed_controls.h"
 
-bool CTestbedLauncher::CreateContext(int64_t) {
+bool CTestbedLauncher::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0);
 }
 
@@ -24,17 +24,12 @@ void CTestbedLauncher::onPaint(platform::DeviceContext& dc, const platform::Rect
 }
 
 void CTestbedLauncher::onLeftDown(platform::Point, uint32_t) {
-    SwitchTo("CContextTemplate", 0);
+    SwitchTo("CContextTemplate");
 }
 
 CToolBoxTestbed::CToolBoxTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
 
-CToolBoxTestbed::~CToolBoxTestbed() {
-    toolBox_.reset();
-    destroy();
-}
-
-bool CToolBoxTestbed::CreateContext(int64_t) {
+bool CToolBoxTestbed::CreateContext(const CContextParam&) {
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0) || !toolBox_->Create(*this))
         return false;
     publish();
@@ -87,20 +82,15 @@ void CToolBoxTestbed::onLeftDown(platform::Point p, uint32_t) {
         params = {"ASNOSUCH", "Χωρίς εικόνα"};
         break;
     default:
-        SwitchTo(ContextClass(), 0);
+        SwitchTo(ContextClass());
         return;
     }
-    SwitchTo("CFullPic", CFullPic::Param(params));
+    SwitchTo("CFullPic", params);
 }
 
 CTrailTestbed::CTrailTestbed() : toolBox_(std::make_unique<CToolBox>()) {}
 
-CTrailTestbed::~CTrailTestbed() {
-    toolBox_.reset();
-    destroy();
-}
-
-bool CTrailTestbed::CreateContext(int64_t) {
+bool CTrailTestbed::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, {0, 0, 640, 480}, 0) && toolBox_->Create(*this);
 }
 
@@ -148,7 +138,7 @@ void CTrailTestbed::onLeftDown(platform::Point p, uint32_t) {
         app->slideAvailable = 1;
         break;
     case 3:
-        SwitchTo("CTrailSaveEdit", 0);
+        SwitchTo("CTrailSaveEdit");
         return;
     default:
         return;

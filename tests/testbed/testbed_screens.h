@@ -11,7 +11,7 @@
 // that scripts can go forward and back.
 class CTestbedLauncher : public CContextWindow {
 public:
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
@@ -25,8 +25,7 @@ public:
     static constexpr const char* kPage = "QOCHWP.html";
 
     CToolBoxTestbed();
-    ~CToolBoxTestbed() override;
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
     // A click pushes, by band from the top: the full picture of a slide
@@ -72,8 +71,7 @@ public:
     static constexpr const char* kQuotedSlide = "CIBUCP";
 
     CTrailTestbed();
-    ~CTrailTestbed() override;
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
 protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;

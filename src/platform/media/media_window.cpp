@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -174,8 +175,7 @@ int64_t MediaWindow::modeNumber() {
 void MediaWindow::checkChanges(bool position) {
     if (!exists())
         return;
-    WindowSystem* sys = system();
-    WindowHandle self = handle();
+    WeakWindow<> self(this);
     MediaDevice* d = device();
     if (uint64_t serial = d ? d->frameSerial() : 0; serial != shownSerial_) {
         shownSerial_ = serial;
@@ -188,7 +188,7 @@ void MediaWindow::checkChanges(bool position) {
             notifyOwner(kMwNotifyMode, mode);
     }
     // The owner's handler may have destroyed this window.
-    if (!position || !sys->find(self) || !(mediaStyles() & kMwNotifyPosStyle))
+    if (!position || !self || !(mediaStyles() & kMwNotifyPosStyle))
         return;
     int64_t pos = (d = device()) ? d->position() : 0;
     if (pos != lastPos_) {
@@ -269,13 +269,11 @@ unsigned MediaWindow::openFile(uint64_t flags, int64_t fileParam) {
         return result(kMediaInvalidFile);
     }
     deviceId_ = id;
-    WindowSystem* sys = system();
-    WindowHandle self = handle();
-    d->setChangeListener([sys, self](MediaDevice&) {
-        auto* w = static_cast<MediaWindow*>(sys->find(self));
+    d->setChangeListener([self = WeakWindow<MediaWindow>(this)](MediaDevice&) {
+        MediaWindow* w = self.get();
         if (w && !w->changePosted_) {
             w->changePosted_ = true;
-            sys->post(w, {kMsgDeviceChanged});
+            w->post({kMsgDeviceChanged});
         }
     });
     if (auto table = d->palette())

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/font.h"
 #include "platform/gfx/text_layout.h"
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 
 namespace platform {
@@ -197,7 +198,7 @@ void Compositor::paintFrame(Window& w) {
 }
 
 void Compositor::paintWindow(Window& w) {
-    WindowHandle self = w.handle_;
+    WeakWindow<> self(w);
     if (w.frameNeeded_)
         paintFrame(w);
     Rect area = w.update_;
@@ -217,7 +218,7 @@ void Compositor::paintWindow(Window& w) {
         dc.setOrigin(w.clientToScreen({0, 0}));
         dc.setWindowClip(clip);
         w.onEraseBackground(dc);
-        if (!find(self) || !w.isShown())
+        if (!self || !w.isShown())
             return;
     }
     DeviceContext dc(screen_);
@@ -229,10 +230,10 @@ void Compositor::paintWindow(Window& w) {
 void Compositor::paintTree(Window& w) {
     if (!w.isShown())
         return;
-    WindowHandle self = w.handle_;
+    WeakWindow<> self(w);
     if (!w.update_.isEmpty() || w.frameNeeded_)
         paintWindow(w);
-    if (!find(self))
+    if (!self)
         return;
     std::vector<WindowHandle> kids;
     for (Window* c : w.children_)

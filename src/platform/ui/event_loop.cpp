@@ -128,17 +128,21 @@ bool EventLoop::dispatchPending() {
         posted_.pop_front();
         if (Window* w = find(p.window))
             send(w, p.message);
+        system_.runDeferred();
         return true;
     }
     if (compositor().paintIsPending()) {
         compositor().paintPending();
+        system_.runDeferred();
         return true;
     }
     if (auto t = timers_.takeDue(clock().now())) {
         if (Window* w = find(t->window))
             send(w, {kMsgTimer, t->id});
+        system_.runDeferred();
         return true;
     }
+    system_.runDeferred();
     return false;
 }
 
@@ -150,8 +154,10 @@ void EventLoop::pumpOne(std::optional<Clock::Duration> limit) {
     std::optional<Clock::Duration> deadline = nextDeadline();
     if (limit && (!deadline || *limit < *deadline))
         deadline = limit;
-    if (auto e = system_.backend().waitEvent(deadline))
+    if (auto e = system_.backend().waitEvent(deadline)) {
         handleInput(*e);
+        system_.runDeferred();
+    }
 }
 
 bool EventLoop::loopShouldEnd(const Modal* modal) const {
@@ -178,6 +184,7 @@ void EventLoop::runFor(int ms) {
         // Scripted steps queued for now run before the deadline counts.
         if (auto e = system_.backend().waitEvent(deadline)) {
             handleInput(*e);
+            system_.runDeferred();
             continue;
         }
         if (clock().now() >= end) {
@@ -203,6 +210,7 @@ void EventLoop::settle() {
         while (!posted_.empty() || compositor().paintIsPending())
             dispatchPending();
     }
+    system_.runDeferred();
     if (compositor().hasDirty())
         compositor().present();
 }

@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/folder_browsing.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 
 namespace platform {
@@ -21,10 +22,6 @@ FileDialog::FileDialog(FileDialogOptions options) : options_(std::move(options))
     filters_ = parseFileFilter(options_.filter);
     if (filters_.empty())
         filters_.push_back({"All Files (*.*)", {"*.*"}});
-}
-
-FileDialog::~FileDialog() {
-    destroy();
 }
 
 bool FileDialog::build(WindowSystem& system, Window* owner) {
@@ -202,7 +199,7 @@ bool FileDialog::onDialogKey(int key) {
 
 std::optional<std::string> runFileDialog(WindowSystem& system, Window* owner,
                                          const FileDialogOptions& options) {
-    FileDialog d(options);
+    OwnedWindow<FileDialog> d(options);
     if (d.doModal(system, owner) != kResultOk)
         return std::nullopt;
     return d.path();

@@ -37,7 +37,6 @@ public:
     static constexpr int kFolderLabelId = 0x440;
 
     explicit FileDialog(FileDialogOptions options);
-    ~FileDialog() override;
 
     // kResultOk with path() set, kResultCancel, or -1 when the window could not be made.
     int doModal(WindowSystem& system, Window* owner);

@@ -18,9 +18,6 @@ constexpr const char* kUp = "..";
 } // namespace
 
 FolderDialog::FolderDialog() = default;
-FolderDialog::~FolderDialog() {
-    destroy();
-}
 
 bool FolderDialog::build(WindowSystem& system, Window* owner) {
     Rect client = dialogRect(0, 0, 232, 206);

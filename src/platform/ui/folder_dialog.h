@@ -26,7 +26,6 @@ public:
     static constexpr uint32_t kShowStatus = 1; // flag bit 0
 
     FolderDialog();
-    ~FolderDialog() override;
 
     void setTitle(std::string_view text) { title_ = std::string(text); }
     void setInitialFolder(std::string_view folder) { initial_ = std::string(folder); }

@@ -207,7 +207,7 @@ void InputRouter::routeKey(const InputEvent& e) {
                 }
             }
         }
-        if (Window* m = activeModal(); m && m->onDialogKey(e.key)) {
+        if (Window* m = activeModal(); m && system_.dialogKey(*m, e.key)) {
             swallowChar_ = true;
             return;
         }

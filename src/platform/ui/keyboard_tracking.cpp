@@ -2,6 +2,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ class Tracker : public Dialog {
 public:
     Tracker(Window& target, KeyboardTrack how, Size minimum)
         : target_(target), how_(how), minimum_(minimum), start_(target.rect()) {}
-    ~Tracker() override { destroy(); }
 
     bool kept() const { return kept_; }
     std::string automationKind() const override {
@@ -85,7 +85,7 @@ bool trackWindowByKeyboard(Window& w, KeyboardTrack how, Size minimum) {
     WindowSystem* system = w.system();
     if (!w.exists() || !system)
         return false;
-    Tracker tracker(w, how, minimum);
+    OwnedWindow<Tracker> tracker(w, how, minimum);
     if (!tracker.createTopLevel(*system, {}, kStylePopup, {}, 0, w.topLevel()))
         return false;
     tracker.setCapture();

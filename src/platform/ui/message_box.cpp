@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/gfx/text_layout.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@ constexpr int kButtonGap = 8;
 } // namespace
 
 MessageBox::MessageBox() = default;
-MessageBox::~MessageBox() {
-    destroy();
-}
 
 int MessageBox::cancelCommand() const {
     switch (kind_) {
@@ -84,7 +82,7 @@ void MessageBox::onPaint(DeviceContext& dc, const Rect&) {
 
 int messageBox(WindowSystem& system, Window* owner, std::string_view text, std::string_view caption,
                MessageBoxButtons buttons) {
-    MessageBox box;
+    OwnedWindow<MessageBox> box;
     // A box without an owner is still modal to the program.
     if (!owner)
         owner = system.mainWindow();

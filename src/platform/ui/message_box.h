@@ -20,7 +20,6 @@ enum class MessageBoxButtons { Ok, OkCancel, YesNo };
 class MessageBox : public Dialog {
 public:
     MessageBox();
-    ~MessageBox() override;
     bool createBox(WindowSystem& system, Window* owner, std::string_view text,
                    std::string_view caption, MessageBoxButtons buttons);
     const std::string& message() const { return message_; }

@@ -1,12 +1,9 @@
 #include "platform/ui/new_folder_dialog.h"
 
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 
 namespace platform {
-
-NewFolderDialog::~NewFolderDialog() {
-    destroy();
-}
 
 bool NewFolderDialog::createNewFolder(WindowSystem& system, Window* owner) {
     Rect client = dialogRect(0, 0, 180, 62);
@@ -40,7 +37,7 @@ bool NewFolderDialog::onCommand(const Command& c) {
 }
 
 std::optional<std::string> askNewFolderName(WindowSystem& system, Window* owner) {
-    NewFolderDialog d;
+    OwnedWindow<NewFolderDialog> d;
     if (!d.createNewFolder(system, owner) || d.runModal() != kResultOk)
         return std::nullopt;
     return d.name();

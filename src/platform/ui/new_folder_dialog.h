@@ -15,7 +15,6 @@ class NewFolderDialog : public Dialog {
 public:
     static constexpr int kNameId = 100;
 
-    ~NewFolderDialog() override;
     bool createNewFolder(WindowSystem& system, Window* owner);
     Edit& nameField() { return name_; }
     Button& okButton() { return ok_; }

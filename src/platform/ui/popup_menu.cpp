@@ -83,10 +83,7 @@ private:
 
 PopupMenu::PopupMenu() = default;
 
-PopupMenu::~PopupMenu() {
-    rows_.clear();
-    destroy();
-}
+PopupMenu::~PopupMenu() = default;
 
 int PopupMenu::rowHeight(int index) const {
     if (items_[size_t(index)].id == 0)

@@ -1,5 +1,6 @@
 #include "platform/ui/window.h"
 
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -56,14 +57,13 @@ bool Window::attach(WindowSystem& system, Window* parent, const Rect& rect, uint
         insertInZOrder(parent_->children_);
     else
         system.addTopLevel({}, *this);
-    WindowSystem* sys = system_;
-    WindowHandle self = handle_;
+    WeakWindow<> self(this);
     if (!onCreate()) {
-        if (sys->find(self))
+        if (self)
             destroy();
         return false;
     }
-    if (!sys->find(self))
+    if (!self)
         return false;
     if (isVisible())
         invalidate();
@@ -100,13 +100,13 @@ void Window::destroy() {
         return;
     destroying_ = true;
     WindowSystem* sys = system_;
-    WindowHandle self = handle_;
+    WeakWindow<> self(this);
     if (isShown())
         sys->invalidateScreen({}, screenRect());
     // Children first; a child's handler may destroy siblings or delete objects,
     // so look again after each one.
     for (;;) {
-        if (!sys->find(self))
+        if (!self)
             return;
         auto it = std::find_if(children_.rbegin(), children_.rend(),
                                [](Window* c) { return !c->destroying_; });
@@ -114,10 +114,10 @@ void Window::destroy() {
             break;
         (*it)->destroy();
     }
-    if (!sys->find(self))
+    if (!self)
         return;
     onDestroy();
-    if (!sys->find(self))
+    if (!self)
         return;
     for (Window* c : children_)
         c->parent_ = nullptr;
@@ -292,16 +292,15 @@ void Window::move(const Rect& asked, bool repaint) {
     if (shown && repaint)
         system_->invalidateScreen({}, screenRect());
     rect_ = rect;
-    WindowSystem* sys = system_;
-    WindowHandle self = handle_;
+    WeakWindow<> self(this);
     if (old.topLeft() != rect.topLeft())
         send({kMsgMove, makeParam(uint16_t(rect.left), uint16_t(rect.top))});
-    if (sys->find(self) && old.size() != rect.size()) {
+    if (self && old.size() != rect.size()) {
         Rect c = clientRect();
         send({kMsgSize, makeParam(uint16_t(c.width()), uint16_t(c.height()))});
     }
-    if (sys->find(self) && shown && repaint)
-        sys->invalidateScreen({}, screenRect());
+    if (self && shown && repaint)
+        system_->invalidateScreen({}, screenRect());
 }
 
 void Window::bringToTop() {
@@ -341,11 +340,10 @@ void Window::showScrollBar(int bar, bool show) {
     if (!exists())
         return;
     Rect c = clientRect();
-    WindowSystem* sys = system_;
-    WindowHandle self = handle_;
+    WeakWindow<> self(this);
     send({kMsgSize, makeParam(uint16_t(c.width()), uint16_t(c.height()))});
-    if (sys->find(self) && isShown())
-        sys->invalidateTree({}, *this, screenRect());
+    if (self && isShown())
+        system_->invalidateTree({}, *this, screenRect());
 }
 
 void Window::enableScrollBar(int bar, bool on) {

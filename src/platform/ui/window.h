@@ -2,14 +2,17 @@
 // A window: a rectangle in its parent's client area (the screen for top-level
 // windows), with an identifier, a text, styles, a place in its siblings'
 // z-order and typed handlers for the standard messages. The object is owned by
-// whoever made it (often as a member); the tree only links objects. Destroying
-// the object destroys its window, but a class that needs its own onDestroy
-// must call destroy() in its own destructor, since by the time the base
-// destructor runs the derived part is gone.
+// whoever made it (often as a member); the tree only links objects. The
+// owner destroys the window before the object goes: an OwnedWindow does so
+// for objects on the stack or behind a pointer, and a window destroyed takes
+// its children with it. (The base destructor still destroys a window left
+// alive, but by then the derived part and its onDestroy are gone.)
 //
-// Handlers may destroy their own window, its parent, or delete objects: the
-// window system never touches a window after one of its handlers returns
-// without first checking that it still exists.
+// Handlers may destroy their own window or its parent; an object closed from
+// inside its own handler is freed once the message is done
+// (WindowSystem::deferDelete). The window system never touches a window after
+// one of its handlers returns without first checking that it still exists
+// (WeakWindow).
 
 #include "platform/backend/backend.h"
 #include "platform/base/geometry.h"

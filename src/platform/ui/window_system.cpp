@@ -20,9 +20,11 @@ WindowSystem::WindowSystem(Backend& backend)
 }
 
 WindowSystem::~WindowSystem() {
+    deferred_.run();
     // Windows still alive outlive their system: cut them loose.
     while (!topLevels_.empty())
         topLevels_.back()->destroy();
+    deferred_.run();
     if (g_current == this)
         g_current = previous_;
 }
@@ -62,7 +64,27 @@ void WindowSystem::windowDestroyed(Badge<Window>, Window& w) {
 int64_t WindowSystem::send(Window* w, const Message& m) {
     if (!w || !find(w->handle_) || w->destroyed_)
         return 0;
-    return w->handle(m);
+    ++handlerDepth_;
+    int64_t result = w->handle(m);
+    --handlerDepth_;
+    return result;
+}
+
+bool WindowSystem::dialogKey(Window& w, int key) {
+    ++handlerDepth_;
+    bool taken = w.onDialogKey(key);
+    --handlerDepth_;
+    return taken;
+}
+
+void WindowSystem::deferInvoke(std::function<void()> call) {
+    if (call)
+        deferred_.add(std::move(call));
+}
+
+void WindowSystem::runDeferred() {
+    if (handlerDepth_ == 0 && !deferred_.empty())
+        deferred_.run();
 }
 
 } // namespace platform

@@ -13,10 +13,13 @@
 #include "platform/ui/compositor.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/input_router.h"
+#include "platform/ui/deferred_calls.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +64,18 @@ public:
     // Queued delivery in order, after the current handler returns; messages
     // to a window destroyed meanwhile are dropped.
     bool post(Window* w, const Message& m) { return loop_.post(w, m); }
+    // Runs `call` once the message or event being handled is done, when no
+    // handler is running any more (the loop after each message or event,
+    // settle(), runFor(), or the end of the system). A handler may close the
+    // object it belongs to; the object is freed this way, after it returned.
+    void deferInvoke(std::function<void()> call);
+    // Frees `object` as deferInvoke runs calls.
+    template <class T, class D> void deferDelete(std::unique_ptr<T, D> object) {
+        if (object)
+            deferInvoke([p = std::shared_ptr<T>(std::move(object))]() mutable { p.reset(); });
+    }
+    // Whether a handler of some window is running now.
+    bool inHandler() const { return handlerDepth_ > 0; }
     // Ends the innermost running loop (and every loop, when the main loop is
     // the innermost) with `code`.
     void postQuit(int code) { loop_.postQuit(code); }
@@ -150,6 +165,10 @@ private:
 
     // The backend's window frames the main window and was moved to `origin`.
     void framedWindowMoved(Point origin);
+    // A modal window's look at Enter and Escape, counted as a handler.
+    bool dialogKey(Window& w, int key);
+    // What was deferred, unless a handler is still on the stack.
+    void runDeferred();
 
     Backend& backend_;
     ScreenMetrics metrics_;
@@ -160,6 +179,8 @@ private:
     Compositor compositor_;
     InputRouter input_;
     WindowSystem* previous_ = nullptr;
+    int handlerDepth_ = 0;
+    DeferredCalls deferred_;
 };
 
 } // namespace platform

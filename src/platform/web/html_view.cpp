@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/lz_expand.h"
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_bounds.h"
@@ -126,11 +127,11 @@ bool HtmlView::request(const std::string& address, const std::string& target,
     NavigationRequest req{address, view->frameName_, cause};
     HtmlView* top = topView();
     if (top->beforeNavigate_) {
-        WindowHandle self = handle();
-        WindowSystem* sys = system();
+        WeakWindow<> self(this);
+        bool was = exists();
         bool cancel = top->beforeNavigate_(req);
         // The handler may have closed the view.
-        if (sys && !sys->find(self))
+        if (was && !self)
             return false;
         if (cancel)
             return false;
@@ -142,6 +143,15 @@ bool HtmlView::request(const std::string& address, const std::string& target,
 void HtmlView::clear() {
     killTimer(kRefreshTimer);
     recyclePage();
+    // A link in a frame may replace the whole frameset from inside that
+    // frame's own handler: the frames' windows go now, their objects once
+    // the message is done.
+    if (WindowSystem* sys = system()) {
+        for (auto& frame : frames_) {
+            frame->destroy();
+            sys->deferDelete(std::move(frame));
+        }
+    }
     frames_.clear();
     frameset_.reset();
     geometry_ = {};

@@ -3,6 +3,7 @@
 #include "content/content_names.h"
 #include "content/position_text.h"
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/slide_select.h"
 #include "screens/popups/full_pic.h"
@@ -27,13 +28,9 @@ CAspectCompare::CAspectCompare() : toolBox_(std::make_unique<CToolBox>()) {
             b->SetLayout(&layout_);
 }
 
-CAspectCompare::~CAspectCompare() {
-    religionPanel_.Close();
-    themePanel_.Close();
-    destroy();
-}
+CAspectCompare::~CAspectCompare() = default;
 
-bool CAspectCompare::CreateContext(int64_t) {
+bool CAspectCompare::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_ || !layout_.Load(ContentFile(LayoutFile())))
         return false;
@@ -175,7 +172,7 @@ void CAspectCompare::ChooseSlide(int side) {
 }
 
 int CAspectCompare::ChooseFromList(int side, int entry) {
-    CSlideSelect dialog(side, entry);
+    platform::OwnedWindow<CSlideSelect> dialog(side, entry);
     const int result = dialog.DoModal(*system(), this);
     // OK on an empty list chooses nothing: the slide stays.
     return result == platform::kResultOk ? dialog.chosenEntry : -1;
@@ -282,7 +279,7 @@ void CAspectCompare::onLeftDown(platform::Point p, uint32_t) {
         const int religion = ReligionOf(side);
         const int slide = SlideOf(side);
         const CFullPicParams params{SlideName(religion, slide), SlideCaption(religion, slide)};
-        SwitchTo("CFullPic", CFullPic::Param(params));
+        SwitchTo("CFullPic", params);
         return;
     }
 }

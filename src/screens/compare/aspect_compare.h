@@ -38,9 +38,9 @@ public:
     static constexpr int kBothSides = 3;
 
     CAspectCompare();
-    ~CAspectCompare() override;
+    ~CAspectCompare() override; // the tool box is only declared here
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

@@ -4,6 +4,7 @@
 #include "content/position_text.h"
 #include "content/vocabulary.h"
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/slide_select.h"
 #include "screens/popups/full_pic.h"
@@ -39,11 +40,9 @@ CAspectMatrix::CAspectMatrix() : toolBox_(std::make_unique<CToolBox>()) {
         b->SetLayout(&layout_);
 }
 
-CAspectMatrix::~CAspectMatrix() {
-    destroy();
-}
+CAspectMatrix::~CAspectMatrix() = default;
 
-bool CAspectMatrix::CreateContext(int64_t) {
+bool CAspectMatrix::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_ || !layout_.Load(ContentFile("aspectmatrix.cui")))
         return false;
@@ -114,7 +113,7 @@ void CAspectMatrix::onLeftDown(platform::Point p, uint32_t) {
     const CFullPicParams params{
         AspectSlideName(app_->religion, app_->theme, app_->slide),
         TheSlideTexts().AspectSlideCaption(app_->religion, app_->theme, app_->slide)};
-    SwitchTo("CFullPic", CFullPic::Param(params));
+    SwitchTo("CFullPic", params);
 }
 
 bool CAspectMatrix::onCommand(const platform::Command& c) {
@@ -131,7 +130,7 @@ bool CAspectMatrix::onCommand(const platform::Command& c) {
         ShowSlide();
         EnableTheme(app_->theme, false);
     } else if (c.id == kCompare) {
-        SwitchTo("CAspectCompare", 0);
+        SwitchTo("CAspectCompare");
     } else if (c.id == kSlideLeft) {
         if (app_->slide > 1) {
             --app_->slide;
@@ -152,7 +151,7 @@ void CAspectMatrix::ChooseSlide() {
     if (selecting_ || !system())
         return;
     selecting_ = true;
-    CSlideSelect dialog(1, app_->slide - 1);
+    platform::OwnedWindow<CSlideSelect> dialog(1, app_->slide - 1);
     const int result = dialog.DoModal(*system(), this);
     selecting_ = false;
     // OK on an empty list chooses nothing: the slide stays.

@@ -26,9 +26,9 @@ public:
     static constexpr int kSelect = 1050;
 
     CAspectMatrix();
-    ~CAspectMatrix() override;
+    ~CAspectMatrix() override; // the tool box is only declared here
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

@@ -15,11 +15,9 @@ CAspectsMenu::CAspectsMenu() : toolBox_(std::make_unique<CToolBox>(kToolBoxClose
         b.SetLayout(&layout_);
 }
 
-CAspectsMenu::~CAspectsMenu() {
-    destroy();
-}
+CAspectsMenu::~CAspectsMenu() = default;
 
-bool CAspectsMenu::CreateContext(int64_t) {
+bool CAspectsMenu::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_)
         return false;
@@ -85,7 +83,7 @@ bool CAspectsMenu::onCommand(const platform::Command& c) {
         Select(0);
     else if (c.id == kCommandMatrix) {
         app_->slide = 1;
-        SwitchTo("CAspectMatrix", 0);
+        SwitchTo("CAspectMatrix");
     } else if (c.id == kCommandToggle)
         Toggle();
     return true;

@@ -27,9 +27,9 @@ public:
     static constexpr platform::Rect kToolBoxOpen{2, 440, 639, 469};
 
     CAspectsMenu();
-    ~CAspectsMenu() override;
+    ~CAspectsMenu() override; // the tool box is only declared here
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

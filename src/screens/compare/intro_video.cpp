@@ -20,11 +20,7 @@ platform::PalettePtr borrowPalette(const platform::Palette* palette) {
 
 } // namespace
 
-CIntroVideo::~CIntroVideo() {
-    destroy();
-}
-
-bool CIntroVideo::CreateContext(int64_t) {
+bool CIntroVideo::CreateContext(const CContextParam&) {
     return CreateChild({}, 0, kScreenRect, 0);
 }
 
@@ -93,7 +89,7 @@ void CIntroVideo::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
 }
 
 void CIntroVideo::OpenMainMenu() {
-    SwitchTo("CMainMenu", 0);
+    SwitchTo("CMainMenu");
 }
 
 void CIntroVideo::onTimer(uint32_t id) {

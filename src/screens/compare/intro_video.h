@@ -16,9 +16,8 @@ public:
     static constexpr const char* kVideoFile = "logo.avi";
 
     CIntroVideo() = default;
-    ~CIntroVideo() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     platform::Size GetMinimumSize() const override { return {320, 240}; }
     void Deactivate() override;
     bool Reactivate() override;

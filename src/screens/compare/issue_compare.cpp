@@ -4,14 +4,11 @@
 #include "content/title_texts.h"
 #include "content/vocabulary.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/slide_select.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
-
-CIssueCompare::~CIssueCompare() {
-    issuePanel_.Close();
-}
 
 void CIssueCompare::Deactivate() {
     // The slides are not kept: coming back shows whatever the application
@@ -43,7 +40,7 @@ std::string CIssueCompare::SlideCaption(int religion, int slide) {
 }
 
 int CIssueCompare::ChooseFromList(int side, int entry) {
-    CSlideSelect1 dialog(side, entry);
+    platform::OwnedWindow<CSlideSelect1> dialog(side, entry);
     const int result = dialog.DoModal(*system(), this);
     return result == platform::kResultOk ? dialog.chosenEntry : -1;
 }

@@ -10,8 +10,6 @@ class CIssueCompare : public CAspectCompare {
 public:
     static constexpr int kIssue = kTheme;
 
-    ~CIssueCompare() override;
-
     void Deactivate() override;
     bool Reactivate() override;
 

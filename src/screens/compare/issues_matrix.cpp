@@ -4,6 +4,7 @@
 #include "content/position_text.h"
 #include "content/vocabulary.h"
 #include "platform/ui/json_writer.h"
+#include "platform/ui/owned_window.h"
 #include "screens/compare/compare_app.h"
 #include "screens/compare/pview.h"
 #include "screens/compare/slide_select.h"
@@ -59,10 +60,7 @@ CIssuesMatrix::CIssuesMatrix()
         b->SetLayout(&layout_);
 }
 
-CIssuesMatrix::~CIssuesMatrix() {
-    subThemes_.Close();
-    destroy();
-}
+CIssuesMatrix::~CIssuesMatrix() = default;
 
 bool CIssuesMatrix::CreateIssueButton(int issue, bool marked) {
     CCUIButton& b = issues_[size_t(issue)];
@@ -78,7 +76,7 @@ bool CIssuesMatrix::CreateIssueButton(int issue, bool marked) {
     return true;
 }
 
-bool CIssuesMatrix::CreateContext(int64_t) {
+bool CIssuesMatrix::CreateContext(const CContextParam&) {
     app_ = TheReligionApp();
     if (!app_ || !layout_.Load(ContentFile("issuesmatrix.cui")))
         return false;
@@ -197,7 +195,7 @@ void CIssuesMatrix::onLeftDown(platform::Point p, uint32_t) {
         return;
     const CFullPicParams params{
         SlideName(), TheSlideTexts().IssueSlideCaption(app_->religion, app_->issue, app_->slide)};
-    SwitchTo("CFullPic", CFullPic::Param(params));
+    SwitchTo("CFullPic", params);
 }
 
 void CIssuesMatrix::ChooseReligion(int slot) {
@@ -250,10 +248,9 @@ bool CIssuesMatrix::onCommand(const platform::Command& c) {
     } else if (c.id >= kFirstIssue && c.id < kFirstIssue + int(issues_.size())) {
         ChooseIssue(c.id - kFirstIssue);
     } else if (c.id == kCompare) {
-        SwitchTo("CIssueCompare", 0);
+        SwitchTo("CIssueCompare");
     } else if (c.id == kPView) {
-        const std::string view = viewText_;
-        SwitchTo("CPView", CPView::Param(view));
+        SwitchTo("CPView", CPViewParams{viewText_});
     } else if (c.id == kSlideLeft) {
         if (app_->slide > 1) {
             --app_->slide;
@@ -281,7 +278,7 @@ void CIssuesMatrix::ChooseSlide() {
     if (selecting_ || !system())
         return;
     selecting_ = true;
-    CSlideSelect1 dialog(1, app_->slide - 1);
+    platform::OwnedWindow<CSlideSelect1> dialog(1, app_->slide - 1);
     const int result = dialog.DoModal(*system(), this);
     selecting_ = false;
     if (result == platform::kResultOk && dialog.chosenEntry >= 0) {

@@ -42,9 +42,9 @@ public:
     static platform::Point SubThemePanelAt(int issue);
 
     CIssuesMatrix();
-    ~CIssuesMatrix() override;
+    ~CIssuesMatrix() override; // the tool box is only declared here
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

@@ -21,16 +21,12 @@ CPView::CPView() {
     bar_.SetLayout(&layout_);
 }
 
-CPView::~CPView() {
-    // The bar speaks to the recording by handle, so either may go first; the
-    // children go before the layout they draw from.
-    destroy();
-}
-
-bool CPView::CreateContext(int64_t param) {
-    if (param != 0) {
-        view_ = *reinterpret_cast<const std::string*>(static_cast<intptr_t>(param));
+bool CPView::CreateContext(const CContextParam& param) {
+    if (const auto* p = ParamAs<CPViewParams>(param)) {
+        view_ = p->view;
         hasView_ = true;
+    } else if (param.has_value()) {
+        return false;
     }
     // Without its layout the screen still opens; its rectangles stay empty.
     if (layout_.Load(ResolveContentPath(kLayout))) {

@@ -18,6 +18,11 @@
 #include <memory>
 #include <string>
 
+// What a screen pushes the personal view with: the view's name.
+struct CPViewParams {
+    std::string view;
+};
+
 class CPView : public CContextWindow {
 public:
     static constexpr const char* kLayout = "PView.cui";
@@ -27,18 +32,14 @@ public:
     static constexpr platform::Rect kToolBoxClosed{2, 445, 136, 476};
     static constexpr platform::Rect kToolBoxOpen{2, 445, 639, 476};
 
-    // The parameter a screen passes to SwitchTo for the view `view`; the
-    // text only needs to live until the push returns.
-    static int64_t Param(const std::string& view) {
-        return static_cast<int64_t>(reinterpret_cast<intptr_t>(&view));
-    }
-
     CPView();
-    ~CPView() override;
 
-    // 0 shows the layout, an empty page and the position bar; otherwise the
-    // address of the view's name. Fails only when the window can't be made.
-    bool CreateContext(int64_t param) override;
+    // Without a parameter: the layout, an empty page and the position bar;
+    // with a CPViewParams, that view. Fails only when the window can't be made.
+    bool AcceptsParam(const CContextParam& param) const override {
+        return !param.has_value() || ParamAs<CPViewParams>(param) != nullptr;
+    }
+    bool CreateContext(const CContextParam& param) override;
     // Covered: the recording pauses.
     void Deactivate() override;
     // On view again: what this screen shows is published again, so that the

@@ -11,10 +11,6 @@ CSlideSelectBase::CSlideSelectBase(Form f, int s, int initial)
     cancel_.SetLayout(&layout_);
 }
 
-CSlideSelectBase::~CSlideSelectBase() {
-    destroy();
-}
-
 int CSlideSelectBase::DoModal(platform::WindowSystem& ui, platform::Window* owner) {
     const platform::Rect frame = dialogRect(0, 0, 270, 117);
     if (!createDialog(ui, owner, kCaption, frame.size()))

@@ -29,7 +29,6 @@ public:
     // `side` is 1 (religion) or 2 (religion2); `initialEntry` is the current
     // slide number less one.
     CSlideSelectBase(Form form, int side, int initialEntry);
-    ~CSlideSelectBase() override;
 
     // Runs the dialog over `owner`: kResultOk or kResultCancel, -1 when the
     // window can't be made.

@@ -27,11 +27,7 @@ platform::FontPtr TitleFont(int dpi) {
 
 CIndexContext::CIndexContext() = default;
 
-CIndexContext::~CIndexContext() {
-    destroy();
-}
-
-bool CIndexContext::CreateContext(int64_t) {
+bool CIndexContext::CreateContext(const CContextParam&) {
     PublishNoPage();
     layout_.Load(ResolveContentPath("Index.cui"));
     selectedEntry_ = selectedItem_ = -1;
@@ -92,7 +88,7 @@ void CIndexContext::Go() {
         app->slide = target->slide;
     }
     lastRequest_ = target->screen;
-    SwitchTo(target->screen, 0);
+    SwitchTo(target->screen);
 }
 
 bool CIndexContext::onCommand(const platform::Command& c) {

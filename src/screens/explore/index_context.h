@@ -17,9 +17,8 @@ public:
     static constexpr const char* kNoSelection = "Δεν έχει γίνει επιλογή";
 
     CIndexContext();
-    ~CIndexContext() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
     int SelectedEntry() const { return selectedEntry_; }

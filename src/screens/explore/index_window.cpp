@@ -243,8 +243,6 @@ void CIndex::onLeftDown(Point p, uint32_t) {
     case kBack:
         if (platform::Window* owner = parent())
             owner->postCommand(0, 0);
-        // Going back deletes this window with its screen: nothing of it is
-        // touched afterwards.
         CContextWindow::GoBack();
         return;
     default:

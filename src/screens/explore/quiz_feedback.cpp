@@ -27,10 +27,6 @@ double SegmentDistance(double px, double py, double ax, double ay, double bx, do
 CQuizFeedback::CQuizFeedback(std::string text, bool right)
     : text_(std::move(text)), right_(right) {}
 
-CQuizFeedback::~CQuizFeedback() {
-    destroy();
-}
-
 int CQuizFeedback::DoModal(platform::WindowSystem& system, platform::Window* owner) {
     layout_.Load(ResolveContentPath(kLayout));
     Rect units = dialogRect(0, 0, kWidthUnits, kHeightUnits);

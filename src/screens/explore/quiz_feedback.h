@@ -16,7 +16,6 @@ public:
     static constexpr const char* kLayout = "dialog.cui";
 
     CQuizFeedback(std::string text, bool right);
-    ~CQuizFeedback() override;
 
     // Makes the dialog over `owner` and runs it until OK (or Escape).
     int DoModal(platform::WindowSystem& system, platform::Window* owner);

@@ -6,19 +6,6 @@
 
 using platform::Rect;
 
-int64_t EncodeQuizSetup(const CQuizSetup& setup) {
-    return int64_t(setup.mode & 0xFF) | int64_t(setup.religion & 0xFF) << 8 |
-           int64_t(setup.count & 0xFFFF) << 16;
-}
-
-CQuizSetup DecodeQuizSetup(int64_t param) {
-    CQuizSetup setup;
-    setup.mode = int(param & 0xFF);
-    setup.religion = int(param >> 8 & 0xFF);
-    setup.count = int(param >> 16 & 0xFFFF);
-    return setup;
-}
-
 CQuizMenu::CQuizMenu() {
     for (CCUIButton* b : {&test_, &all_})
         b->SetLayout(&layout_);
@@ -26,10 +13,6 @@ CQuizMenu::CQuizMenu() {
         b.SetLayout(&layout_);
     for (CCUIButton& b : religions_)
         b.SetLayout(&layout_);
-}
-
-CQuizMenu::~CQuizMenu() {
-    destroy();
 }
 
 bool CQuizMenu::CreateButton(CCUIButton& button, int id, const std::string& name) {
@@ -43,7 +26,7 @@ bool CQuizMenu::CreateButton(CCUIButton& button, int id, const std::string& name
     return true;
 }
 
-bool CQuizMenu::CreateContext(int64_t) {
+bool CQuizMenu::CreateContext(const CContextParam&) {
     PublishNoPage();
     PublishBlankSlide();
     layout_.Load(ResolveContentPath(kLayout));
@@ -96,6 +79,6 @@ bool CQuizMenu::onCommand(const platform::Command& c) {
     }
     if (!setup)
         return false;
-    SwitchTo("CQuizQuest", EncodeQuizSetup(*setup));
+    SwitchTo("CQuizQuest", *setup);
     return true;
 }

@@ -11,19 +11,13 @@
 #include <array>
 #include <cstdint>
 
-// The parameter the menu pushes the question screen with: mode, religion and
-// count packed into one number, and back.
-int64_t EncodeQuizSetup(const CQuizSetup& setup);
-CQuizSetup DecodeQuizSetup(int64_t param);
-
 class CQuizMenu : public CContextWindow {
 public:
     static constexpr const char* kLayout = "quizmenu.cui";
 
     CQuizMenu();
-    ~CQuizMenu() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
     const CQuizMenuState& State() const { return state_; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "screens/explore/explore_app.h"
 #include "screens/explore/quiz_feedback.h"
 #include "screens/explore/quiz_menu.h"
@@ -25,14 +26,12 @@ CQuizQuest::CQuizQuest() {
         b.SetLayout(&layout_);
 }
 
-CQuizQuest::~CQuizQuest() {
-    destroy();
-}
-
-bool CQuizQuest::CreateContext(int64_t param) {
+bool CQuizQuest::CreateContext(const CContextParam& param) {
+    const auto* setup = ParamAs<CQuizSetup>(param);
+    if (!setup)
+        return false;
     PublishNoPage();
-    state_ = std::make_unique<CQuizQuestState>(DecodeQuizSetup(param), ContentLocation(),
-                                               QuizFixedSeed());
+    state_ = std::make_unique<CQuizQuestState>(*setup, ContentLocation(), QuizFixedSeed());
     layout_.Load(ResolveContentPath(kLayout));
     if (!layout_.IsLoaded() || !CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
@@ -89,7 +88,6 @@ void CQuizQuest::Finish() {
     update();
     if (platform::WindowSystem* ui = system())
         platform::messageBox(*ui, this, state_->ResultText(), "Religion");
-    // Going back deletes this screen: nothing of it is touched afterwards.
     GoBack();
 }
 
@@ -141,9 +139,9 @@ bool CQuizQuest::onCommand(const platform::Command& c) {
         return true;
     if (platform::WindowSystem* ui = system()) {
         if (answer == CQuizAnswer::Right)
-            CDlgRight().DoModal(*ui, this);
+            platform::OwnedWindow<CDlgRight>().DoModal(*ui, this);
         else
-            DlgWrong().DoModal(*ui, this);
+            platform::OwnedWindow<DlgWrong>().DoModal(*ui, this);
     }
     // Closing the dialog moves the quiz on; false once it is over.
     if (state_->FeedbackClosed())

@@ -19,10 +19,12 @@ public:
     static constexpr const char* kLayout = "quizquest.cui";
 
     CQuizQuest();
-    ~CQuizQuest() override;
 
-    // The parameter is the menu's packed set-up (EncodeQuizSetup).
-    bool CreateContext(int64_t param) override;
+    // Takes the menu's set-up (a CQuizSetup) only.
+    bool AcceptsParam(const CContextParam& param) const override {
+        return ParamAs<CQuizSetup>(param) != nullptr;
+    }
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
     const CQuizQuestState* State() const { return state_.get(); }
 

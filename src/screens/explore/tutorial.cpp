@@ -41,15 +41,11 @@ CTutorial::CTutorial() : script_(ContentLocation()) {
         b.SetLayout(&layout_);
 }
 
-CTutorial::~CTutorial() {
-    destroy();
-}
-
 void CTutorial::LoadLayout() {
     layout_.Load(ResolveContentPath(kLayout));
 }
 
-bool CTutorial::CreateContext(int64_t) {
+bool CTutorial::CreateContext(const CContextParam&) {
     publishNoPage();
     LoadLayout();
     script_.Open(ResolveContentPath(kScript));

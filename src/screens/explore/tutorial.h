@@ -26,9 +26,8 @@ public:
     static constexpr int kStartDelayMs = 200;
 
     CTutorial();
-    ~CTutorial() override;
 
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     void Deactivate() override;
     bool Reactivate() override;
 

@@ -7,15 +7,11 @@
 
 CVisit::CVisit() = default;
 
-CVisit::~CVisit() {
-    destroy();
-}
-
 std::string CVisit::PageName(int religion) {
     return "VI" + ReligionCode(religion) + ".html";
 }
 
-bool CVisit::CreateContext(int64_t) {
+bool CVisit::CreateContext(const CContextParam&) {
     if (!layout_.Load(ResolveContentPath(kLayout)))
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))

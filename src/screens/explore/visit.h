@@ -15,10 +15,9 @@ public:
     static constexpr platform::Rect kPane{0, 0, 640, 435};
 
     CVisit();
-    ~CVisit() override;
 
     // Fails when the layout can't be loaded.
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
 
     // "VI" + the religion's code + ".html".

@@ -12,11 +12,7 @@ CVisitMenu::CVisitMenu() {
         b.SetLayout(&layout_);
 }
 
-CVisitMenu::~CVisitMenu() {
-    destroy();
-}
-
-bool CVisitMenu::CreateContext(int64_t) {
+bool CVisitMenu::CreateContext(const CContextParam&) {
     if (!layout_.Load(ResolveContentPath(kLayout)))
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
@@ -54,7 +50,7 @@ bool CVisitMenu::onCommand(const platform::Command& c) {
         return c.id == kButtonCount;
     if (CReligionApp* app = VisitApp())
         app->religion = c.id;
-    SwitchTo("CVisit", 0);
+    SwitchTo("CVisit");
     return true;
 }
 

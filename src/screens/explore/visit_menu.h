@@ -18,10 +18,9 @@ public:
     static constexpr int kLastVisit = 8;
 
     CVisitMenu();
-    ~CVisitMenu() override;
 
     // Fails when the layout can't be loaded.
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
     // On view again: nothing here may go into a trail.
     bool Reactivate() override;
 

@@ -7,10 +7,10 @@
 #include "shell/religion_app.h"
 #include "toolkit/palette_master.h"
 
-bool CFullPic::CreateContext(int64_t param) {
-    if (param == 0)
+bool CFullPic::CreateContext(const CContextParam& param) {
+    const auto* params = ParamAs<CFullPicParams>(param);
+    if (!params)
         return false;
-    const auto* params = reinterpret_cast<const CFullPicParams*>(static_cast<intptr_t>(param));
     caption_ = params->caption;
     // A picture that can't be read leaves the window black under the caption.
     picture_.LoadFile(ResolveContentPath(params->baseName + ".ful"));
@@ -53,7 +53,6 @@ void CFullPic::Draw(platform::DeviceContext& dc, const CDib& picture, const std:
 }
 
 void CFullPic::onLeftDown(platform::Point, uint32_t) {
-    // Going back deletes this screen: nothing of it is touched afterwards.
     GoBack();
 }
 

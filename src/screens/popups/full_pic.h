@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <string>
 
-// What the opening screen hands over; it only needs to live until the push
-// returns.
+// What the opening screen pushes this screen with.
 struct CFullPicParams {
     std::string baseName; // the slide's base name, without extension
     std::string caption;
@@ -22,13 +21,11 @@ public:
     static constexpr platform::Rect kCaptionRect{0, 0, 640, 40};
     static constexpr int kCaptionHeight = -16;
 
-    // The parameter a screen passes to SwitchTo for `params`.
-    static int64_t Param(const CFullPicParams& params) {
-        return static_cast<int64_t>(reinterpret_cast<intptr_t>(&params));
+    // Takes a CFullPicParams only.
+    bool AcceptsParam(const CContextParam& param) const override {
+        return ParamAs<CFullPicParams>(param) != nullptr;
     }
-
-    // Fails without a parameter block.
-    bool CreateContext(int64_t param) override;
+    bool CreateContext(const CContextParam& param) override;
 
     const std::string& Caption() const { return caption_; }
     const CDib& Picture() const { return picture_; }

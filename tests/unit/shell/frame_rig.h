@@ -5,6 +5,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/profile.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 #include "shell/context_registry.h"
@@ -31,16 +32,18 @@ inline std::vector<std::string>& events() {
 class LoggingScreen : public CContextWindow {
 public:
     LoggingScreen() : number_(next()++) {}
-    ~LoggingScreen() override {
-        destroy();
-        events().push_back("delete " + std::to_string(number_));
-    }
+    ~LoggingScreen() override { events().push_back("delete " + std::to_string(number_)); }
     static int& next() {
         static int n = 0;
         return n;
     }
-    bool CreateContext(int64_t param) override {
-        param_ = param;
+    // Takes nothing, or a number (7 refuses to come back on view).
+    bool AcceptsParam(const CContextParam& param) const override {
+        return !param.has_value() || ParamAs<int>(param) != nullptr;
+    }
+    bool CreateContext(const CContextParam& param) override {
+        if (const int* n = ParamAs<int>(param))
+            param_ = *n;
         return CreateChild({}, 0, {0, 0, 640, 480}, 0);
     }
     void Deactivate() override {
@@ -59,12 +62,12 @@ protected:
 
 private:
     int number_;
-    int64_t param_ = 0;
+    int param_ = 0;
 };
 
 class FailingScreen : public LoggingScreen {
 public:
-    bool CreateContext(int64_t) override { return false; }
+    bool CreateContext(const CContextParam&) override { return false; }
 };
 
 inline void registerTestScreens() {
@@ -110,7 +113,7 @@ template <class B = platform::HeadlessBackend> struct BasicRig {
         return s;
     }
     bool open(const std::string& first = "TestPage") {
-        frame = std::make_unique<CMainFrame>(ui, app, first);
+        frame = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui, app, first);
         if (!frame->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption))
             return false;
         frame->ShowFrame();

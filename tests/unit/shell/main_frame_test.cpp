@@ -136,14 +136,14 @@ TEST(MainFrame, FailedPushLeavesTheScreenOnViewAndSaysSoOnce) {
     Rig rig({1024, 768});
     ASSERT_TRUE(rig.open());
     CContextWindow* before = rig.current();
-    EXPECT_FALSE(CContextWindow::SwitchTo("TestFailing", 0));
+    EXPECT_FALSE(CContextWindow::SwitchTo("TestFailing"));
     EXPECT_EQ(rig.messages.shown, (std::vector<std::string>{CShellMainFrame::kLowResources}));
     EXPECT_EQ(events(), (std::vector<std::string>{"delete 1"})); // never had a window
     EXPECT_EQ(rig.current(), before);
     EXPECT_TRUE(before->isShown());
     EXPECT_EQ(rig.frame->Contexts().size(), 1u);
 
-    EXPECT_FALSE(CContextWindow::SwitchTo("CNotBuiltYet", 0));
+    EXPECT_FALSE(CContextWindow::SwitchTo("CNotBuiltYet"));
     EXPECT_EQ(rig.messages.shown.size(), 2u);
     EXPECT_EQ(rig.current(), before);
 }
@@ -159,16 +159,21 @@ TEST(MainFrame, GoingBackPopsToTheNearestOfTheClass) {
     Rig rig({1024, 768});
     ASSERT_TRUE(rig.open("TestMainMenu"));                                    // 0
     for (const char* c : {"TestPage", "TestSubMenu", "TestPage", "TestPage"}) // 1 .. 4
-        ASSERT_TRUE(CContextWindow::SwitchTo(c, 0));
+        ASSERT_TRUE(CContextWindow::SwitchTo(c));
     EXPECT_EQ(events(), (std::vector<std::string>{"deactivate 0", "deactivate 1", "deactivate 2",
                                                   "deactivate 3"}));
     EXPECT_FALSE(rig.frame->Contexts()[3]->isVisible());
     events().clear();
 
-    // The sub-menu derives from the main menu and is the nearest.
+    // The sub-menu derives from the main menu and is the nearest. The popped
+    // screens' windows go at once, their objects once the loop runs again.
     EXPECT_TRUE(rig.frame->GoBackTo("TestMainMenu"));
-    EXPECT_EQ(events(), (std::vector<std::string>{"destroy 3", "delete 3", "destroy 4", "delete 4",
-                                                  "reactivate 2 of 3 current"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"destroy 3", "destroy 4", "reactivate 2 of 3 current"}));
+    rig.ui.settle();
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"destroy 3", "destroy 4", "reactivate 2 of 3 current",
+                                        "delete 3", "delete 4"}));
     EXPECT_EQ(rig.current()->ContextClass(), "TestSubMenu");
     EXPECT_TRUE(rig.current()->isShown());
     events().clear();
@@ -191,7 +196,7 @@ TEST(MainFrame, GoBackAnswersWithTheReactivation) {
     Rig rig({1024, 768});
     ASSERT_TRUE(rig.open());
     ASSERT_TRUE(rig.frame->CreateContext("TestPage", 7, false));
-    ASSERT_TRUE(rig.frame->CreateContext("TestPage", 0, false));
+    ASSERT_TRUE(rig.frame->CreateContext("TestPage", {}, false));
     EXPECT_FALSE(rig.frame->GoBackTo({})); // screen 1 refuses, but is on view
     EXPECT_EQ(rig.frame->Contexts().size(), 2u);
     EXPECT_TRUE(rig.frame->GoBackTo({}));
@@ -202,7 +207,7 @@ TEST(MainFrame, KeepingThePreviousScreenVisible) {
     Rig rig({1024, 768});
     ASSERT_TRUE(rig.open());
     CContextWindow* first = rig.current();
-    ASSERT_TRUE(rig.frame->CreateContext("TestPage", 0, true));
+    ASSERT_TRUE(rig.frame->CreateContext("TestPage", {}, true));
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(events().empty());
 }
@@ -210,13 +215,13 @@ TEST(MainFrame, KeepingThePreviousScreenVisible) {
 TEST(MainFrame, DeletingTheFrameDeletesEveryScreenAfterItsWindow) {
     Rig rig({1024, 768});
     ASSERT_TRUE(rig.open());
-    ASSERT_TRUE(CContextWindow::SwitchTo("TestPage", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("TestPage"));
     events().clear();
     rig.frame.reset();
     EXPECT_EQ(events(),
               (std::vector<std::string>{"destroy 1", "destroy 0", "delete 1", "delete 0"}));
     EXPECT_EQ(CShellMainFrame::Instance(), nullptr);
-    EXPECT_FALSE(CContextWindow::SwitchTo("TestPage", 0));
+    EXPECT_FALSE(CContextWindow::SwitchTo("TestPage"));
 }
 
 TEST(MainFrame, DeviceReportsReachTheApplication) {

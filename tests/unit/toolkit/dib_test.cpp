@@ -196,11 +196,14 @@ TEST(CDib, CreateAndSetPalette) {
     EXPECT_EQ(screen.BitCount(), 8) << "a true-colour screen gives 8 bits";
     EXPECT_FALSE(screen.Create(0, 5));
 
-    CSharedPalette* red =
+    CSharedPaletteRef redRef =
         CSharedPalette::Create(std::vector<platform::PaletteEntry>(3, {200, 10, 20, 0}));
+    CSharedPalette* red = redRef.get();
     ASSERT_TRUE(blank.SetPalette(red));
-    red->Release();
-    EXPECT_EQ(blank.GetPalette(), red);
+    EXPECT_EQ(red->RefCount(), 2);
+    redRef.reset();
+    EXPECT_EQ(blank.GetPalette(), red) << "the picture keeps its own reference";
+    EXPECT_EQ(red->RefCount(), 1);
     EXPECT_EQ(blank.GetDib().colors()[2], (platform::RgbQuad{20, 10, 200, 0}));
     EXPECT_EQ(blank.GetDib().colors()[3], source.GetDib().colors()[3]) << "only as many as given";
     EXPECT_EQ(source.GetPalette()->RefCount(), 1);
@@ -211,18 +214,23 @@ TEST(CSharedPalette, WrappingSharesAndReleasingFrees) {
     const size_t before = CSharedPalette::LiveCount();
     auto palette = std::make_shared<const platform::Palette>(
         std::vector<platform::PaletteEntry>{{1, 2, 3, 0}});
-    CSharedPalette* a = CSharedPalette::Wrap(palette);
-    CSharedPalette* b = CSharedPalette::Wrap(palette);
-    EXPECT_EQ(a, b);
+    CSharedPaletteRef a = CSharedPalette::Wrap(palette);
+    CSharedPaletteRef b = CSharedPalette::Wrap(palette);
+    EXPECT_EQ(a.get(), b.get());
     EXPECT_EQ(a->RefCount(), 2);
     EXPECT_FALSE(a->IsOwned());
-    EXPECT_EQ(CSharedPalette::FromPalette(palette.get()), a);
+    EXPECT_EQ(CSharedPalette::FromPalette(palette.get()), a.get());
     EXPECT_EQ(CSharedPalette::LiveCount(), before + 1);
-    a->Release();
-    b->Release();
+    {
+        CSharedPaletteRef copy = a; // a copy holds a reference of its own
+        EXPECT_EQ(a->RefCount(), 3);
+    }
+    a.reset();
+    EXPECT_EQ(CSharedPalette::LiveCount(), before + 1);
+    b.reset();
     EXPECT_EQ(CSharedPalette::LiveCount(), before);
     EXPECT_EQ(CSharedPalette::FromPalette(palette.get()), nullptr);
-    EXPECT_EQ(CSharedPalette::Wrap(nullptr), nullptr);
+    EXPECT_FALSE(CSharedPalette::Wrap(nullptr));
     {
         CMaskedDib pic;
         auto dib = platform::Dib::create(2, 2, 8);

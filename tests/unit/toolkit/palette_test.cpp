@@ -182,7 +182,7 @@ class TestSerf : public CPaletteSerf {
 public:
     TestSerf(int mode, int priority, E colours, bool active = true)
         : mode_(mode), priority_(priority), active_(active),
-          palette_(CSharedPaletteRef::Adopt(CSharedPalette::Create(std::move(colours)))) {}
+          palette_(CSharedPalette::Create(std::move(colours))) {}
     bool IsActive() const override { return active_; }
     int GetPaletteMode() const override { return mode_; }
     int GetPalettePriority() const override { return priority_; }

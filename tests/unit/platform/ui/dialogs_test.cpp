@@ -6,6 +6,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/folder_dialog.h"
 #include "platform/ui/new_folder_dialog.h"
+#include "platform/ui/owned_window.h"
 #include "support/temp_dir.h"
 #include "ui_fixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(Dialogs, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing) {
     EXPECT_EQ(runFileDialog(ui, &frame, o), dir / "new.tsi");
 
     // An existing one asks; No returns to the dialog, Yes replaces.
-    FileDialog d(o);
+    OwnedWindow<FileDialog> d(o);
     std::vector<std::string> seen;
     steps({[&] {
                d.nameField().setText("TRAIL");
@@ -127,7 +128,7 @@ TEST_F(Dialogs, OpenTakesATypedPathWalksFoldersAndCancelReturnsNothing) {
          }});
     EXPECT_EQ(runFileDialog(ui, &frame, o), dir / "sub/deep/page.html");
 
-    FileDialog d(o);
+    OwnedWindow<FileDialog> d(o);
     steps({[&] {
                // Folders: "..", "sub"; a double click on "sub" walks in.
                ASSERT_EQ(d.folderList().getText(1), "sub");
@@ -240,7 +241,7 @@ TEST_F(Dialogs, FolderDialogWalksUpToTheRootAndMakesNewFolders) {
 }
 
 TEST_F(Dialogs, TabSkipsDisabledControlsAndSpacePressesTheFocusedButton) {
-    NewFolderDialog d;
+    OwnedWindow<NewFolderDialog> d;
     ASSERT_TRUE(d.createNewFolder(ui, &frame));
     std::vector<std::string> focus;
     auto where = [&] {

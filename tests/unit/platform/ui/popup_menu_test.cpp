@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/keyboard_tracking.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/popup_menu.h"
 #include "ui_fixture.h"
 
@@ -15,7 +16,7 @@ class Menus : public UiTest {
 protected:
     Probe frame{"frame", log};
     Automation automation{ui};
-    PopupMenu menu;
+    OwnedWindow<PopupMenu> menu;
     const std::vector<MenuItem> items{
         {11, "&Open", true},
         {12, "&Greyed", false},

@@ -5,6 +5,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_library.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "screens/compare/intro_video.h"
 #include "shell/content_location.h"
@@ -23,7 +24,7 @@ using platform::InputEvent;
 // A screen above the menu that shows a slide of its own, as the areas do.
 class PublishingScreen : public CContextWindow {
 public:
-    bool CreateContext(int64_t) override {
+    bool CreateContext(const CContextParam&) override {
         auto& app = dynamic_cast<CReligionApp&>(CShellMainFrame::Instance()->App());
         app.currentSlideName = "bu_e_1";
         app.currentSlideNumber = 3;
@@ -45,7 +46,7 @@ struct Rig {
         platform::mediaLibraryStop();
     }
     bool open() {
-        frame = std::make_unique<CMainFrame>(ui, app, "CIntroVideo");
+        frame = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui, app, "CIntroVideo");
         if (!frame->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption))
             return false;
         frame->ShowFrame();
@@ -109,7 +110,7 @@ TEST(MainMenu, PublishesBlankWhenMadeNotWhenComingBack) {
     EXPECT_EQ(rig.app.currentSlideName, "blank");
     EXPECT_EQ(rig.app.currentSlideNumber, 1);
 
-    ASSERT_TRUE(CContextWindow::SwitchTo("TestPublishing", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("TestPublishing"));
     EXPECT_TRUE(rig.frame->GoBackTo("CMainMenu"));
     ASSERT_EQ(rig.stack(), (Stack{"CIntroVideo", "CMainMenu"}));
     EXPECT_EQ(rig.app.currentSlideName, "bu_e_1");

@@ -4,6 +4,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/gfx/font.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "screens/compare/slide_select.h"
 
@@ -22,7 +23,7 @@ Placed OpenList(int dpi) {
     platform::setLogicalDpi(dpi);
     platform::HeadlessBackend backend{{640, 480}};
     platform::WindowSystem ui{backend};
-    CSlideSelect1 dialog(1, 0);
+    platform::OwnedWindow<CSlideSelect1> dialog(1, 0);
     Placed placed;
     dialog.initHook = [&](platform::Dialog& d) {
         if (platform::Window* ok = d.findChild(CSlideSelectBase::kOk)) {

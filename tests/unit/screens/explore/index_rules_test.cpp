@@ -63,12 +63,3 @@ TEST(IndexRules, SlideReferences) {
         EXPECT_EQ(t->slide, c.slide) << c.link;
     }
 }
-
-TEST(QuizMenuParameter, SetupsSurviveThePush) {
-    for (CQuizSetup s : {QuizTestSetup(1), QuizTestSetup(9), QuizAllSetup(10), QuizAllSetup(30)}) {
-        CQuizSetup back = DecodeQuizSetup(EncodeQuizSetup(s));
-        EXPECT_EQ(back.mode, s.mode);
-        EXPECT_EQ(back.religion, s.religion);
-        EXPECT_EQ(back.count, s.count);
-    }
-}

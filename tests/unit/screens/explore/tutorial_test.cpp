@@ -4,8 +4,10 @@
 // back, and a missing script.
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/base/paths.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_library.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "screens/explore/tutorial.h"
 #include "shell/content_location.h"
@@ -14,7 +16,6 @@
 #include "shell/shell_win_app.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
-#include "platform/base/paths.h"
 #include "toolkit/cui_writer.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ protected:
         CShellServices services;
         services.profile = &profile;
         app = std::make_unique<CShellWinApp>(services);
-        frame = std::make_unique<CMainFrame>(ui, *app, "CTutorial");
+        frame = std::make_unique<platform::OwnedWindow<CMainFrame>>(ui, *app, "CTutorial");
         ASSERT_TRUE(frame->CreateFrameWindow(CMainFrame::kResourceId, platform::kStyleCaption));
         frame->ShowFrame();
         ui.settle();
@@ -198,7 +199,7 @@ TEST_F(TutorialTest, LeavingStopsAtOnceAndComingBackRestartsTheShow) {
     command(CTutorial::kFirstShowCommand + 1);
     ui.runFor(300);
     take();
-    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate"));
     EXPECT_EQ(take(), (Strings{"stop 0", "close 0"}));
     EXPECT_FALSE(tutorial() != nullptr);
     ui.runFor(5000);
@@ -228,7 +229,7 @@ TEST_F(TutorialTest, WithoutTheScriptNothingPlaysAndTheRotationStays) {
     EXPECT_EQ(tutorial()->GetCurrentShow(), 0);
     EXPECT_EQ(highlighted(), Strings{"1"});
     // Leaving still stops the show that counts as started.
-    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate", 0));
+    ASSERT_TRUE(CContextWindow::SwitchTo("CContextTemplate"));
     EXPECT_EQ(take(), (Strings{"stop 0", "close 0"}));
 }
 
@@ -266,10 +267,10 @@ TEST_F(TutorialTest, WithoutABackdropTheScreenIsWhite) {
 // on view; it never brings up one of another show.
 struct MissingPictureCase {
     const char* name;
-    const char* missing;        // removed before the tutorial opens
-    int64_t atMs;               // after show 2 started
-    int picture;                // the number it has reached
-    const char* file;           // what is on view, empty for nothing
+    const char* missing; // removed before the tutorial opens
+    int64_t atMs;        // after show 2 started
+    int picture;         // the number it has reached
+    const char* file;    // what is on view, empty for nothing
 };
 
 void PrintTo(const MissingPictureCase& c, std::ostream* os) {

@@ -85,7 +85,7 @@ TEST(FullPic, CaptionFontFollowsTheScreenResolution) {
 
 TEST(FullPic, WithoutParametersTheScreenIsNotCreated) {
     CFullPic screen;
-    EXPECT_FALSE(screen.CreateContext(0));
+    EXPECT_FALSE(screen.CreateContext({}));
     EXPECT_FALSE(screen.exists());
 }
 
