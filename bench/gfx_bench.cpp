@@ -6,7 +6,6 @@
 #include "platform/gfx/text_layout.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 
 namespace {
@@ -70,8 +69,9 @@ void transparentXorAndXor(benchmark::State& state) {
 BENCHMARK(transparentXorAndXor)->Unit(benchmark::kMicrosecond);
 
 std::string greekParagraph() {
-    const char* words[] = {"Οι", "θρησκείες", "του", "κόσμου", "διδάσκουν", "την", "αγάπη",
-                           "και", "τη", "συμπόνια", "προς", "όλους", "τους", "ανθρώπους"};
+    const char* words[] = {"Οι",   "θρησκείες", "του",  "κόσμου",   "διδάσκουν",
+                           "την",  "αγάπη",     "και",  "τη",       "συμπόνια",
+                           "προς", "όλους",     "τους", "ανθρώπους"};
     std::string text;
     for (int i = 0; i < 200; ++i) {
         if (i)

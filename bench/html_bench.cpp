@@ -9,9 +9,8 @@
 #include "platform/web/html_page.h"
 #include "platform/web/html_render.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -27,11 +26,13 @@ using namespace platform;
 // About 20 KB of a page of the time, in UTF-8 as the view parses it.
 const std::string& page() {
     static const std::string text = [] {
-        std::string s = "<html><body bgcolor=\"#fff8e0\"><h1 align=center>Θρησκείες του κόσμου</h1>";
+        std::string s =
+            "<html><body bgcolor=\"#fff8e0\"><h1 align=center>Θρησκείες του κόσμου</h1>";
         int n = 0;
         while (s.size() < 20'000) {
             s += "<p><font face=\"Arial\" size=2>Ο <b>Βουδισμός</b> γεννήθηκε στην Ινδία τον "
-                 "6ο αιώνα π.Χ. Η διδασκαλία του " + std::to_string(n) +
+                 "6ο αιώνα π.Χ. Η διδασκαλία του " +
+                 std::to_string(n) +
                  " στηρίζεται στις <i>Τέσσερις Αλήθειες</i> και στο <a href=\"x.htm\">Οκταπλό "
                  "Μονοπάτι</a>.</font></p>";
             if (++n % 8 == 0)
@@ -117,7 +118,8 @@ std::vector<std::pair<std::string, std::string>> worstPages() {
         frames += "<frame src=heavy.htm>";
     pages.push_back({kFramesCase, frames + "</frameset>"});
     // The slowest page the fuzzer found, when it is kept beside this file.
-    if (std::optional<std::string> found = readFile(RELIGION_BENCH_DIR "/pages/fuzz_worst.html", 1 << 20))
+    if (std::optional<std::string> found =
+            readFile(RELIGION_BENCH_DIR "/pages/fuzz_worst.html", 1 << 20))
         pages.push_back({"fuzzer's worst", *found});
     return pages;
 }
@@ -134,7 +136,8 @@ void BM_WorstPages(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    std::ofstream(std::string(folder) + "/heavy.htm", std::ios::binary) << worstPages().front().second;
+    std::ofstream(std::string(folder) + "/heavy.htm", std::ios::binary)
+        << worstPages().front().second;
     for (auto _ : state) {
         std::string worstName;
         double worst = 0;
@@ -156,17 +159,19 @@ void BM_WorstPages(benchmark::State& state) {
             if (name == kFramesCase) {
                 char figure[96];
                 std::snprintf(figure, sizeof figure, "%.1f ms processor time", runs[2]);
-                bench::tableRow("a frameset of eight frames, each a 1 MB page, to its first screenful",
-                                figure, "under 200 ms", runs[2] < 200);
+                bench::tableRow(
+                    "a frameset of eight frames, each a 1 MB page, to its first screenful", figure,
+                    "under 200 ms", runs[2] < 200);
             } else if (runs[2] > worst) {
                 worst = runs[2], worstName = name;
             }
             std::remove(path.c_str());
         }
         char figure[160];
-        std::snprintf(figure, sizeof figure, "%.1f ms processor time (%s)", worst, worstName.c_str());
-        bench::tableRow("worst HTML page of at most 1 MB, from its bytes to its first screenful", figure,
-                        "under 100 ms", worst < 100);
+        std::snprintf(figure, sizeof figure, "%.1f ms processor time (%s)", worst,
+                      worstName.c_str());
+        bench::tableRow("worst HTML page of at most 1 MB, from its bytes to its first screenful",
+                        figure, "under 100 ms", worst < 100);
     }
     std::remove((std::string(folder) + "/heavy.htm").c_str());
     rmdir(folder);

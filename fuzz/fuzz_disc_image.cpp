@@ -5,7 +5,6 @@
 // refusal says why and names the image.
 
 #include "fuzz_temp.h"
-
 #include "platform/image/cue_sheet.h"
 #include "platform/image/disc_image.h"
 
@@ -46,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t at; (at = sheet.find("@BIN@")) != std::string::npos;)
             sheet.replace(at, 5, name);
         fuzzsupport::writeFile(path, sheet);
-        fuzzsupport::writeFile(bin, nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1));
+        fuzzsupport::writeFile(bin, nul == std::string_view::npos ? std::string_view()
+                                                                  : input.substr(nul + 1));
         std::string error;
         if (!platform::checkCueSheet(path, sheet, &error))
             check(!error.empty());
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (uint64_t offset : {uint64_t(0), f.size > 100 ? f.size - 100 : 0}) {
                 auto n = image->read(f, offset, buffer, sizeof buffer, &error);
                 check(!n || *n <= sizeof buffer);
-                check(!n || *n == std::min<uint64_t>(sizeof buffer, f.size - std::min(offset, f.size)));
+                check(!n ||
+                      *n == std::min<uint64_t>(sizeof buffer, f.size - std::min(offset, f.size)));
             }
         }
     }

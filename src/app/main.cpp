@@ -2,4 +2,6 @@
 
 #include "app/run_religion.h"
 
-int main(int argc, char** argv) { return app::runReligion({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+    return app::runReligion({argv + 1, argv + argc});
+}

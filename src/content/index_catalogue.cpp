@@ -4,8 +4,12 @@
 
 namespace {
 
-std::string entrySection(int e) { return "entry_" + std::to_string(e); }
-std::string itemKey(int i) { return "item" + std::to_string(i); }
+std::string entrySection(int e) {
+    return "entry_" + std::to_string(e);
+}
+std::string itemKey(int i) {
+    return "item" + std::to_string(i);
+}
 
 } // namespace
 

@@ -14,11 +14,11 @@ public:
     // Opens name + ".ind", resolved as a content file.
     bool OpenIndex(const CContentPaths& paths, std::string_view name);
 
-    int GetEntryCount() const;                                     // 0 when missing
+    int GetEntryCount() const; // 0 when missing
     bool GetEntryTitle(int e, std::string& out) const;
-    int GetItemCount(int e) const;                                 // 0 when missing
+    int GetItemCount(int e) const; // 0 when missing
     bool GetItemTitle(int e, int i, std::string& out) const;
-    std::string GetItemLink(int e, int i) const;                   // empty when missing
+    std::string GetItemLink(int e, int i) const; // empty when missing
 
     const CDataReader& Reader() const { return reader_; }
 

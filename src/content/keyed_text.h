@@ -7,7 +7,9 @@
 namespace keyedtext {
 
 // The C library's white space: space, tab, LF, VT, FF, CR.
-inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 inline std::string_view TrimLeft(std::string_view s) {
     size_t i = 0;
@@ -23,6 +25,8 @@ inline std::string_view TrimRight(std::string_view s) {
     return s.substr(0, n);
 }
 
-inline std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+inline std::string_view Trim(std::string_view s) {
+    return TrimRight(TrimLeft(s));
+}
 
 } // namespace keyedtext

@@ -13,8 +13,8 @@ uint64_t Mix(uint64_t x) {
     return x;
 }
 
-const uint64_t kSeed = Mix(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) |
-                           1);
+const uint64_t kSeed =
+    Mix(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) | 1);
 
 } // namespace
 

@@ -21,8 +21,7 @@ public:
 
     // Adds `value`, or replaces the entry for which sameName(old) is true:
     // the last one put wins.
-    template <class SameName>
-    void Put(uint64_t hash, uint32_t value, SameName sameName) {
+    template <class SameName> void Put(uint64_t hash, uint32_t value, SameName sameName) {
         if (slots_.empty())
             return;
         uint32_t tag = Tag(hash);
@@ -39,8 +38,7 @@ public:
         }
     }
 
-    template <class Matches>
-    std::optional<uint32_t> Find(uint64_t hash, Matches matches) const {
+    template <class Matches> std::optional<uint32_t> Find(uint64_t hash, Matches matches) const {
         if (slots_.empty())
             return std::nullopt;
         uint32_t tag = Tag(hash);

@@ -37,4 +37,3 @@ std::string PersonalViewCaption(int religion) {
     int id = PersonalViewCaptionId(religion);
     return id ? std::string(TitleText(id)) : std::string();
 }
-

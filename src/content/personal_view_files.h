@@ -21,4 +21,3 @@ CPViewFiles PersonalViewFiles(std::string_view root, int religion, std::string_v
 int PersonalViewCaptionId(int religion);
 // That text, or the empty text.
 std::string PersonalViewCaption(int religion);
-

@@ -5,8 +5,12 @@
 
 namespace {
 
-std::string showSection(int s) { return "show_" + std::to_string(s); }
-std::string picKey(int p) { return "pic" + std::to_string(p); }
+std::string showSection(int s) {
+    return "show_" + std::to_string(s);
+}
+std::string picKey(int p) {
+    return "pic" + std::to_string(p);
+}
 
 } // namespace
 
@@ -25,7 +29,9 @@ int CTutorialScript::GetShowCount() const {
     return int(std::min<int64_t>(n, int64_t(reader_.SectionCount())));
 }
 
-bool CTutorialScript::ValidShow(int s) const { return open_ && s >= 1 && s <= GetShowCount(); }
+bool CTutorialScript::ValidShow(int s) const {
+    return open_ && s >= 1 && s <= GetShowCount();
+}
 
 int CTutorialScript::GetPicCount(int s) const {
     int n = 0;

@@ -42,13 +42,12 @@ struct Issue {
     int parent;
 };
 constexpr std::array<Issue, kIssueCount> kIssues{{
-    {"WAR", "WP", 0},       {"CRIME", "CP", 1},      {"WEALTH", "DW", 2},
-    {"PREJUDICE", "PG", 3}, {"SANCTITY", "SA", 4},   {"GOD", "GN", 5},
-    {"LIFESTYLE", "LS", 6},
-    {"", "GN", 5},  {"", "GS", 5},  {"", "GG", 5},  {"", "GC", 5},
-    {"", "LS", 6},  {"", "LM", 6},  {"", "LG", 6},  {"", "LD", 6},  {"", "LR", 6},
-    {"", "PC", 3},  {"", "PG", 3},  {"", "PD", 3},
-    {"", "SA", 4},  {"", "SE", 4},  {"", "SS", 4},  {"", "SM", 4},
+    {"WAR", "WP", 0},      {"CRIME", "CP", 1}, {"WEALTH", "DW", 2},    {"PREJUDICE", "PG", 3},
+    {"SANCTITY", "SA", 4}, {"GOD", "GN", 5},   {"LIFESTYLE", "LS", 6}, {"", "GN", 5},
+    {"", "GS", 5},         {"", "GG", 5},      {"", "GC", 5},          {"", "LS", 6},
+    {"", "LM", 6},         {"", "LG", 6},      {"", "LD", 6},          {"", "LR", 6},
+    {"", "PC", 3},         {"", "PG", 3},      {"", "PD", 3},          {"", "SA", 4},
+    {"", "SE", 4},         {"", "SS", 4},      {"", "SM", 4},
 }};
 
 struct SubThemes {
@@ -57,36 +56,53 @@ struct SubThemes {
 };
 // Indexed by top-level issue.
 constexpr std::array<SubThemes, kTopLevelIssueCount> kSubThemes{{
-    {-1, 0, ""}, {-1, 0, ""}, {-1, 0, ""},
-    {16, 3, "prejudic.cui"}, {19, 4, "sanctity.cui"}, {7, 4, "god.cui"}, {11, 5, "lifestyl.cui"},
+    {-1, 0, ""},
+    {-1, 0, ""},
+    {-1, 0, ""},
+    {16, 3, "prejudic.cui"},
+    {19, 4, "sanctity.cui"},
+    {7, 4, "god.cui"},
+    {11, 5, "lifestyl.cui"},
 }};
 
-template <class Table>
-std::string codeAt(const Table& table, int i) {
+template <class Table> std::string codeAt(const Table& table, int i) {
     if (i < 0 || i >= int(table.size()))
         return "error";
     return std::string(table[size_t(i)].code);
 }
 
-template <class Table>
-int indexOf(const Table& table, std::string_view code) {
+template <class Table> int indexOf(const Table& table, std::string_view code) {
     for (size_t i = 0; i < table.size(); ++i)
         if (platform::iequals(table[i].code, code))
             return int(i);
     return -1;
 }
 
-bool topLevel(int issue) { return issue >= 0 && issue < kTopLevelIssueCount; }
+bool topLevel(int issue) {
+    return issue >= 0 && issue < kTopLevelIssueCount;
+}
 
 } // namespace
 
-std::string ReligionCode(int religion) { return codeAt(kReligions, religion); }
-std::string ThemeCode(int theme) { return codeAt(kThemes, theme); }
-std::string IssueCode(int issue) { return codeAt(kIssues, issue); }
+std::string ReligionCode(int religion) {
+    return codeAt(kReligions, religion);
+}
+std::string ThemeCode(int theme) {
+    return codeAt(kThemes, theme);
+}
+std::string IssueCode(int issue) {
+    return codeAt(kIssues, issue);
+}
 
-int ReligionIndex(std::string_view code) { return indexOf(kReligions, code); }
-int ThemeIndex(std::string_view code) { return indexOf(kThemes, code); }
-int IssueIndex(std::string_view code) { return indexOf(kIssues, code); }
+int ReligionIndex(std::string_view code) {
+    return indexOf(kReligions, code);
+}
+int ThemeIndex(std::string_view code) {
+    return indexOf(kThemes, code);
+}
+int IssueIndex(std::string_view code) {
+    return indexOf(kIssues, code);
+}
 
 std::string_view ReligionName(int religion) {
     return religion >= 0 && religion < kReligionCount ? kReligions[size_t(religion)].name : "";
@@ -104,8 +120,12 @@ std::string_view IssueName(int issue) {
 int IssueParent(int issue) {
     return issue >= 0 && issue < kIssueCount ? kIssues[size_t(issue)].parent : -1;
 }
-int FirstSubTheme(int issue) { return topLevel(issue) ? kSubThemes[size_t(issue)].first : -1; }
-int SubThemeCount(int issue) { return topLevel(issue) ? kSubThemes[size_t(issue)].count : 0; }
+int FirstSubTheme(int issue) {
+    return topLevel(issue) ? kSubThemes[size_t(issue)].first : -1;
+}
+int SubThemeCount(int issue) {
+    return topLevel(issue) ? kSubThemes[size_t(issue)].count : 0;
+}
 std::string_view SubThemeLayout(int issue) {
     return topLevel(issue) ? kSubThemes[size_t(issue)].layout : "";
 }

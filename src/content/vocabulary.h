@@ -8,7 +8,7 @@
 
 inline constexpr int kReligionCount = 10; // 0 is the world-wide view; 9 is TESTREL
 inline constexpr int kThemeCount = 9;
-inline constexpr int kIssueCount = 23;    // 0-6 top-level issues, 7-22 sub-themes
+inline constexpr int kIssueCount = 23; // 0-6 top-level issues, 7-22 sub-themes
 inline constexpr int kTopLevelIssueCount = 7;
 
 // Two-letter codes; an index outside its table yields "error".
@@ -28,7 +28,9 @@ std::string_view ReligionName(int religion);
 std::string_view ReligionShortName(int religion); // the personal-view folders
 std::string_view ThemeName(int theme);
 std::string_view IssueName(int issue);
-inline constexpr std::string_view WorldButtonName() { return "WORLD"; }
+inline constexpr std::string_view WorldButtonName() {
+    return "WORLD";
+}
 
 // Sub-themes: the issue a sub-theme belongs to (the issue itself for a
 // top-level one, -1 outside the table), the first sub-theme and the count of

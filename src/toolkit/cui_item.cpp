@@ -16,8 +16,8 @@ bool CuiFieldReader::U16(uint16_t& out) {
 bool CuiFieldReader::I32(int32_t& out) {
     unsigned char b[4] = {0, 0, 0, 0};
     const size_t got = r_.read(b, sizeof b);
-    out = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                  uint32_t(b[3]) << 24);
+    out =
+        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
     return got == sizeof b;
 }
 

@@ -1,8 +1,7 @@
 #include "toolkit/cui_slider.h"
 
-#include "toolkit/paint_buffer.h"
-
 #include "platform/ui/window_system.h"
+#include "toolkit/paint_buffer.h"
 
 #include <algorithm>
 

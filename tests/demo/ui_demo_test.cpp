@@ -8,19 +8,22 @@
 
 TEST(UiDemo, ButtonChangesStateUnderAScriptAndTheScreenshotsShowIt) {
     testsupport::TempDir dir;
-    DemoRun r = runDemo(UI_DEMO, dir, "screenshot before.png\n"
-                             "click 320 240\n"
-                             "wait 1000\n"
-                             "state\n"
-                             "screenshot after.png\n"
-                             "press Quit\n"
-                             "state\n"
-                             "press Yes\n");
+    DemoRun r = runDemo(UI_DEMO, dir,
+                        "screenshot before.png\n"
+                        "click 320 240\n"
+                        "wait 1000\n"
+                        "state\n"
+                        "screenshot after.png\n"
+                        "press Quit\n"
+                        "state\n"
+                        "press Yes\n");
     EXPECT_EQ(r.status, 0) << testsupport::TempDir::read(dir / "stderr.txt");
-    EXPECT_NE(r.out.find("{\"t\":1000,\"stack\":[\"DemoWindow\"],\"modal\":null,"
-                         "\"counter\":{\"caption\":\"Πατήθηκε 1×\",\"clicks\":1},"
-                         "\"chosen\":\"Καμία επιλογή\",\"name\":\"Μαθητής\",\"result\":\"\",\"process\":{"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find(
+            "{\"t\":1000,\"stack\":[\"DemoWindow\"],\"modal\":null,"
+            "\"counter\":{\"caption\":\"Πατήθηκε 1×\",\"clicks\":1},"
+            "\"chosen\":\"Καμία επιλογή\",\"name\":\"Μαθητής\",\"result\":\"\",\"process\":{"),
+        std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\"modal\":{\"kind\":\"message\",\"title\":\"Demo\""), std::string::npos);
     // The panel round the button turned from grey to green.
@@ -30,7 +33,8 @@ TEST(UiDemo, ButtonChangesStateUnderAScriptAndTheScreenshotsShowIt) {
 
 TEST(UiDemo, FailedExpectationGivesTheLineAndExitStatusOne) {
     testsupport::TempDir dir;
-    DemoRun r = runDemo(UI_DEMO, dir, "# check the screen\nclick 1 1\nexpect-screen CMainMenu\nstate\n");
+    DemoRun r =
+        runDemo(UI_DEMO, dir, "# check the screen\nclick 1 1\nexpect-screen CMainMenu\nstate\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(testsupport::TempDir::read(dir / "stderr.txt"),
               dir / "run.script" +
@@ -41,22 +45,23 @@ TEST(UiDemo, FailedExpectationGivesTheLineAndExitStatusOne) {
 TEST(UiDemo, ControlsAndTheSaveDialogWorkFromAScript) {
     testsupport::TempDir dir;
     dir.write("old.tsi", "x");
-    DemoRun r = runDemo(UI_DEMO, dir, "dblclick 60 140\n" // the fifth religion
-                             "key Down\n"
-                             "click 600 109\n" // the name field, after its text
-                             "key Backspace\n"
-                             "type ς2\n"
-                             "press Save...\n"
-                             "state\n"
-                             "key Enter\n" // saves as \"Μαθητής2.tsi\"
-                             "state\n"
-                             "press Save...\n"
-                             "type old\n"
-                             "key Enter\n"
-                             "state\n" // asks before replacing
-                             "press Yes\n"
-                             "state\n"
-                             "screenshot end.png\n");
+    DemoRun r = runDemo(UI_DEMO, dir,
+                        "dblclick 60 140\n" // the fifth religion
+                        "key Down\n"
+                        "click 600 109\n" // the name field, after its text
+                        "key Backspace\n"
+                        "type ς2\n"
+                        "press Save...\n"
+                        "state\n"
+                        "key Enter\n" // saves as \"Μαθητής2.tsi\"
+                        "state\n"
+                        "press Save...\n"
+                        "type old\n"
+                        "key Enter\n"
+                        "state\n" // asks before replacing
+                        "press Yes\n"
+                        "state\n"
+                        "screenshot end.png\n");
     EXPECT_EQ(r.status, 0) << testsupport::TempDir::read(dir / "stderr.txt");
     std::vector<std::string> lines;
     for (size_t start = 0, nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)

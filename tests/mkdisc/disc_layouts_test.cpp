@@ -12,7 +12,6 @@
 #include "toolkit/cui_layout.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -27,7 +26,8 @@ protected:
         ASSERT_TRUE(disc.LoadPathMap(root + "path.inf", root, root)) << disc.PathMapError();
     }
     // Loads a layout and checks the names; returns it for further checks.
-    void Expect(CCUILayout& layout, const std::string& file, const std::vector<std::string>& rects) {
+    void Expect(CCUILayout& layout, const std::string& file,
+                const std::vector<std::string>& rects) {
         ASSERT_TRUE(layout.Load(disc.ResolveContentPath(file, false))) << file;
         for (const auto& name : rects) {
             CCUIRect r;
@@ -36,7 +36,8 @@ protected:
         }
     }
     // A state button: the normal place and the given state images, all of one size.
-    std::vector<std::string> Button(const std::string& name, const std::vector<std::string>& suffixes) {
+    std::vector<std::string> Button(const std::string& name,
+                                    const std::vector<std::string>& suffixes) {
         std::vector<std::string> names{name};
         for (const auto& s : suffixes)
             names.push_back(name + s);
@@ -69,11 +70,14 @@ TEST_F(SampleDisc, MainMenuAndToolBox) {
 
     CCUILayout tools;
     Expect(tools, "toolbox.cui", {"TOOLBOX", "TOOLBOX_HI"});
-    const struct { const char* name; int w, h; } sizes[] = {
-        {"EXPORT", 84, 26}, {"BACK", 88, 25}, {"MENU", 74, 25},
-        {"GLOSSARY", 92, 27}, {"TRAILSAVE", 99, 26}, {"INDEX", 87, 28}};
+    const struct {
+        const char* name;
+        int w, h;
+    } sizes[] = {{"EXPORT", 84, 26},   {"BACK", 88, 25},      {"MENU", 74, 25},
+                 {"GLOSSARY", 92, 27}, {"TRAILSAVE", 99, 26}, {"INDEX", 87, 28}};
     for (const auto& s : sizes)
-        for (std::string n : {std::string(s.name), std::string(s.name) + "_HI", std::string(s.name) + "_MID"}) {
+        for (std::string n :
+             {std::string(s.name), std::string(s.name) + "_HI", std::string(s.name) + "_MID"}) {
             CCUIRect r;
             ASSERT_TRUE(tools.FindRect(n, r)) << n;
             EXPECT_EQ(r.width(), s.w) << n;
@@ -89,9 +93,10 @@ TEST_F(SampleDisc, MainMenuAndToolBox) {
 
 TEST_F(SampleDisc, AspectScreens) {
     CCUILayout aspects;
-    std::vector<std::string> names{"backdrop", "MEDIA", "VIDEO_BAR", "TOGGLE_TEXT", "TOGGLE_TEXT_MID",
-                                   "TOGGLE_TEXT_HI", "TOGGLE_VIDEO_MID", "TOGGLE_VIDEO_HI",
-                                   "SLIDEBACK_AREA", "SLIDE_PLAY", "SLIDE_PAUSE"};
+    std::vector<std::string> names{"backdrop",         "MEDIA",           "VIDEO_BAR",
+                                   "TOGGLE_TEXT",      "TOGGLE_TEXT_MID", "TOGGLE_TEXT_HI",
+                                   "TOGGLE_VIDEO_MID", "TOGGLE_VIDEO_HI", "SLIDEBACK_AREA",
+                                   "SLIDE_PLAY",       "SLIDE_PAUSE"};
     Append(names, Button("MATRIX", {"_HI", "_MID"}));
     for (int r = 0; r < kReligionCount; ++r)
         Append(names, Button(std::string(ReligionName(r)), {"_HI"}));
@@ -113,9 +118,10 @@ TEST_F(SampleDisc, AspectScreens) {
 
 // The comparison screens, with the chooser panels inside them.
 void CompareNames(std::vector<std::string>& names, bool issues) {
-    names = {"backdrop", "area1", "area2", "rel1back", "rel2back", issues ? "issueback" : "themeback"};
-    for (const char* b : {"RELIGION1", "RELIGION2", "LEFT1", "LEFT2", "RIGHT1", "RIGHT2", "PIC1", "PIC2",
-                          "TEXT1", "TEXT2", issues ? "ISSUE" : "THEME"})
+    names = {"backdrop", "area1",    "area2",
+             "rel1back", "rel2back", issues ? "issueback" : "themeback"};
+    for (const char* b : {"RELIGION1", "RELIGION2", "LEFT1", "LEFT2", "RIGHT1", "RIGHT2", "PIC1",
+                          "PIC2", "TEXT1", "TEXT2", issues ? "ISSUE" : "THEME"})
         for (const char* s : {"", "_HI", "_MID"})
             names.push_back(std::string(b) + s);
     for (const char* b : {"CHOOSE1", "CHOOSE2"})
@@ -165,18 +171,21 @@ TEST_F(SampleDisc, ComparisonScreensAndPanels) {
 }
 
 TEST_F(SampleDisc, IssueScreensAndPersonalView) {
-    std::vector<std::string> names{"backdrop", "image", "text", "imageH", "textH", "imageV", "textV"};
+    std::vector<std::string> names{"backdrop", "image",  "text", "imageH",
+                                   "textH",    "imageV", "textV"};
     for (int r : kOrder)
         Append(names, Button(r == 0 ? "WORLD" : std::string(ReligionName(r)), {"_MID"}));
     for (int i = 0; i < kTopLevelIssueCount; ++i)
         Append(names, Button(std::string(IssueName(i)), {"_MID"}));
-    for (const char* b : {"COMPARE", "PVIEW", "SLIDELEFT", "SLIDERIGHT", "CHOOSE1", "CHOOSE2", "QUOTE"})
+    for (const char* b :
+         {"COMPARE", "PVIEW", "SLIDELEFT", "SLIDERIGHT", "CHOOSE1", "CHOOSE2", "QUOTE"})
         Append(names, Button(b, {"_HI", "_MID"}));
     Append(names, Button("SELECT", {"_HI"}));
     CCUILayout matrix;
     Expect(matrix, "issuesmatrix.cui", names);
     CCUILayout view;
-    Expect(view, "PView.cui", {"backdrop", "image", "text", "caption", "SLIDEBACK_AREA", "SLIDE_PLAY", "SLIDE_PAUSE"});
+    Expect(view, "PView.cui",
+           {"backdrop", "image", "text", "caption", "SLIDEBACK_AREA", "SLIDE_PLAY", "SLIDE_PAUSE"});
 }
 
 TEST_F(SampleDisc, ExploreAndTrailScreens) {
@@ -204,15 +213,17 @@ TEST_F(SampleDisc, ExploreAndTrailScreens) {
     CCUILayout quiz;
     Expect(quiz, "quizmenu.cui", names);
     CCUILayout quest;
-    Expect(quest, "quizquest.cui", {"backdrop", "QUESTION_POS", "QNUMBER_POS", "SCORE_POS", "PICTURE_POS",
-                                    "A_POS", "A_HI", "A_MID", "B_POS", "B_HI", "B_MID", "C_POS", "C_HI", "C_MID"});
+    Expect(quest, "quizquest.cui",
+           {"backdrop", "QUESTION_POS", "QNUMBER_POS", "SCORE_POS", "PICTURE_POS", "A_POS", "A_HI",
+            "A_MID", "B_POS", "B_HI", "B_MID", "C_POS", "C_HI", "C_MID"});
     SameSize(quest, "A_POS", "A_MID");
 
     CCUILayout index;
-    Expect(index, "Index.cui", {"bg", "SlideTitle", "GO", "GO_HI", "GO_MID", "list1n", "list2n", "list1s",
-                                "list2s", "scroll1l", "scroll2l", "scroll1bg", "scroll2bg", "scrolln", "scrolls",
-                                "up1h", "up1n", "up1p", "down1h", "down1n", "down1p", "up2p", "down2p",
-                                "backh", "backn"});
+    Expect(index, "Index.cui",
+           {"bg",      "SlideTitle", "GO",       "GO_HI",    "GO_MID",    "list1n",    "list2n",
+            "list1s",  "list2s",     "scroll1l", "scroll2l", "scroll1bg", "scroll2bg", "scrolln",
+            "scrolls", "up1h",       "up1n",     "up1p",     "down1h",    "down1n",    "down1p",
+            "up2p",    "down2p",     "backh",    "backn"});
     SameSize(index, "list1n", "list1s");
     SameSize(index, "scrolln", "scrolls");
     SameSize(index, "up1p", "up1n");
@@ -225,21 +236,23 @@ TEST_F(SampleDisc, ExploreAndTrailScreens) {
     }
     CCUILayout tutorial;
     Expect(tutorial, "tutorial.cui", names);
-    auto* options = dynamic_cast<const CCUIInteger*>(tutorial.FindItem("options", typeid(CCUIInteger)));
+    auto* options =
+        dynamic_cast<const CCUIInteger*>(tutorial.FindItem("options", typeid(CCUIInteger)));
     ASSERT_NE(options, nullptr);
     CTutorialScript script(disc);
     ASSERT_TRUE(script.Open(disc.ResolveContentPath("tutorial.dat", false)));
     EXPECT_EQ(script.GetShowCount(), options->GetValue());
 
     names = {"backdrop", "LISTBOX"};
-    for (const char* b : {"ADD", "REMOVE", "REPOSITION", "LOAD", "SAVE", "CLEAR", "VIEW", "REPOSITIONDOWN",
-                          "OK", "HELP"})
+    for (const char* b : {"ADD", "REMOVE", "REPOSITION", "LOAD", "SAVE", "CLEAR", "VIEW",
+                          "REPOSITIONDOWN", "OK", "HELP"})
         Append(names, Button(b, {"_HI", "_MID"}));
     CCUILayout edit;
     Expect(edit, "trailedit.cui", names);
     CCUILayout view;
-    Expect(view, "trailview.cui", {"backdrop", "PICTURE", "TEXT", "SLIDEINFO", "SELECT", "SELECT_HI", "SELECT_MID",
-                                   "LEFT_MID", "LEFT_HI", "LEFT_POS", "RIGHT_MID", "RIGHT_HI", "RIGHT_POS"});
+    Expect(view, "trailview.cui",
+           {"backdrop", "PICTURE", "TEXT", "SLIDEINFO", "SELECT", "SELECT_HI", "SELECT_MID",
+            "LEFT_MID", "LEFT_HI", "LEFT_POS", "RIGHT_MID", "RIGHT_HI", "RIGHT_POS"});
 }
 
 TEST_F(SampleDisc, ContentReadsBackThroughTheTitlesReaders) {

@@ -6,8 +6,8 @@
 #include "toolkit/program_resources.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -31,7 +31,9 @@ Pixel Shade(Pixel p, int percent) {
     return Mix(p, 0xFFFFFF, (percent - 100) * 256 / 100);
 }
 
-void FillRect(Surface& s, const Rect& r, Pixel p) { s.fill(r, p); }
+void FillRect(Surface& s, const Rect& r, Pixel p) {
+    s.fill(r, p);
+}
 
 void Gradient(Surface& s, const Rect& r, Pixel top, Pixel bottom, int steps) {
     int h = r.height();
@@ -248,8 +250,7 @@ Dib ToPaletted(const Surface& s, bool dither) {
     for (int y = 0; y < s.height(); ++y) {
         const Pixel* in = s.row(y);
         uint8_t* out = dib->row(y);
-        for (int x = 0; x < s.width(); ++x)
-        {
+        for (int x = 0; x < s.width(); ++x) {
             Pixel p = in[x] & 0xFFFFFF;
             if (dither && p != 0xFF00FF) {
                 int d = (bayer[y & 3][x & 3] * 2 - 15) * 51 / 32;

@@ -13,10 +13,10 @@
 
 namespace mkdisc {
 
+using platform::Dib;
 using platform::Pixel;
 using platform::Rect;
 using platform::Surface;
-using platform::Dib;
 
 Pixel Mix(Pixel a, Pixel b, int t256); // t256 = 0 gives a, 256 gives b
 Pixel Shade(Pixel p, int percent);     // 100 keeps, below darkens, above lightens

@@ -3,13 +3,12 @@
 
 #include "catalogue.h"
 
+#include "content/content_names.h"
+#include "content/vocabulary.h"
 #include "media.h"
 #include "pages.h"
 #include "sheet.h"
 #include "speech.h"
-
-#include "content/content_names.h"
-#include "content/vocabulary.h"
 
 #include <algorithm>
 #include <map>
@@ -25,8 +24,9 @@ bool Index(Disc& disc, const std::vector<SlideRef>& refs) {
     for (const auto& ref : refs) {
         if (ref.religion == 0)
             continue;
-        std::string topic = ref.issue ? (ref.topic < kTopLevelIssueCount ? Label(IssueName(ref.topic)) : "")
-                                      : Label(ref.topic == 0 ? "T_GENERAL" : ThemeName(ref.topic));
+        std::string topic =
+            ref.issue ? (ref.topic < kTopLevelIssueCount ? Label(IssueName(ref.topic)) : "")
+                      : Label(ref.topic == 0 ? "T_GENERAL" : ThemeName(ref.topic));
         if (!topic.empty() && ref.link.back() == '1')
             entries[topic].push_back(&ref);
         if (!ref.issue && ref.topic == 0)
@@ -57,13 +57,15 @@ Surface TutorialPicture(int show, int pic) {
     TextStyle head;
     head.size = 20;
     head.colour = kGold;
-    Text(s, {10, 10, 390, 40}, "Οδηγός χρήσης " + std::to_string(show) + "/" + std::to_string(pic), head);
+    Text(s, {10, 10, 390, 40}, "Οδηγός χρήσης " + std::to_string(show) + "/" + std::to_string(pic),
+         head);
     // a small picture of the screen the step talks about
     Rect screen{130, 60, 270, 165};
     s.fill(screen, 0x003366);
     s.fill({screen.left, screen.top, screen.right, screen.top + 12}, 0x660000);
     for (int i = 0; i < 3; ++i)
-        s.fill({screen.left + 12, screen.top + 22 + i * 26, screen.left + 64, screen.top + 40 + i * 26},
+        s.fill({screen.left + 12, screen.top + 22 + i * 26, screen.left + 64,
+                screen.top + 40 + i * 26},
                ReligionColour(show + i + pic));
     s.fill({screen.left + 76, screen.top + 22, screen.right - 10, screen.bottom - 10}, kParchment);
     Frame(s, screen.inflate(2, 2), 0xCCCCCC, 2);
@@ -72,7 +74,8 @@ Surface TutorialPicture(int show, int pic) {
     body.bold = false;
     body.colour = 0xFFFFFF;
     body.flags = 0x11; // centred, word wrapped
-    Text(s, {20, 185, 380, 290}, Txt("TU_" + std::to_string(show) + "_" + std::to_string(pic)), body);
+    Text(s, {20, 185, 380, 290}, Txt("TU_" + std::to_string(show) + "_" + std::to_string(pic)),
+         body);
     return s;
 }
 
@@ -116,8 +119,8 @@ bool Tutorial(Disc& disc, int shows) {
         for (int p = 1; p <= 3; ++p) {
             std::string pic = "tu" + n + "p" + std::to_string(p);
             int blink = (s + p) % 2; // some pictures come up with the blink
-            lines.push_back("pic" + std::to_string(p) + "=" + std::to_string(times[p - 1]) + "," + pic +
-                            "," + std::to_string(p == 1 ? 0 : blink) + ",0");
+            lines.push_back("pic" + std::to_string(p) + "=" + std::to_string(times[p - 1]) + "," +
+                            pic + "," + std::to_string(p == 1 ? 0 : blink) + ",0");
             if (!disc.Put(pic + ".bmp", BmpFile(ToPaletted(TutorialPicture(s, p)), true)))
                 return false;
         }
@@ -127,13 +130,16 @@ bool Tutorial(Disc& disc, int shows) {
     return disc.Put("tutorial.dat", KeyedText(lines));
 }
 
-int QuizPool(int religion) { return religion == 3 ? 50 : religion == 9 ? 25 : 40; }
+int QuizPool(int religion) {
+    return religion == 3 ? 50 : religion == 9 ? 25 : 40;
+}
 
 bool Quiz(Disc& disc) {
     static const char* kinds[] = {"PLACE", "BOOK", "FEST", "ORIGIN"};
     for (int r = 1; r <= 9; ++r) {
         std::string code = ReligionCode(r);
-        std::vector<std::string> lines{"; Quiz questions: " + ReligionGreekName(r) + " (sample questions)"};
+        std::vector<std::string> lines{"; Quiz questions: " + ReligionGreekName(r) +
+                                       " (sample questions)"};
         for (int q = 1; q <= QuizPool(r); ++q) {
             std::string kind = kinds[(q - 1) % 4];
             std::string correct = Txt("R_" + code + "_" + kind);
@@ -150,8 +156,9 @@ bool Quiz(Disc& disc) {
             lines.push_back("[" + section + "]");
             lines.push_back("instructions=" + ForReligion("Q_" + kind, r));
             lines.push_back("file_1=" + AspectSlideName(r, (q - 1) % kThemeCount, 1));
-            lines.push_back("text_1=\"" + correct + "\", \"" + Txt("R_" + ReligionCode(a) + "_" + kind) +
-                            "\", \"" + Txt("R_" + ReligionCode(b) + "_" + kind) + "\"");
+            lines.push_back("text_1=\"" + correct + "\", \"" +
+                            Txt("R_" + ReligionCode(a) + "_" + kind) + "\", \"" +
+                            Txt("R_" + ReligionCode(b) + "_" + kind) + "\"");
         }
         if (!disc.Put("qu" + code + ".txt", KeyedText(lines)))
             return false;
@@ -161,7 +168,8 @@ bool Quiz(Disc& disc) {
 
 } // namespace
 
-bool WriteCatalogue(Disc& disc, const std::vector<SlideRef>& refs, int tutorialShows, std::string* error) {
+bool WriteCatalogue(Disc& disc, const std::vector<SlideRef>& refs, int tutorialShows,
+                    std::string* error) {
     if (Index(disc, refs) && Tutorial(disc, tutorialShows) && Quiz(disc))
         return true;
     *error = disc.Error();

@@ -9,6 +9,7 @@
 
 namespace mkdisc {
 
-bool WriteCatalogue(Disc& disc, const std::vector<SlideRef>& refs, int tutorialShows, std::string* error);
+bool WriteCatalogue(Disc& disc, const std::vector<SlideRef>& refs, int tutorialShows,
+                    std::string* error);
 
 } // namespace mkdisc

@@ -1,20 +1,18 @@
 // Overview pages and videos, visit pages, the glossary, the RTF texts and the
 // opening video.
 
-#include "content.h"
-
-#include <cmath>
-
 #include "catalogue.h"
+#include "content.h"
+#include "content/content_names.h"
+#include "content/vocabulary.h"
 #include "media.h"
 #include "pages.h"
+#include "platform/base/text.h"
 #include "scenes.h"
 #include "sheet.h"
 #include "slides.h"
 
-#include "content/content_names.h"
-#include "content/vocabulary.h"
-#include "platform/base/text.h"
+#include <cmath>
 
 namespace mkdisc {
 
@@ -24,7 +22,8 @@ bool Overviews(Disc& disc, std::string* error) {
     for (int r = 0; r < kReligionCount; ++r) {
         std::string code = ReligionCode(r);
         std::string body = "<h1>" + HtmlEscape(ReligionGreekName(r)) + "</h1>\r\n<p>" +
-                           HtmlEscape(Txt("R_" + code + "_ABOUT")) + "</p>\r\n<h3>Θέματα</h3>\r\n<ul>\r\n";
+                           HtmlEscape(Txt("R_" + code + "_ABOUT")) +
+                           "</p>\r\n<h3>Θέματα</h3>\r\n<ul>\r\n";
         for (int t = 0; t < kThemeCount; ++t)
             body += "<li>" + HtmlEscape(ForReligion("T_" + ThemeCode(t), r)) + "</li>\r\n";
         body += "</ul>\r\n";
@@ -74,7 +73,8 @@ bool Logo(Disc& disc, std::string* error) {
         Gradient(s, {0, 0, 620, 440}, 0x000033, 0x003366, 16);
         for (int i = 0; i < 10; ++i) {
             double a = (i * 36 + n * 6) * M_PI / 180.0;
-            int cx = 310 + int(std::lround(180 * std::cos(a))), cy = 200 + int(std::lround(130 * std::sin(a)));
+            int cx = 310 + int(std::lround(180 * std::cos(a))),
+                cy = 200 + int(std::lround(130 * std::sin(a)));
             FillCircle(s, cx, cy, std::min(22, 2 + n), ReligionColour(i));
         }
         TextStyle st;
@@ -110,9 +110,11 @@ bool Visits(Disc& disc) {
                 up += "../";
         std::string body = "<h1>Επίσκεψη: " + HtmlEscape(ReligionGreekName(r)) + "</h1>\r\n" +
                            "<table width=\"100%\"><tr><td valign=\"top\"><img src=\"" + up +
-                           disc.PlaceOf(picture) + "\" alt=\"\"></td><td valign=\"top\">\r\n<p>Ο τόπος λατρείας: <b>" +
-                           HtmlEscape(place) + "</b>.</p>\r\n<p>" + HtmlEscape(Txt("R_" + code + "_ABOUT")) +
-                           "</p>\r\n<p>" + HtmlEscape(Txt("VISIT_1")) + "</p>\r\n<p>" + HtmlEscape(Txt("VISIT_2")) +
+                           disc.PlaceOf(picture) +
+                           "\" alt=\"\"></td><td valign=\"top\">\r\n<p>Ο τόπος λατρείας: <b>" +
+                           HtmlEscape(place) + "</b>.</p>\r\n<p>" +
+                           HtmlEscape(Txt("R_" + code + "_ABOUT")) + "</p>\r\n<p>" +
+                           HtmlEscape(Txt("VISIT_1")) + "</p>\r\n<p>" + HtmlEscape(Txt("VISIT_2")) +
                            "</p></td></tr></table>\r\n";
         if (!disc.Put(page, HtmlPage(place, body, "#F0F8FF")))
             return false;
@@ -122,11 +124,13 @@ bool Visits(Disc& disc) {
 
 bool Glossary(Disc& disc) {
     const std::string folder = "data/glossary/";
-    std::string frames = platform::utf8ToCp1253(
-        "<html>\r\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1253\">"
-        "<title>Γλωσσάριο</title></head>\r\n<frameset cols=\"90,*\">\r\n"
-        "<frame name=\"letters\" src=\"letters.html\">\r\n<frame name=\"defs\" src=\"defs.html\">\r\n"
-        "</frameset>\r\n</html>\r\n");
+    std::string frames =
+        platform::utf8ToCp1253("<html>\r\n<head><meta http-equiv=\"Content-Type\" "
+                               "content=\"text/html; charset=windows-1253\">"
+                               "<title>Γλωσσάριο</title></head>\r\n<frameset cols=\"90,*\">\r\n"
+                               "<frame name=\"letters\" src=\"letters.html\">\r\n<frame "
+                               "name=\"defs\" src=\"defs.html\">\r\n"
+                               "</frameset>\r\n</html>\r\n");
     std::string letters, defs;
     std::string lastLetter;
     for (int i = 1; !Txt("G_" + std::to_string(i)).empty(); ++i) {
@@ -137,10 +141,12 @@ bool Glossary(Disc& disc) {
         std::string letter = term.substr(0, len);
         std::string anchor = "t" + std::to_string(i);
         if (letter != lastLetter) {
-            letters += "<p><a href=\"defs.html#" + anchor + "\" target=\"defs\"><b>" + letter + "</b></a></p>\r\n";
+            letters += "<p><a href=\"defs.html#" + anchor + "\" target=\"defs\"><b>" + letter +
+                       "</b></a></p>\r\n";
             lastLetter = letter;
         }
-        defs += "<p><a name=\"" + anchor + "\"></a><b>" + HtmlEscape(term) + "</b>: " + HtmlEscape(text) + "</p>\r\n";
+        defs += "<p><a name=\"" + anchor + "\"></a><b>" + HtmlEscape(term) +
+                "</b>: " + HtmlEscape(text) + "</p>\r\n";
     }
     return disc.PutAt(folder + "frames.html", frames) &&
            disc.PutAt(folder + "letters.html", HtmlPage("Γράμματα", letters, "#CCDDCC")) &&
@@ -148,11 +154,12 @@ bool Glossary(Disc& disc) {
 }
 
 bool RtfTexts(Disc& disc) {
-    return disc.Put("credits.ind", RtfDocument(Label("TITLE_MAIN"), {Txt("CREDITS_1"), Txt("CREDITS_2"),
-                                                                      Txt("CREDITS_3")})) &&
-           disc.Put("trailsave.ind",
-                    RtfDocument(Label("TITLE_TRAILEDIT"), {Txt("TRAIL_1"), Txt("TRAIL_2"), Txt("TRAIL_3"),
-                                                           Txt("TRAIL_4"), Txt("TRAIL_5")}));
+    return disc.Put("credits.ind",
+                    RtfDocument(Label("TITLE_MAIN"),
+                                {Txt("CREDITS_1"), Txt("CREDITS_2"), Txt("CREDITS_3")})) &&
+           disc.Put("trailsave.ind", RtfDocument(Label("TITLE_TRAILEDIT"),
+                                                 {Txt("TRAIL_1"), Txt("TRAIL_2"), Txt("TRAIL_3"),
+                                                  Txt("TRAIL_4"), Txt("TRAIL_5")}));
 }
 
 } // namespace

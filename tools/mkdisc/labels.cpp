@@ -44,6 +44,8 @@ const std::string& Label(std::string_view key) {
     return missing.emplace(std::string(key), std::string(key)).first->second;
 }
 
-void SetLabels(TextTable table) { Labels() = std::move(table); }
+void SetLabels(TextTable table) {
+    Labels() = std::move(table);
+}
 
 } // namespace mkdisc

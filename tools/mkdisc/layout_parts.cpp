@@ -56,8 +56,8 @@ void PositionBar(Sheet& sheet, const Rect& bar) {
     }
 }
 
-void ChooserPanel(Sheet& sheet, const std::string& backName, const std::vector<PanelButton>& buttons,
-                  int buttonWidth, bool hover) {
+void ChooserPanel(Sheet& sheet, const std::string& backName,
+                  const std::vector<PanelButton>& buttons, int buttonWidth, bool hover) {
     const int pad = 6, step = 26, bh = 24;
     int w = buttonWidth + 2 * pad, h = int(buttons.size()) * step + 2 * pad - 2;
     Rect back = sheet.Image(backName, w, h);

@@ -25,7 +25,7 @@ struct PanelButton {
 };
 // A chooser panel: its background image `backName` in the sprite area and a
 // column of buttons placed on it; `hover` adds NAME_MID images.
-void ChooserPanel(Sheet& sheet, const std::string& backName, const std::vector<PanelButton>& buttons,
-                  int buttonWidth, bool hover);
+void ChooserPanel(Sheet& sheet, const std::string& backName,
+                  const std::vector<PanelButton>& buttons, int buttonWidth, bool hover);
 
 } // namespace mkdisc

@@ -7,7 +7,7 @@
 
 namespace mkdisc {
 
-bool WriteShellLayouts(Disc& disc, std::string* error);   // menu, tool box, dialogs, explore, trails
+bool WriteShellLayouts(Disc& disc, std::string* error); // menu, tool box, dialogs, explore, trails
 bool WriteCompareLayouts(Disc& disc, std::string* error); // aspects and issues screens and panels
 // Parts of the first: index, tutorial, personal view; trail editor and viewer.
 bool WriteExploreLayouts(Disc& disc, std::string* error);

@@ -1,11 +1,10 @@
 // Layouts of the aspects and issues screens, their chooser panels and the
 // sub-theme panels.
 
+#include "content/vocabulary.h"
 #include "labels.h"
 #include "layout_parts.h"
 #include "layouts.h"
-
-#include "content/vocabulary.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +22,9 @@ std::string MatrixReligionName(int i) {
 const std::string& ThemeLabel(int t) {
     return t == 0 ? Label("T_GENERAL") : Label(ThemeName(t));
 }
-const std::string& SubThemeLabel(int issue) { return Label("SUB_" + IssueCode(issue)); }
+const std::string& SubThemeLabel(int issue) {
+    return Label("SUB_" + IssueCode(issue));
+}
 
 // The picture and text places of a matrix screen, for landscape and upright pictures.
 void SlideArea(Sheet& sheet) {
@@ -153,9 +154,11 @@ bool Compare(Disc& disc, bool issues, std::string* error) {
     for (int side = 1; side <= 2; ++side) {
         std::vector<PanelButton> buttons;
         auto add = [&](int religion) {
-            std::string base = side == 1 ? MatrixReligionName(religion)
-                                         : (religion == 0 ? "WORLD2" : std::string(ReligionName(religion)) + "2");
-            buttons.push_back({base, base, Label(MatrixReligionName(religion)), ReligionColour(religion)});
+            std::string base =
+                side == 1 ? MatrixReligionName(religion)
+                          : (religion == 0 ? "WORLD2" : std::string(ReligionName(religion)) + "2");
+            buttons.push_back(
+                {base, base, Label(MatrixReligionName(religion)), ReligionColour(religion)});
         };
         if (issues)
             for (int religion : kIssueReligionOrder)
@@ -173,7 +176,8 @@ bool Compare(Disc& disc, bool issues, std::string* error) {
         ChooserPanel(sheet, "issueback", buttons, 160, true);
     } else {
         for (int t = 0; t < kThemeCount; ++t)
-            buttons.push_back({std::string(ThemeName(t)), std::string(ThemeName(t)), ThemeLabel(t), 0x336666});
+            buttons.push_back(
+                {std::string(ThemeName(t)), std::string(ThemeName(t)), ThemeLabel(t), 0x336666});
         ChooserPanel(sheet, "themeback", buttons, 130, true);
     }
     return sheet.Save(disc, issues ? "IssueCompare.cui" : "aspectcompare.cui", error);

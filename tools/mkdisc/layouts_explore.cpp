@@ -20,7 +20,8 @@ void ListLook(Surface& s, const Rect& r, Pixel paper, Pixel rule) {
 void ArrowImage(Surface& s, const Rect& r, bool up, Pixel face, Pixel arrow, bool sunken) {
     s.fill(r, face);
     Bevel(s, r, Shade(face, 160), Shade(face, 50), 1, sunken);
-    int cx = (r.left + r.right) / 2 + (sunken ? 1 : 0), cy = (r.top + r.bottom) / 2 + (sunken ? 1 : 0);
+    int cx = (r.left + r.right) / 2 + (sunken ? 1 : 0),
+        cy = (r.top + r.bottom) / 2 + (sunken ? 1 : 0);
     if (up)
         FillTriangle(s, cx - 5, cy + 3, cx + 5, cy + 3, cx, cy - 4, arrow);
     else
@@ -116,8 +117,8 @@ bool TrailEdit(Disc& disc, std::string* error) {
     Rect list{30, 56, 400, 425};
     sheet.Panel(list);
     sheet.AddRect("LISTBOX", list);
-    const char* names[] = {"ADD", "REMOVE", "REPOSITION", "REPOSITIONDOWN", "CLEAR",
-                           "VIEW", "LOAD", "SAVE", "HELP", "OK"};
+    const char* names[] = {"ADD",  "REMOVE", "REPOSITION", "REPOSITIONDOWN", "CLEAR",
+                           "VIEW", "LOAD",   "SAVE",       "HELP",           "OK"};
     for (int i = 0; i < 10; ++i) {
         Rect at{430, 56 + i * 37, 610, 88 + i * 37};
         Pixel colour = i == 9 ? Pixel(0x336633) : i >= 6 ? Pixel(0x336699) : Pixel(0x663399);

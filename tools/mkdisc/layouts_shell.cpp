@@ -1,11 +1,10 @@
 // Layouts of the main menu, the tool box, the dialogs, the explore screens,
 // the personal view and the trail screens.
 
+#include "content/vocabulary.h"
 #include "labels.h"
 #include "layout_parts.h"
 #include "layouts.h"
-
-#include "content/vocabulary.h"
 
 #include <string>
 
@@ -25,7 +24,11 @@ bool MainMenu(Disc& disc, std::string* error) {
     // a ring of ten coloured lights, one for each religion of the title
     for (int i = 0; i < 10; ++i)
         FillCircle(s, 320 - 225 + i * 50, 360, 9, ReligionColour(i));
-    struct Entry { const char* name; Rect at; Pixel colour; };
+    struct Entry {
+        const char* name;
+        Rect at;
+        Pixel colour;
+    };
     const Entry entries[] = {
         {"ASPECTS", {60, 105, 300, 155}, 0x663399},  {"CONTEMP", {340, 105, 580, 155}, 0x993333},
         {"VISIT", {60, 170, 300, 220}, 0x006666},    {"QUIZ", {340, 170, 580, 220}, 0x996600},
@@ -55,10 +58,13 @@ bool ToolBox(Disc& disc, std::string* error) {
     sheet.AddRect("TOOLBOX_HI", open);
     Rect closed = sheet.Image("TOOLBOX", 102, 29);
     tab(closed, false);
-    struct Tool { const char* name; Rect at; };
+    struct Tool {
+        const char* name;
+        Rect at;
+    };
     const Tool tools[] = {
-        {"EXPORT", {193, 0, 193 + 84, 26}},   {"BACK", {104, 0, 104 + 88, 25}},
-        {"MENU", {279, 0, 279 + 74, 25}},     {"GLOSSARY", {355, 0, 355 + 92, 27}},
+        {"EXPORT", {193, 0, 193 + 84, 26}},    {"BACK", {104, 0, 104 + 88, 25}},
+        {"MENU", {279, 0, 279 + 74, 25}},      {"GLOSSARY", {355, 0, 355 + 92, 27}},
         {"TRAILSAVE", {450, 0, 450 + 99, 26}}, {"INDEX", {551, 0, 551 + 87, 28}},
     };
     for (const auto& t : tools)

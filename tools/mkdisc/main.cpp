@@ -5,7 +5,6 @@
 #include "disc.h"
 #include "labels.h"
 #include "layouts.h"
-
 #include "platform/base/files.h"
 
 #include <chrono>

@@ -122,7 +122,8 @@ bool FillPicture(AVFrame* f, const Surface& s) {
         uint8_t* row = f->data[0] + y * f->linesize[0];
         for (int x = 0; x < f->width; ++x) {
             Pixel p = s.pixel(x, y);
-            uint8_t r = platform::pixelRed(p), g = platform::pixelGreen(p), b = platform::pixelBlue(p);
+            uint8_t r = platform::pixelRed(p), g = platform::pixelGreen(p),
+                    b = platform::pixelBlue(p);
             if (f->format == AV_PIX_FMT_RGB24) {
                 row[3 * x] = r;
                 row[3 * x + 1] = g;
@@ -190,7 +191,8 @@ bool WriteAvi(const std::string& path, const Clip& clip, std::string* error) {
     int64_t samples = int64_t(clip.sound.size()), at = 0;
     int n = 0;
     while (n < clip.frames || at < samples) {
-        bool video = n < clip.frames && (!w.aenc || at >= samples || int64_t(n) * kSoundRate <= at * clip.fps);
+        bool video = n < clip.frames &&
+                     (!w.aenc || at >= samples || int64_t(n) * kSoundRate <= at * clip.fps);
         av_frame_unref(w.frame);
         if (video) {
             w.frame->format = w.venc->pix_fmt;

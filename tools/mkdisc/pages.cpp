@@ -14,7 +14,9 @@ TextTable& Texts() {
 }
 } // namespace
 
-void SetTexts(TextTable table) { Texts() = std::move(table); }
+void SetTexts(TextTable table) {
+    Texts() = std::move(table);
+}
 
 const std::string& Txt(std::string_view key) {
     static const std::string empty;
@@ -30,17 +32,28 @@ std::string ForReligion(std::string_view key, int religion) {
     return t;
 }
 
-std::string ReligionGreekName(int religion) { return Txt("R_" + ReligionCode(religion) + "_NAME"); }
+std::string ReligionGreekName(int religion) {
+    return Txt("R_" + ReligionCode(religion) + "_NAME");
+}
 
 std::string HtmlEscape(std::string_view s) {
     std::string o;
     for (char c : s) {
         switch (c) {
-        case '<': o += "&lt;"; break;
-        case '>': o += "&gt;"; break;
-        case '&': o += "&amp;"; break;
-        case '"': o += "&quot;"; break;
-        default: o += c;
+        case '<':
+            o += "&lt;";
+            break;
+        case '>':
+            o += "&gt;";
+            break;
+        case '&':
+            o += "&amp;";
+            break;
+        case '"':
+            o += "&quot;";
+            break;
+        default:
+            o += c;
         }
     }
     return o;
@@ -76,8 +89,9 @@ std::string RtfText(std::string_view utf8) {
 } // namespace
 
 std::string RtfDocument(std::string_view title, const std::vector<std::string>& paragraphs) {
-    std::string o = "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset161 Arial;}}\r\n"
-                    "{\\colortbl;\\red153\\green0\\blue0;\\red0\\green0\\blue51;}\r\n";
+    std::string o =
+        "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset161 Arial;}}\r\n"
+        "{\\colortbl;\\red153\\green0\\blue0;\\red0\\green0\\blue51;}\r\n";
     o += "\\pard\\qc\\cf1\\b\\fs28 " + RtfText(title) + "\\b0\\par\r\n\\pard\\cf2\\fs20\r\n";
     for (const auto& p : paragraphs)
         o += RtfText(p) + "\\par\r\n";

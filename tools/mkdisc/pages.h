@@ -19,7 +19,8 @@ std::string ReligionGreekName(int religion);
 
 std::string HtmlEscape(std::string_view utf8);
 // A whole page: `body` is HTML (UTF-8); the result is Windows-1253 bytes.
-std::string HtmlPage(std::string_view title, std::string_view body, std::string_view background = "#FFFFEE");
+std::string HtmlPage(std::string_view title, std::string_view body,
+                     std::string_view background = "#FFFFEE");
 // An RTF document with a title and paragraphs, Greek written as \'xx escapes.
 std::string RtfDocument(std::string_view title, const std::vector<std::string>& paragraphs);
 // A keyed text file's bytes (Windows-1253, CR LF lines) from UTF-8 lines.

@@ -31,7 +31,8 @@ struct Canvas {
         }
     }
     void Disc(double cx, double cy, double r, Pixel p) const {
-        FillEllipse(s, {X(cx - r * h / double(w)), Y(cy - r), X(cx + r * h / double(w)), Y(cy + r)}, p);
+        FillEllipse(s, {X(cx - r * h / double(w)), Y(cy - r), X(cx + r * h / double(w)), Y(cy + r)},
+                    p);
     }
 };
 
@@ -99,8 +100,8 @@ void Building(const Canvas& c, int religion, double x, Pixel wall, Pixel roof) {
     case 7: // a temple with a tall tower
         c.Box(x - 0.2, g - 0.15, x + 0.2, g, wall);
         for (int i = 0; i < 5; ++i)
-            c.Tri(x - 0.12 + i * 0.015, g - 0.15 - i * 0.07, x + 0.12 - i * 0.015, g - 0.15 - i * 0.07,
-                  x, g - 0.27 - i * 0.07, i % 2 ? roof : wall);
+            c.Tri(x - 0.12 + i * 0.015, g - 0.15 - i * 0.07, x + 0.12 - i * 0.015,
+                  g - 0.15 - i * 0.07, x, g - 0.27 - i * 0.07, i % 2 ? roof : wall);
         break;
     case 8: // a mosque with a dome and two minarets
         c.Box(x - 0.18, g - 0.2, x + 0.18, g, wall);

@@ -40,8 +40,7 @@ void DrawButton(Surface& s, const Rect& r, std::string_view label, const ButtonL
     Text(s, tr, label, st);
 }
 
-Sheet::Sheet(int width, int height)
-    : art_(width, height + kSpriteHeight), screenHeight_(height) {
+Sheet::Sheet(int width, int height) : art_(width, height + kSpriteHeight), screenHeight_(height) {
     art_.fill(kMagenta); // what no image covers stays transparent
 }
 
@@ -59,7 +58,9 @@ Rect Sheet::Alloc(int w, int h) {
     return r;
 }
 
-void Sheet::AddRect(std::string_view name, const Rect& r) { rects_.emplace_back(name, r); }
+void Sheet::AddRect(std::string_view name, const Rect& r) {
+    rects_.emplace_back(name, r);
+}
 void Sheet::AddInt(std::string_view name, int value) {
     items_.push_back(std::make_unique<CCUIInteger>(name, value));
 }

@@ -5,7 +5,6 @@
 
 #include "art.h"
 #include "disc.h"
-
 #include "toolkit/cui_item.h"
 
 #include <memory>

@@ -1,14 +1,13 @@
 #include "slides.h"
 
+#include "content/content_names.h"
+#include "content/personal_view_files.h"
+#include "content/vocabulary.h"
 #include "media.h"
 #include "pages.h"
 #include "scenes.h"
 #include "speech.h"
 #include "szdd.h"
-
-#include "content/content_names.h"
-#include "content/personal_view_files.h"
-#include "content/vocabulary.h"
 
 #include <set>
 
@@ -74,8 +73,10 @@ std::string SlidePage(const Disc& disc, const std::string& base, const std::stri
     body += "<p>" + HtmlEscape(Txt("S_" + std::to_string(1 + (n - 1) % 4))) + "</p>\r\n";
     if (n % 3 == 2 && !Txt("R_" + code + "_PLACE").empty()) {
         body += "<table border=\"1\" cellpadding=\"3\">\r\n";
-        const char* rows[][2] = {{"Τόπος λατρείας", "_PLACE"}, {"Ιερό κείμενο", "_BOOK"},
-                                 {"Γιορτή", "_FEST"}, {"Τόπος προέλευσης", "_ORIGIN"}};
+        const char* rows[][2] = {{"Τόπος λατρείας", "_PLACE"},
+                                 {"Ιερό κείμενο", "_BOOK"},
+                                 {"Γιορτή", "_FEST"},
+                                 {"Τόπος προέλευσης", "_ORIGIN"}};
         for (auto& r : rows)
             body += std::string("<tr><td><b>") + r[0] + "</b></td><td>" +
                     HtmlEscape(Txt("R_" + code + r[1])) + "</td></tr>\r\n";
@@ -92,8 +93,10 @@ std::string SlidePage(const Disc& disc, const std::string& base, const std::stri
 }
 
 bool WriteQuotePage(Disc& disc, const std::string& base, int religion, int issue, bool packed) {
-    std::string topic = issue < kTopLevelIssueCount ? Label(IssueName(issue)) : Label("SUB_" + IssueCode(issue));
-    std::string body = "<h2>" + HtmlEscape(topic) + "</h2>\r\n<p><i>(Δείγμα κειμένου: δεν είναι "
+    std::string topic =
+        issue < kTopLevelIssueCount ? Label(IssueName(issue)) : Label("SUB_" + IssueCode(issue));
+    std::string body = "<h2>" + HtmlEscape(topic) +
+                       "</h2>\r\n<p><i>(Δείγμα κειμένου: δεν είναι "
                        "πραγματικό παράθεμα.)</i></p>\r\n<blockquote><font size=\"4\">&laquo;" +
                        HtmlEscape(ForReligion("I_" + IssueCode(issue), religion)) +
                        " Κάθε άνθρωπος αξίζει σεβασμό και φροντίδα.&raquo;</font></blockquote>\r\n"
@@ -102,7 +105,8 @@ bool WriteQuotePage(Disc& disc, const std::string& base, int religion, int issue
     return disc.Put(base + ".html", packed ? SzddPack(page, 'l') : page);
 }
 
-bool WritePersonalView(Disc& disc, int religion, int issue, const std::string& view, bool portrait) {
+bool WritePersonalView(Disc& disc, int religion, int issue, const std::string& view,
+                       bool portrait) {
     std::string folder = "data/personal/" + std::string(ReligionShortName(religion)) + "/";
     if (portrait && !disc.PutAt(folder + std::string(ReligionShortName(religion)) + ".bmp",
                                 BmpFile(ToPaletted(DrawPortrait(religion, 200, 250)), true)))
@@ -114,13 +118,15 @@ bool WritePersonalView(Disc& disc, int religion, int issue, const std::string& v
     std::string speaker = PersonalViewCaption(religion);
     if (speaker.find_first_not_of(' ') == std::string::npos)
         speaker.clear();
-    std::string body = "<h2>" + HtmlEscape(topic) + "</h2>\r\n" +
-                       (speaker.empty() ? "" : "<p><b>" + HtmlEscape(speaker) + "</b></p>\r\n") +
-                       "<p><i>(Δείγμα κειμένου: φανταστικό πρόσωπο, όχι πραγματικό.)</i></p>\r\n<p>" +
-                       HtmlEscape(ForReligion("I_" + IssueCode(issue), religion)) + "</p>\r\n<p>" +
-                       HtmlEscape(says) + "</p>\r\n";
+    std::string body =
+        "<h2>" + HtmlEscape(topic) + "</h2>\r\n" +
+        (speaker.empty() ? "" : "<p><b>" + HtmlEscape(speaker) + "</b></p>\r\n") +
+        "<p><i>(Δείγμα κειμένου: φανταστικό πρόσωπο, όχι πραγματικό.)</i></p>\r\n<p>" +
+        HtmlEscape(ForReligion("I_" + IssueCode(issue), religion)) + "</p>\r\n<p>" +
+        HtmlEscape(says) + "</p>\r\n";
     auto spoken = Speak(says);
-    std::string sound = spoken ? WavFile16(*spoken) : WavFile(Chimes(4000, unsigned(religion * 31 + issue)));
+    std::string sound =
+        spoken ? WavFile16(*spoken) : WavFile(Chimes(4000, unsigned(religion * 31 + issue)));
     return disc.PutAt(folder + view + ".html", HtmlPage(topic, body, "#F0FFF0")) &&
            disc.PutAt(folder + view + ".wav", sound);
 }
@@ -142,7 +148,8 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
             lines.push_back("slides=" + std::to_string(count));
             const std::string& themeLabel = Label(t == 0 ? "T_GENERAL" : ThemeName(t));
             for (int n = 1; n <= count; ++n) {
-                std::string title = themeLabel + ": " + ReligionGreekName(r) + " " + std::to_string(n);
+                std::string title =
+                    themeLabel + ": " + ReligionGreekName(r) + " " + std::to_string(n);
                 std::string caption = ForReligion("T_" + ThemeCode(t), r);
                 lines.push_back("title" + std::to_string(n) + "=" + title);
                 lines.push_back("caption" + std::to_string(n) + "=" + caption);
@@ -150,7 +157,8 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
                 if (!WriteSlidePictures(disc, base, r, t, n + r, r == 1 && t == 0 && n == 1) ||
                     !disc.Put(base + ".html", SlidePage(disc, base, title, caption, r, n, true)))
                     return failed();
-                refs.push_back({"as" + code + ThemeCode(t) + "_" + std::to_string(n), title, r, t, false});
+                refs.push_back(
+                    {"as" + code + ThemeCode(t) + "_" + std::to_string(n), title, r, t, false});
             }
         }
         if (!disc.Put(AspectTextFile(r), KeyedText(lines)))
@@ -168,7 +176,8 @@ bool WriteSlides(Disc& disc, std::vector<SlideRef>& refs, std::string* error) {
             int count = SampleIssueCount(r, i);
             lines.push_back("[" + section + "]");
             lines.push_back("slides=" + std::to_string(count));
-            std::string topic = i < kTopLevelIssueCount ? Label(IssueName(i)) : Label("SUB_" + IssueCode(i));
+            std::string topic =
+                i < kTopLevelIssueCount ? Label(IssueName(i)) : Label("SUB_" + IssueCode(i));
             for (int n = 1; n <= count; ++n) {
                 std::string title = topic + ": " + ReligionGreekName(r) +
                                     (HasNumberedIssueSlides(r) ? " " + std::to_string(n) : "");

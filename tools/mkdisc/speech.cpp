@@ -27,7 +27,8 @@ std::optional<Speech> ParseWav(const std::string& wav) {
         size_t size = U32(wav, at + 4);
         size_t body = at + 8;
         if (id == "fmt " && body + 16 <= wav.size()) {
-            pcm16 = uint8_t(wav[body]) == 1 && uint8_t(wav[body + 2]) == 1 && uint8_t(wav[body + 14]) == 16;
+            pcm16 = uint8_t(wav[body]) == 1 && uint8_t(wav[body + 2]) == 1 &&
+                    uint8_t(wav[body + 14]) == 16;
             out.rate = int(U32(wav, body + 4));
         } else if (id == "data") {
             size = std::min(size, wav.size() - body);
@@ -59,7 +60,8 @@ std::optional<Speech> Speak(std::string_view utf8) {
     std::string text = std::string(dir) + "/text.txt", wav = std::string(dir) + "/speech.wav";
     std::optional<Speech> result;
     if (platform::writeFileAtomically(text, utf8)) {
-        std::string command = "espeak-ng -v el -s 150 -f '" + text + "' -w '" + wav + "' >/dev/null 2>&1";
+        std::string command =
+            "espeak-ng -v el -s 150 -f '" + text + "' -w '" + wav + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) == 0)
             if (auto bytes = platform::readFile(wav))
                 result = ParseWav(*bytes);

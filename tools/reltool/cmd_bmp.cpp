@@ -13,16 +13,20 @@ namespace {
 int run(const Args& a);
 
 Registration reg({"bmp", "info FILE | png IN OUT",
-                  "print width height bitcount colours compression, or render a .bmp to PNG",
-                  run});
+                  "print width height bitcount colours compression, or render a .bmp to PNG", run});
 
 const char* compressionName(uint32_t c) {
     switch (c) {
-    case platform::kBiRgb: return "rgb";
-    case platform::kBiRle8: return "rle8";
-    case platform::kBiRle4: return "rle4";
-    case platform::kBiBitfields: return "bitfields";
-    default: return "unknown";
+    case platform::kBiRgb:
+        return "rgb";
+    case platform::kBiRle8:
+        return "rle8";
+    case platform::kBiRle4:
+        return "rle4";
+    case platform::kBiBitfields:
+        return "bitfields";
+    default:
+        return "unknown";
     }
 }
 

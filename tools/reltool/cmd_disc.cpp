@@ -3,7 +3,6 @@
 #include "command.h"
 #include "disc_image_cmd.h"
 #include "disc_inventory.h"
-
 #include "platform/base/files.h"
 
 #include <iostream>
@@ -13,11 +12,12 @@ namespace {
 
 int run(const Args& a);
 
-Registration reg({"disc", "check DIR | list DIR | ls IMAGE [PATH] | extract IMAGE DIR",
-                  "content files the title may open on the disc in DIR (through its path.inf): "
-                  "check prints the missing ones (exit 0 when none is missing), list prints all; "
-                  "a disc image (.iso, .cue, .nrg): ls lists a directory, extract copies its files into DIR",
-                  run});
+Registration
+    reg({"disc", "check DIR | list DIR | ls IMAGE [PATH] | extract IMAGE DIR",
+         "content files the title may open on the disc in DIR (through its path.inf): "
+         "check prints the missing ones (exit 0 when none is missing), list prints all; "
+         "a disc image (.iso, .cue, .nrg): ls lists a directory, extract copies its files into DIR",
+         run});
 
 int run(const Args& a) {
     if (auto status = runDiscImageCommand(a))
@@ -29,8 +29,9 @@ int run(const Args& a) {
         dir += '/';
     CContentLocation disc;
     if (!disc.LoadPathMap(dir + "path.inf", dir, dir))
-        return fail("disc", dir + "path.inf: " +
-                                (disc.PathMapError().empty() ? "cannot be read" : disc.PathMapError()));
+        return fail("disc",
+                    dir + "path.inf: " +
+                        (disc.PathMapError().empty() ? "cannot be read" : disc.PathMapError()));
     auto files = DiscInventory(disc);
     int missing = 0;
     for (const auto& f : files) {

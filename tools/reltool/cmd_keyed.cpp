@@ -28,8 +28,11 @@ int run(const Args& a) {
     if (a.size() < 2)
         return usage(reg.command);
     const std::string& op = a[0];
-    size_t want = op == "get" ? 4 : op == "sections" ? 2 : op == "lines" ? 3
-                : (op == "int" || op == "string" || op == "quoted") ? 5 : 0;
+    size_t want = op == "get"                                         ? 4
+                  : op == "sections"                                  ? 2
+                  : op == "lines"                                     ? 3
+                  : (op == "int" || op == "string" || op == "quoted") ? 5
+                                                                      : 0;
     if (want == 0 || a.size() != want)
         return usage(reg.command);
     std::optional<int> field = want == 5 ? number(a[4]) : 1;

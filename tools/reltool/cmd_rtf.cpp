@@ -36,16 +36,21 @@ void printRuns(const platform::RichTextDocument& doc) {
                   << " first=" << p.firstLineIndent << " before=" << p.spaceBefore
                   << " after=" << p.spaceAfter;
         for (const platform::TabStop& t : p.tabs)
-            std::cout << " tab=" << "LCRD"[int(t.kind)] << t.position;
+            std::cout << " tab="
+                      << "LCRD"[int(t.kind)] << t.position;
         std::cout << "\n";
         for (const platform::TextRun& r : p.runs) {
             const platform::TextStyle& s = r.style;
             std::cout << "  run face=\"" << s.face << "\" size=" << s.halfPoints / 2
                       << (s.halfPoints % 2 ? ".5" : "") << (s.bold ? " bold" : "")
                       << (s.italic ? " italic" : "");
-            static const char* const underlines[] = {"",       " underline",  " underline=word",
-                                                     " underline=double", " underline=dotted",
-                                                     " underline=dash", " underline=thick",
+            static const char* const underlines[] = {"",
+                                                     " underline",
+                                                     " underline=word",
+                                                     " underline=double",
+                                                     " underline=dotted",
+                                                     " underline=dash",
+                                                     " underline=thick",
                                                      " underline=wave"};
             std::cout << underlines[int(s.underline)]
                       << (s.strike == platform::Strike::Single   ? " strike"

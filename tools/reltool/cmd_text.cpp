@@ -13,8 +13,7 @@ namespace {
 int run(const Args& a);
 
 Registration reg({"codepage", "to-utf8|from-utf8 [FILE]",
-                  "convert Windows-1253 text to UTF-8 or back (standard input without FILE)",
-                  run});
+                  "convert Windows-1253 text to UTF-8 or back (standard input without FILE)", run});
 
 int run(const Args& a) {
     if (a.empty() || a.size() > 2 || (a[0] != "to-utf8" && a[0] != "from-utf8"))

@@ -33,7 +33,7 @@ int run(const Args& a) {
             return usage(reg.command);
         if (a[0] == "index") {
             int i = table == "religion" ? ReligionIndex(a[2])
-                  : table == "theme"    ? ThemeIndex(a[2])
+                    : table == "theme"  ? ThemeIndex(a[2])
                                         : IssueIndex(a[2]);
             std::cout << i << "\n";
             return 0;

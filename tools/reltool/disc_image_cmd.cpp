@@ -10,9 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <vector>
-
 #include <sys/stat.h>
+#include <vector>
 
 namespace reltool {
 namespace {
@@ -37,7 +36,8 @@ int ls(const std::string& path, const std::string& dir) {
     return 0;
 }
 
-bool copyOut(platform::DiscImage& image, const platform::ImageEntry& e, const std::string& to, std::string* error) {
+bool copyOut(platform::DiscImage& image, const platform::ImageEntry& e, const std::string& to,
+             std::string* error) {
     std::FILE* out = std::fopen(to.c_str(), "wb");
     if (!out) {
         *error = to + ": cannot be written (" + std::strerror(errno) + ")";
@@ -74,7 +74,8 @@ bool copyOut(platform::DiscImage& image, const platform::ImageEntry& e, const st
 bool safeName(const std::string& relative) {
     for (size_t start = 0; start <= relative.size();) {
         size_t slash = relative.find('/', start);
-        std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part.empty() || part == "." || part == "..")
             return false;
         if (slash == std::string::npos)
@@ -97,7 +98,8 @@ int extract(const std::string& path, std::string dir) {
     bool walked = image->walk(
         [&](const std::string& relative, const platform::ImageEntry& e) {
             if (!safeName(relative)) {
-                std::cerr << "reltool disc: " << path << ": " << relative << ": a name that leaves the folder, skipped\n";
+                std::cerr << "reltool disc: " << path << ": " << relative
+                          << ": a name that leaves the folder, skipped\n";
                 ++failed;
                 return true;
             }
@@ -125,7 +127,8 @@ int extract(const std::string& path, std::string dir) {
         });
     if (!walked && failed == 0)
         return fail("disc", error);
-    std::cout << files << " files extracted" << (failed ? ", " + std::to_string(failed) + " failed" : "") << " ("
+    std::cout << files << " files extracted"
+              << (failed ? ", " + std::to_string(failed) + " failed" : "") << " ("
               << image->nameSource() << " names)\n";
     return failed ? 1 : 0;
 }

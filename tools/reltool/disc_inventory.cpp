@@ -37,10 +37,11 @@ private:
 };
 
 const char* const kLayouts[] = {
-    "mainmenu.cui",  "toolbox.cui",   "aspectsmenu.cui", "aspectmatrix.cui", "aspectcompare.cui",
-    "issuesmatrix.cui", "IssueCompare.cui", "PView.cui", "visitmen.cui",  "visit.cui",
-    "quizmenu.cui",  "quizquest.cui", "Index.cui",       "tutorial.cui",     "trailedit.cui",
-    "trailview.cui", "dialog.cui",
+    "mainmenu.cui",      "toolbox.cui",      "aspectsmenu.cui",  "aspectmatrix.cui",
+    "aspectcompare.cui", "issuesmatrix.cui", "IssueCompare.cui", "PView.cui",
+    "visitmen.cui",      "visit.cui",        "quizmenu.cui",     "quizquest.cui",
+    "Index.cui",         "tutorial.cui",     "trailedit.cui",    "trailview.cui",
+    "dialog.cui",
 };
 
 void Slides(Inventory& inv, const CContentLocation& disc) {
@@ -55,7 +56,8 @@ void Slides(Inventory& inv, const CContentLocation& disc) {
             for (int n = 1; n <= texts.AspectSlideCount(r, t); ++n) {
                 std::string base = AspectSlideName(r, t, n);
                 for (const char* ext : {".bmp", ".html", ".ful"})
-                    inv.Content(base + ext, "aspect slide " + AspectTextSection(r, t) + " " + std::to_string(n));
+                    inv.Content(base + ext, "aspect slide " + AspectTextSection(r, t) + " " +
+                                                std::to_string(n));
             }
         for (int i = 0; i < kIssueCount; ++i)
             for (int n = 1; n <= texts.IssueSlideCount(r, i); ++n) {
@@ -67,11 +69,14 @@ void Slides(Inventory& inv, const CContentLocation& disc) {
                 CKeyedFile file(disc.ResolveContentPath(IssueTextFile(r), false));
                 std::string key = std::to_string(n);
                 std::string section = IssueTextSection(r, i);
-                if (const char* quote = file.GetValue(section, "quote" + key, nullptr); quote && *quote)
+                if (const char* quote = file.GetValue(section, "quote" + key, nullptr);
+                    quote && *quote)
                     inv.Content(std::string(quote) + ".html", why + " quotation");
-                if (const char* view = file.GetValue(section, "view" + key, nullptr); view && *view) {
+                if (const char* view = file.GetValue(section, "view" + key, nullptr);
+                    view && *view) {
                     std::string folder = "data/personal/" + std::string(ReligionShortName(r)) + "/";
-                    inv.Fixed(folder + std::string(ReligionShortName(r)) + ".bmp", why + " personal view");
+                    inv.Fixed(folder + std::string(ReligionShortName(r)) + ".bmp",
+                              why + " personal view");
                     inv.Fixed(folder + view + ".html", why + " personal view");
                     inv.Fixed(folder + view + ".wav", why + " personal view");
                 }
@@ -93,8 +98,9 @@ void Catalogue(Inventory& inv, const CContentLocation& disc) {
                 int n = std::atoi(ref->number.c_str());
                 std::string why = "index entry " + std::to_string(e) + " item " + std::to_string(i);
                 std::string base =
-                    (kind == "as" || kind == "AS") ? AspectSlideName(religion, ThemeIndex(ref->prefix.substr(4, 2)), n)
-                                                  : IssueSlideName(religion, IssueIndex(ref->prefix.substr(4, 2)), n);
+                    (kind == "as" || kind == "AS")
+                        ? AspectSlideName(religion, ThemeIndex(ref->prefix.substr(4, 2)), n)
+                        : IssueSlideName(religion, IssueIndex(ref->prefix.substr(4, 2)), n);
                 inv.Content(base + ".bmp", why);
                 inv.Content(base + ".html", why);
             }

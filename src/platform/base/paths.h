@@ -10,7 +10,9 @@ namespace platform {
 
 inline constexpr char kNativeSeparator = '/';
 
-inline bool isSeparator(char c) { return c == '/' || c == '\\'; }
+inline bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 struct PathParts {
     std::string folder;    // as given, with its trailing separator; empty when none

@@ -5,8 +5,8 @@
 #include "platform/base/text.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -58,9 +58,13 @@ std::string Profile::defaultPath() {
     return withTrailingSeparator(base) + "religion/Religion.ini";
 }
 
-Profile::Profile(std::string path) : path_(std::move(path)) { load(); }
+Profile::Profile(std::string path) : path_(std::move(path)) {
+    load();
+}
 
-void Profile::reload() { load(); }
+void Profile::reload() {
+    load();
+}
 
 bool Profile::load() {
     lines_.clear();

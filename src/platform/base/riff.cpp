@@ -25,8 +25,7 @@ std::optional<uint32_t> RiffReader::u32At(size_t pos) const {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-std::optional<RiffChunk> RiffReader::descend(const RiffChunk* parent, FourCC id,
-                                             FourCC formType) {
+std::optional<RiffChunk> RiffReader::descend(const RiffChunk* parent, FourCC id, FourCC formType) {
     size_t limit = data_.size();
     if (parent && parent->end() < limit)
         limit = parent->end();

@@ -39,8 +39,12 @@ void appendUtf8(std::string& out, char32_t c);
 char32_t nextUtf8(std::string_view text, size_t& pos);
 
 // ASCII-only case handling, for file, section, key and layout names.
-inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-inline char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+inline char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 std::string asciiLower(std::string_view s);
 std::string asciiUpper(std::string_view s);
 bool iequals(std::string_view a, std::string_view b);

@@ -116,8 +116,7 @@ bool DeviceContext::patBlt(const Rect& r, RasterOp rop) {
     return DcDrawing::run(*this, r.normalized().offset(origin_), rop, nullptr);
 }
 
-bool DeviceContext::bitBlt(const Rect& dst, const DeviceContext& src, Point srcPos,
-                           RasterOp rop) {
+bool DeviceContext::bitBlt(const Rect& dst, const DeviceContext& src, Point srcPos, RasterOp rop) {
     if (dst.width() < 0 || dst.height() < 0)
         return false;
     Rect area = dst.offset(origin_);

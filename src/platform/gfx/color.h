@@ -19,25 +19,47 @@ constexpr ColorRef rgb(uint8_t r, uint8_t g, uint8_t b) {
 constexpr ColorRef paletteRgb(uint8_t r, uint8_t g, uint8_t b) {
     return 0x02000000u | rgb(r, g, b);
 }
-constexpr ColorRef paletteIndex(uint16_t index) { return 0x01000000u | index; }
+constexpr ColorRef paletteIndex(uint16_t index) {
+    return 0x01000000u | index;
+}
 
-constexpr uint8_t redOf(ColorRef c) { return uint8_t(c); }
-constexpr uint8_t greenOf(ColorRef c) { return uint8_t(c >> 8); }
-constexpr uint8_t blueOf(ColorRef c) { return uint8_t(c >> 16); }
-constexpr bool isPaletteIndex(ColorRef c) { return (c >> 24) == 1; }
-constexpr bool isPaletteRgb(ColorRef c) { return (c >> 24) == 2; }
+constexpr uint8_t redOf(ColorRef c) {
+    return uint8_t(c);
+}
+constexpr uint8_t greenOf(ColorRef c) {
+    return uint8_t(c >> 8);
+}
+constexpr uint8_t blueOf(ColorRef c) {
+    return uint8_t(c >> 16);
+}
+constexpr bool isPaletteIndex(ColorRef c) {
+    return (c >> 24) == 1;
+}
+constexpr bool isPaletteRgb(ColorRef c) {
+    return (c >> 24) == 2;
+}
 
 constexpr Pixel makePixel(uint8_t r, uint8_t g, uint8_t b) {
     return (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
 }
-constexpr uint8_t pixelRed(Pixel p) { return uint8_t(p >> 16); }
-constexpr uint8_t pixelGreen(Pixel p) { return uint8_t(p >> 8); }
-constexpr uint8_t pixelBlue(Pixel p) { return uint8_t(p); }
+constexpr uint8_t pixelRed(Pixel p) {
+    return uint8_t(p >> 16);
+}
+constexpr uint8_t pixelGreen(Pixel p) {
+    return uint8_t(p >> 8);
+}
+constexpr uint8_t pixelBlue(Pixel p) {
+    return uint8_t(p);
+}
 
 // The pixel of a plain RGB colour reference (the top byte is ignored; palette
 // references are resolved by a device context, which knows the palette).
-constexpr Pixel pixelOf(ColorRef c) { return makePixel(redOf(c), greenOf(c), blueOf(c)); }
-constexpr ColorRef colorOf(Pixel p) { return rgb(pixelRed(p), pixelGreen(p), pixelBlue(p)); }
+constexpr Pixel pixelOf(ColorRef c) {
+    return makePixel(redOf(c), greenOf(c), blueOf(c));
+}
+constexpr ColorRef colorOf(Pixel p) {
+    return rgb(pixelRed(p), pixelGreen(p), pixelBlue(p));
+}
 
 inline constexpr Pixel kBlackPixel = 0x000000;
 inline constexpr Pixel kWhitePixel = 0xFFFFFF;

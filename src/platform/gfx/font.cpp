@@ -129,8 +129,8 @@ public:
         if (height == 0)
             height = pointSizeToHeight(120);
         // Negative: the em is that many pixels; positive: the cell is.
-        double em = height < 0 ? -double(height)
-                               : double(height) * units / double(winAscent + winDescent);
+        double em =
+            height < 0 ? -double(height) : double(height) * units / double(winAscent + winDescent);
         em = std::clamp(em, 1.0, 2000.0);
         if (FT_Set_Char_Size(face_, 0, FT_F26Dot6(std::lround(em * 64)), 72, 72) != 0)
             return false;
@@ -158,9 +158,9 @@ public:
 
 private:
     void render(char32_t c, Glyph& g) const {
-        FT_Int32 load = FT_LOAD_DEFAULT | (description_.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
-        if (FT_Load_Char(face_, FT_ULong(c), load) != 0 &&
-            FT_Load_Glyph(face_, 0, load) != 0)
+        FT_Int32 load = FT_LOAD_DEFAULT |
+                        (description_.antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+        if (FT_Load_Char(face_, FT_ULong(c), load) != 0 && FT_Load_Glyph(face_, 0, load) != 0)
             return;
         FT_GlyphSlot slot = face_->glyph;
         if (synthItalic_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -169,7 +169,8 @@ private:
         }
         if (synthBold_)
             FT_GlyphSlot_Embolden(slot);
-        if (FT_Render_Glyph(slot, description_.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+        if (FT_Render_Glyph(slot, description_.antialias ? FT_RENDER_MODE_NORMAL
+                                                         : FT_RENDER_MODE_MONO) != 0)
             return;
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
@@ -202,8 +203,12 @@ using Key = std::tuple<std::string, int, int, bool, bool, bool, int, bool>;
 
 } // namespace
 
-int logicalDpi() { return gLogicalDpi; }
-void setLogicalDpi(int dpi) { gLogicalDpi = std::clamp(dpi, 24, 960); }
+int logicalDpi() {
+    return gLogicalDpi;
+}
+void setLogicalDpi(int dpi) {
+    gLogicalDpi = std::clamp(dpi, 24, 960);
+}
 
 int pointSizeToHeight(int tenthsOfPoint) {
     return -int((int64_t(tenthsOfPoint) * gLogicalDpi + 360) / 720);
@@ -213,8 +218,9 @@ std::shared_ptr<const Font> Font::create(const FontDescription& desc) {
     // Fonts are made at every paint by some screens: keep each one made.
     static std::map<Key, std::shared_ptr<const Font>> cache;
     int height = desc.height == 0 ? pointSizeToHeight(120) : desc.height;
-    Key key{asciiLower(desc.face), height,     desc.weight >= 600 ? 700 : 400, desc.italic,
-            desc.underline,        desc.strikeOut, desc.charset,  desc.antialias};
+    Key key{asciiLower(desc.face), height,         desc.weight >= 600 ? 700 : 400,
+            desc.italic,           desc.underline, desc.strikeOut,
+            desc.charset,          desc.antialias};
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     FT_Library lib = freetype();

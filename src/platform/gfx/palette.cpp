@@ -81,8 +81,8 @@ Pixel Palette::resolve(ColorRef c) const {
 }
 
 const PalettePtr& defaultPalette() {
-    static const PalettePtr p =
-        std::make_shared<const Palette>(std::vector<PaletteEntry>(kStatic, kStatic + kStaticColorCount));
+    static const PalettePtr p = std::make_shared<const Palette>(
+        std::vector<PaletteEntry>(kStatic, kStatic + kStaticColorCount));
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/base/files.h"
 
 #include <png.h>
-
 #include <vector>
 
 namespace platform {

@@ -14,21 +14,23 @@ namespace platform {
 
 using RasterOp = uint32_t;
 
-inline constexpr RasterOp kSrcCopy = 0x00CC0020;   // S
-inline constexpr RasterOp kSrcAnd = 0x008800C6;    // S & D
-inline constexpr RasterOp kSrcPaint = 0x00EE0086;  // S | D
-inline constexpr RasterOp kSrcInvert = 0x00660046; // S ^ D
+inline constexpr RasterOp kSrcCopy = 0x00CC0020;    // S
+inline constexpr RasterOp kSrcAnd = 0x008800C6;     // S & D
+inline constexpr RasterOp kSrcPaint = 0x00EE0086;   // S | D
+inline constexpr RasterOp kSrcInvert = 0x00660046;  // S ^ D
 inline constexpr RasterOp kPatAndDest = 0x00A000C9; // P & D
-inline constexpr RasterOp kDstCopy = 0x00AA0029;   // D
-inline constexpr RasterOp kPatCopy = 0x00F00021;   // P
-inline constexpr RasterOp kBlackness = 0x00000042; // 0
-inline constexpr RasterOp kWhiteness = 0x00FF0062; // 1
-inline constexpr RasterOp kDstInvert = 0x00550009; // ~D
+inline constexpr RasterOp kDstCopy = 0x00AA0029;    // D
+inline constexpr RasterOp kPatCopy = 0x00F00021;    // P
+inline constexpr RasterOp kBlackness = 0x00000042;  // 0
+inline constexpr RasterOp kWhiteness = 0x00FF0062;  // 1
+inline constexpr RasterOp kDstInvert = 0x00550009;  // ~D
 inline constexpr RasterOp kNotSrcCopy = 0x00330008; // ~S
-inline constexpr RasterOp kPatInvert = 0x005A0049; // P ^ D
+inline constexpr RasterOp kPatInvert = 0x005A0049;  // P ^ D
 
 // The truth-table byte of a code.
-constexpr uint8_t ropTable(RasterOp rop) { return uint8_t(rop >> 16); }
+constexpr uint8_t ropTable(RasterOp rop) {
+    return uint8_t(rop >> 16);
+}
 
 // Applies the operation to every bit of three words. Reference form: one
 // minterm per set bit of the table.

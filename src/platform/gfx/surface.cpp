@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Surface::Surface(int width, int height, Format format) : format_(format) { resize(width, height); }
+Surface::Surface(int width, int height, Format format) : format_(format) {
+    resize(width, height);
+}
 
 void Surface::resize(int width, int height) {
     width_ = std::max(width, 0);

@@ -1,10 +1,9 @@
 // Drawing text into a device context: glyph coverage blended in the text
 // colour, an optional opaque background, underline and strike-out.
 
+#include "platform/base/text.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/text_layout.h"
-
-#include "platform/base/text.h"
 
 #include <algorithm>
 

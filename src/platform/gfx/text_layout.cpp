@@ -50,7 +50,9 @@ std::vector<std::string_view> splitLines(std::string_view s) {
     return out;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Cuts one paragraph into lines of at most `width` pixels: after the last
 // blank that fits, or, for a word wider than the line, between characters.
@@ -161,7 +163,7 @@ TextLayout layoutText(const Font& font, std::string_view utf8, const Rect& rect,
     // With vertical placement the result reaches from the rectangle's top
     // to the bottom of the text.
     out.height = (single && (flags & (kTextVCenter | kTextBottom))) ? top + textHeight - rect.top
-                                                                     : textHeight;
+                                                                    : textHeight;
     out.lines = std::move(lines);
     return out;
 }

@@ -28,9 +28,9 @@ enum TextFlags : unsigned {
 };
 
 struct TextLine {
-    std::string text;   // UTF-8, prefixes removed
-    int x = 0;          // left edge of the line's ink, in the caller's coordinates
-    int y = 0;          // top of the line
+    std::string text; // UTF-8, prefixes removed
+    int x = 0;        // left edge of the line's ink, in the caller's coordinates
+    int y = 0;        // top of the line
     int width = 0;
     int underlineIndex = -1; // byte offset in `text` of a '&'-marked character
 };

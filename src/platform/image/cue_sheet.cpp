@@ -1,12 +1,11 @@
 #include "platform/image/cue_sheet.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -55,7 +54,8 @@ std::optional<uint64_t> frames(std::string_view msf) {
     unsigned m = 0, s = 0, f = 0;
     char tail = 0;
     std::string text(msf);
-    if (std::sscanf(text.c_str(), "%u:%u:%u%c", &m, &s, &f, &tail) != 3 || s > 59 || f > 74 || m > 9999)
+    if (std::sscanf(text.c_str(), "%u:%u:%u%c", &m, &s, &f, &tail) != 3 || s > 59 || f > 74 ||
+        m > 9999)
         return std::nullopt;
     return (uint64_t(m) * 60 + s) * 75 + f;
 }
@@ -112,7 +112,8 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
             if (number == "01" || number == "1") {
                 index1 = frames(nextWord(rest));
                 if (!index1) {
-                    fail(error, cuePath, "line " + std::to_string(lineNo) + ": INDEX 01 is not mm:ss:ff");
+                    fail(error, cuePath,
+                         "line " + std::to_string(lineNo) + ": INDEX 01 is not mm:ss:ff");
                     return std::nullopt;
                 }
             }
@@ -144,15 +145,17 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
     }
     struct stat st {};
     if (::stat(track.binPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        fail(error, cuePath, "names " + file + ", which is not there" +
-                                 (track.binPath == file ? std::string() : " (" + track.binPath + ")"));
+        fail(error, cuePath,
+             "names " + file + ", which is not there" +
+                 (track.binPath == file ? std::string() : " (" + track.binPath + ")"));
         return std::nullopt;
     }
     uint64_t size = uint64_t(st.st_size);
     track.startByte = *index1 * track.sectorSize;
     if (track.startByte >= size) {
-        fail(error, cuePath, "track 1 starts at byte " + std::to_string(track.startByte) + ", past the end of " +
-                                 file + " (" + std::to_string(size) + " bytes)");
+        fail(error, cuePath,
+             "track 1 starts at byte " + std::to_string(track.startByte) + ", past the end of " +
+                 file + " (" + std::to_string(size) + " bytes)");
         return std::nullopt;
     }
     uint64_t dataEnd = size;
@@ -164,17 +167,20 @@ std::optional<CueDataTrack> checkCueSheet(std::string_view cuePath, std::string_
         dataEnd = std::min(size, *nextTrack * track.sectorSize);
     }
     if (size % track.sectorSize != 0) {
-        fail(error, cuePath, "says " + mode + ", but " + file + " is " + std::to_string(size) +
-                                 " bytes, not a whole number of " + std::to_string(track.sectorSize) +
-                                 "-byte sectors (the file is cut short, or the sheet gives the wrong mode)");
+        fail(error, cuePath,
+             "says " + mode + ", but " + file + " is " + std::to_string(size) +
+                 " bytes, not a whole number of " + std::to_string(track.sectorSize) +
+                 "-byte sectors (the file is cut short, or the sheet gives the wrong mode)");
         return std::nullopt;
     }
     // A raw sector opens with the sync pattern; its presence or absence tells
     // a sheet whose sector size lies about its file.
-    static const unsigned char kSync[12] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0};
+    static const unsigned char kSync[12] = {0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0};
     unsigned char head[12] = {};
     int fd = ::open(track.binPath.c_str(), O_RDONLY | O_CLOEXEC);
-    bool readOk = fd >= 0 && ::pread(fd, head, sizeof head, off_t(track.startByte)) == ssize_t(sizeof head);
+    bool readOk =
+        fd >= 0 && ::pread(fd, head, sizeof head, off_t(track.startByte)) == ssize_t(sizeof head);
     if (fd >= 0)
         ::close(fd);
     if (!readOk) {

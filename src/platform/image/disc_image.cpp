@@ -2,20 +2,18 @@
 
 #include "platform/image/cue_sheet.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cdio/cdio.h>
 #include <cdio/iso9660.h>
 #include <cdio/logging.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -66,7 +64,8 @@ std::string displayName(std::string_view raw, bool rockRidge) {
         return name;
     size_t semi = name.rfind(';');
     if (semi != std::string::npos && semi + 1 < name.size() &&
-        std::all_of(name.begin() + long(semi) + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        std::all_of(name.begin() + long(semi) + 1, name.end(),
+                    [](char c) { return c >= '0' && c <= '9'; }))
         name.resize(semi);
     if (name.size() > 1 && name.back() == '.')
         name.pop_back();
@@ -99,9 +98,9 @@ struct DiscImage::Listing {
 
 struct DiscImage::Impl {
     iso9660_t* iso = nullptr;
-    CdIo_t* cdio = nullptr; // a MODE1/2352 track, through libcdio's CUE reader
-    int fd = -1;              // the .iso, or the .bin of a BIN/CUE pair
-    uint64_t trackStart = 0;  // byte of the data track's first sector in fd
+    CdIo_t* cdio = nullptr;  // a MODE1/2352 track, through libcdio's CUE reader
+    int fd = -1;             // the .iso, or the .bin of a BIN/CUE pair
+    uint64_t trackStart = 0; // byte of the data track's first sector in fd
     uint32_t sectorSize = kBlock;
     uint32_t headerBytes = 0; // before the 2048 user bytes of a raw sector
     uint64_t volumeBytes = 0; // as the volume descriptor gives it
@@ -141,7 +140,8 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         if (error)
-            *error = path + ": " + (::stat(path.c_str(), &st) != 0 ? "no such file" : "not a regular file");
+            *error = path + ": " +
+                     (::stat(path.c_str(), &st) != 0 ? "no such file" : "not a regular file");
         return nullptr;
     }
     uint64_t fileBytes = uint64_t(st.st_size);
@@ -159,7 +159,8 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     ::close(probe);
     if (endsWith(path, ".cue"))
         format = Format::BinCue;
-    else if (endsWith(path, ".nrg") || std::memcmp(tail, "NER5", 4) == 0 || std::memcmp(tail + 4, "NERO", 4) == 0)
+    else if (endsWith(path, ".nrg") || std::memcmp(tail, "NER5", 4) == 0 ||
+             std::memcmp(tail + 4, "NERO", 4) == 0)
         format = Format::Nrg;
 
     std::unique_ptr<DiscImage> image(new DiscImage(path, format));
@@ -168,7 +169,8 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
 
     if (format == Format::BinCue) {
         if (fileBytes > kMaxCueBytes) {
-            image->fail(error, "too large for a CUE sheet (" + std::to_string(fileBytes) + " bytes)");
+            image->fail(error,
+                        "too large for a CUE sheet (" + std::to_string(fileBytes) + " bytes)");
             return nullptr;
         }
         std::string text(fileBytes, '\0');
@@ -189,8 +191,8 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
         image->dataBytes_ = track->sectors * kBlock;
         if (track->startByte != 0) {
-            image->fail(error, "its first track does not start at the beginning of " + track->binPath +
-                                   ", which cannot be read");
+            image->fail(error, "its first track does not start at the beginning of " +
+                                   track->binPath + ", which cannot be read");
             return nullptr;
         }
         if (track->sectorSize == kBlock) {
@@ -200,12 +202,16 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
             // libcdio's CUE reader takes the data from the file named as the
             // sheet with .bin for .cue, whatever the sheet says: the two must
             // be the same file.
-            std::string expected = path.substr(0, path.size() - 3) + (path.back() == 'E' ? "BIN" : "bin");
-            struct stat a {}, b {};
+            std::string expected =
+                path.substr(0, path.size() - 3) + (path.back() == 'E' ? "BIN" : "bin");
+            struct stat a {
+            }, b{};
             if (::stat(expected.c_str(), &a) != 0 || ::stat(track->binPath.c_str(), &b) != 0 ||
                 a.st_ino != b.st_ino || a.st_dev != b.st_dev) {
-                image->fail(error, "its MODE1/2352 track is read only from a file named as the sheet: rename " +
-                                       track->binPath + " to " + expected + " and the sheet's FILE line with it");
+                image->fail(
+                    error,
+                    "its MODE1/2352 track is read only from a file named as the sheet: rename " +
+                        track->binPath + " to " + expected + " and the sheet's FILE line with it");
                 return nullptr;
             }
             d.cdio = cdio_open_cue(path.c_str());
@@ -216,14 +222,17 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         }
         if (d.fd < 0 || (!d.iso && !d.cdio)) {
             image->fail(error, "its first track holds no ISO 9660 volume" +
-                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
+                                   (lastCdioMessage.empty() ? std::string()
+                                                            : " (" + lastCdioMessage + ")"));
             return nullptr;
         }
-        d.joliet = d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
+        d.joliet =
+            d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
     } else if (format == Format::Nrg) {
         // libcdio's reader of the Nero footer trusts the footer's lengths,
         // so a damaged .nrg could make it read out of bounds.
-        image->fail(error, "a Nero image (.nrg), which cannot be read yet: convert it to an ISO image");
+        image->fail(error,
+                    "a Nero image (.nrg), which cannot be read yet: convert it to an ISO image");
         return nullptr;
     } else {
         if (fileBytes < 17 * uint64_t(kBlock)) {
@@ -241,8 +250,10 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         (void)!::pread(d.fd, raw, sizeof raw, 0);
         (void)!::pread(d.fd, rawVd, sizeof rawVd, 16 * 2352 + 16);
         if (std::memcmp(vd + 1, "CD001", 5) != 0) {
-            if (std::memcmp(raw, kSync, sizeof kSync) == 0 && std::memcmp(rawVd + 1, "CD001", 5) == 0)
-                image->fail(error, "holds raw 2352-byte sectors: open the CUE sheet that goes with it");
+            if (std::memcmp(raw, kSync, sizeof kSync) == 0 &&
+                std::memcmp(rawVd + 1, "CD001", 5) == 0)
+                image->fail(error,
+                            "holds raw 2352-byte sectors: open the CUE sheet that goes with it");
             else
                 image->fail(error, "not a disc image (no ISO 9660 volume descriptor at sector 16)");
             return nullptr;
@@ -251,7 +262,8 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.iso = iso9660_open_ext(path.c_str(), ISO_EXTENSION_ALL);
         if (!d.iso) {
             image->fail(error, "its volume descriptors cannot be read" +
-                                   (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
+                                   (lastCdioMessage.empty() ? std::string()
+                                                            : " (" + lastCdioMessage + ")"));
             return nullptr;
         }
         d.joliet = iso9660_ifs_get_joliet_level(d.iso) > 0;
@@ -277,12 +289,14 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
 bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, std::string* error) {
     Impl& d = *impl_;
     if (uint64_t(lsn + uint64_t(count)) * kBlock > ((dataBytes_ + kBlock - 1) / kBlock) * kBlock)
-        return fail(error, "sector " + std::to_string(lsn + count - 1) + " is past the end of the image");
+        return fail(error,
+                    "sector " + std::to_string(lsn + count - 1) + " is past the end of the image");
     for (uint32_t i = 0; i < count; ++i) {
         uint64_t at = d.trackStart + uint64_t(lsn + i) * d.sectorSize + d.headerBytes;
         ssize_t got = ::pread(d.fd, out + size_t(i) * kBlock, kBlock, off_t(at));
         if (got < 0)
-            return fail(error, "sector " + std::to_string(lsn + i) + " cannot be read (" + std::strerror(errno) + ")");
+            return fail(error, "sector " + std::to_string(lsn + i) + " cannot be read (" +
+                                   std::strerror(errno) + ")");
         if (got < ssize_t(kBlock)) // the partial last sector of a truncated image
             std::memset(out + size_t(i) * kBlock + got, 0, kBlock - size_t(got));
     }
@@ -301,7 +315,8 @@ bool DiscImage::checkRecords(const std::string& rawDir, const ImageEntry& dir, s
             size_t len = sector[at];
             auto broken = [&](const char* what) {
                 return fail(error, "directory " + rawDir + " has a broken record (sector " +
-                                       std::to_string(dir.sector + i) + ", byte " + std::to_string(at) + "): " + what);
+                                       std::to_string(dir.sector + i) + ", byte " +
+                                       std::to_string(at) + "): " + what);
             };
             if (len < 34)
                 return broken("shorter than a record");
@@ -313,7 +328,8 @@ bool DiscImage::checkRecords(const std::string& rawDir, const ImageEntry& dir, s
             // System-use entries (Rock Ridge) open with two capitals; CD-XA
             // attributes, which do not, are left alone.
             size_t su = at + 33 + nameLen + (nameLen % 2 == 0 ? 1 : 0);
-            bool susp = su + 4 <= at + len && std::isupper(sector[su]) && std::isupper(sector[su + 1]);
+            bool susp =
+                su + 4 <= at + len && std::isupper(sector[su]) && std::isupper(sector[su + 1]);
             while (susp && su + 4 <= at + len && sector[su + 2] != 0) {
                 size_t entryLen = sector[su + 2];
                 if (entryLen < 4 || su + entryLen > at + len)
@@ -342,13 +358,15 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
                         (truncated ? "lies past the end of the truncated image (it holds " +
                                          std::to_string(dataBytes_) + " of the volume's " +
                                          std::to_string(d.volumeBytes) + " bytes)"
-                                   : "extends past the end of the image (" + std::to_string(dataBytes_) + " bytes)"));
+                                   : "extends past the end of the image (" +
+                                         std::to_string(dataBytes_) + " bytes)"));
         return nullptr;
     }
     if (!checkRecords(rawDir, dir, error))
         return nullptr;
     lastCdioMessage.clear();
-    CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str()) : iso9660_fs_readdir(d.cdio, rawDir.c_str());
+    CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str())
+                             : iso9660_fs_readdir(d.cdio, rawDir.c_str());
     if (!list) {
         fail(error, "directory " + rawDir + " cannot be read" +
                         (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));
@@ -374,7 +392,8 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
     return &d.listings.emplace(rawDir, std::move(out)).first->second;
 }
 
-std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string_view path, std::string* error) {
+std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string_view path,
+                                                                     std::string* error) {
     std::string raw = "/";
     ImageEntry at = impl_->root;
     for (const std::string& part : splitPath(path)) {
@@ -434,8 +453,8 @@ std::optional<ImageEntry> DiscImage::stat(std::string_view path, std::string* er
     return at->second;
 }
 
-std::optional<size_t> DiscImage::read(const ImageEntry& file, uint64_t offset, void* out, size_t length,
-                                      std::string* error) {
+std::optional<size_t> DiscImage::read(const ImageEntry& file, uint64_t offset, void* out,
+                                      size_t length, std::string* error) {
     std::lock_guard lock(mutex_);
     if (file.isDirectory) {
         fail(error, file.name + ": is a directory");
@@ -444,13 +463,13 @@ std::optional<size_t> DiscImage::read(const ImageEntry& file, uint64_t offset, v
     uint64_t end = uint64_t(file.sector) * kBlock + file.size;
     if (end > dataBytes_) {
         bool truncated = impl_->volumeBytes > dataBytes_ && end <= impl_->volumeBytes;
-        fail(error, file.name + " (" + std::to_string(file.size) + " bytes at sector " + std::to_string(file.sector) +
-                        ") " +
+        fail(error, file.name + " (" + std::to_string(file.size) + " bytes at sector " +
+                        std::to_string(file.sector) + ") " +
                         (truncated ? "lies past the end of the truncated image (it holds " +
                                          std::to_string(dataBytes_) + " of the volume's " +
                                          std::to_string(impl_->volumeBytes) + " bytes)"
-                                   : "has an extent past the end of the image (" + std::to_string(dataBytes_) +
-                                         " bytes)"));
+                                   : "has an extent past the end of the image (" +
+                                         std::to_string(dataBytes_) + " bytes)"));
         return std::nullopt;
     }
     if (offset >= file.size || length == 0)
@@ -474,8 +493,8 @@ std::optional<size_t> DiscImage::read(const ImageEntry& file, uint64_t offset, v
     return done;
 }
 
-bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEntry&)>& visit, std::string* error,
-                     const std::function<void(const std::string&)>& problem) {
+bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEntry&)>& visit,
+                     std::string* error, const std::function<void(const std::string&)>& problem) {
     std::lock_guard lock(mutex_);
     bool whole = true;
     auto leaveOut = [&](const std::string& message) {
@@ -505,19 +524,21 @@ bool DiscImage::walk(const std::function<bool(const std::string&, const ImageEnt
         std::vector<Frame> children;
         for (const auto& [raw, e] : l->entries) {
             if (budget-- == 0)
-                return fail(error, "more entries than an image of its size can hold (a directory repeats)");
+                return fail(
+                    error, "more entries than an image of its size can hold (a directory repeats)");
             std::string shown = f.shown.empty() ? e.name : f.shown + "/" + e.name;
             if (e.isDirectory) {
                 auto loop = std::find(f.ancestors.begin(), f.ancestors.end(), e.sector);
                 if (loop != f.ancestors.end()) {
-                    leaveOut(path_ + ": directory " + shown + " loops back to sector " + std::to_string(e.sector) +
-                             ", a directory that holds it");
+                    leaveOut(path_ + ": directory " + shown + " loops back to sector " +
+                             std::to_string(e.sector) + ", a directory that holds it");
                     continue;
                 }
                 // Two directories never share sectors on a sound image; one
                 // that does would be walked again and again.
                 if (!seen.insert(e.sector).second) {
-                    leaveOut(path_ + ": directory " + shown + " repeats the sectors of another directory (sector " +
+                    leaveOut(path_ + ": directory " + shown +
+                             " repeats the sectors of another directory (sector " +
                              std::to_string(e.sector) + ")");
                     continue;
                 }

@@ -63,7 +63,8 @@ public:
     // passed to `problem` (when given) and left out, and the walk goes on;
     // more entries than the image could hold stops it. False, with the first
     // message in `error`, when anything was left out.
-    bool walk(const std::function<bool(const std::string& path, const ImageEntry&)>& visit, std::string* error,
+    bool walk(const std::function<bool(const std::string& path, const ImageEntry&)>& visit,
+              std::string* error,
               const std::function<void(const std::string& message)>& problem = nullptr);
 
 private:
@@ -71,7 +72,8 @@ private:
     struct Listing;
     DiscImage(std::string path, Format format);
     const Listing* listing(const std::string& rawDir, const ImageEntry& dir, std::string* error);
-    std::optional<std::pair<std::string, ImageEntry>> resolve(std::string_view path, std::string* error);
+    std::optional<std::pair<std::string, ImageEntry>> resolve(std::string_view path,
+                                                              std::string* error);
     bool fail(std::string* error, const std::string& what) const;
     bool checkRecords(const std::string& rawDir, const ImageEntry& dir, std::string* error);
     bool readSectors(uint32_t lsn, uint32_t count, unsigned char* out, std::string* error);

@@ -90,15 +90,16 @@ FramesetGeometry layoutFrameset(const FrameSpec& set, const FrameBorders& outer,
             x += w;
             if (c < colBars.size()) {
                 if (r == 0 && colBars[c] > 0)
-                    g.dividers.push_back({{x, 0, x + colBars[c], size.cy}, true, int(c),
-                                          !colFixed[c]});
+                    g.dividers.push_back(
+                        {{x, 0, x + colBars[c], size.cy}, true, int(c), !colFixed[c]});
                 x += colBars[c];
             }
         }
         y += h;
         if (r < rowBars.size()) {
             if (rowBars[r] > 0)
-                g.dividers.push_back({{0, y, size.cx, y + rowBars[r]}, false, int(r), !rowFixed[r]});
+                g.dividers.push_back(
+                    {{0, y, size.cx, y + rowBars[r]}, false, int(r), !rowFixed[r]});
             y += rowBars[r];
         }
     }
@@ -122,8 +123,9 @@ void paintFrameDividers(DeviceContext& dc, const FramesetGeometry& g) {
         // Stripes across the bar's thickness: lit on the left (top), shaded
         // on the right (bottom).
         auto stripe = [&](int at, ColorRef color) {
-            Rect s = d.betweenColumns ? Rect{d.rect.left + at, d.rect.top, d.rect.left + at + 1, d.rect.bottom}
-                                      : Rect{d.rect.left, d.rect.top + at, d.rect.right, d.rect.top + at + 1};
+            Rect s = d.betweenColumns
+                         ? Rect{d.rect.left + at, d.rect.top, d.rect.left + at + 1, d.rect.bottom}
+                         : Rect{d.rect.left, d.rect.top + at, d.rect.right, d.rect.top + at + 1};
             dc.fillRect(s, Brush::solid(color));
         };
         if (thickness >= 2) {

@@ -32,10 +32,10 @@ struct FrameDivider {
 };
 
 struct FramesetGeometry {
-    FrameBorders borders;           // as this frameset draws them
-    std::vector<Rect> cells;        // one per child, empty beyond the grid
+    FrameBorders borders;    // as this frameset draws them
+    std::vector<Rect> cells; // one per child, empty beyond the grid
     std::vector<FrameDivider> dividers;
-    std::vector<int> columnWidths;  // the frames' widths, bars left out
+    std::vector<int> columnWidths; // the frames' widths, bars left out
     std::vector<int> rowHeights;
 };
 

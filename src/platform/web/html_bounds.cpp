@@ -2,12 +2,11 @@
 
 #include "platform/base/text.h"
 
-#include <gumbo.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <gumbo.h>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -109,24 +108,25 @@ enum Kind { Other, P, Li, DdDt, Option, Td, Tr, Section, Table, Caption, KindCou
 struct TagInfo {
     Kind kind = Other;
     bool isVoid = false;
-    bool rawText = false;     // its content is text up to its own end tag
-    bool closesP = false;     // its start tag closes an open paragraph
+    bool rawText = false; // its content is text up to its own end tag
+    bool closesP = false; // its start tag closes an open paragraph
 };
 
 const TagInfo& infoOf(std::string_view lowerName) {
     static const std::unordered_map<std::string_view, TagInfo> table = [] {
         std::unordered_map<std::string_view, TagInfo> t;
-        for (std::string_view n : {"area", "base", "basefont", "bgsound", "br", "col", "embed",
-                                   "frame", "hr", "img", "image", "input", "isindex", "keygen",
-                                   "link", "meta", "param", "source", "spacer", "track", "wbr"})
+        for (std::string_view n :
+             {"area",  "base", "basefont", "bgsound", "br",     "col",     "embed",
+              "frame", "hr",   "img",      "image",   "input",  "isindex", "keygen",
+              "link",  "meta", "param",    "source",  "spacer", "track",   "wbr"})
             t[n].isVoid = true;
-        for (std::string_view n : {"script", "style", "xmp", "iframe", "noembed", "noframes",
-                                   "textarea", "title"})
+        for (std::string_view n :
+             {"script", "style", "xmp", "iframe", "noembed", "noframes", "textarea", "title"})
             t[n].rawText = true;
-        for (std::string_view n : {"address", "blockquote", "center", "dir", "div", "dl",
-                                   "fieldset", "form", "h1", "h2", "h3", "h4", "h5", "h6", "hr",
-                                   "menu", "ol", "p", "pre", "ul", "li", "dd", "dt", "listing",
-                                   "plaintext", "table"})
+        for (std::string_view n :
+             {"address", "blockquote", "center", "dir", "div", "dl",      "fieldset",  "form", "h1",
+              "h2",      "h3",         "h4",     "h5",  "h6",  "hr",      "menu",      "ol",   "p",
+              "pre",     "ul",         "li",     "dd",  "dt",  "listing", "plaintext", "table"})
             t[n].closesP = true;
         t["p"].kind = P;
         t["li"].kind = Li;
@@ -164,8 +164,8 @@ struct Open {
 // A table's rows and cells are paid for by its level; as blocks they are
 // depth like any other.
 int countsDepth(const Open& o) {
-    bool tablePart = o.kind == Table || o.kind == Section || o.kind == Tr || o.kind == Td ||
-                     o.kind == Caption;
+    bool tablePart =
+        o.kind == Table || o.kind == Section || o.kind == Tr || o.kind == Td || o.kind == Caption;
     return tablePart && !o.flattened ? 0 : 1;
 }
 
@@ -374,8 +374,8 @@ private:
                 pop(k);
                 return true;
             }
-            if (here == Table || ((kind == P || kind == Li || kind == DdDt) &&
-                                  (here == Td || here == Caption)))
+            if (here == Table ||
+                ((kind == P || kind == Li || kind == DdDt) && (here == Td || here == Caption)))
                 return false;
         }
         return false;
@@ -483,7 +483,8 @@ private:
                     break;
                 }
                 Kind here = stack_[j].kind;
-                if (here == Table || (!tablePart && kind != Table && (here == Td || here == Caption)))
+                if (here == Table ||
+                    (!tablePart && kind != Table && (here == Td || here == Caption)))
                     break;
             }
         }

@@ -56,7 +56,6 @@ struct BoundedPage {
     bool changed() const { return flattenedTables || droppedTags || cut || stylesCut; }
 };
 
-
 BoundedPage boundPage(std::string_view utf8, double budget = kPageBudget);
 
 // How deeply tables nest as the parser builds the page.

@@ -1,18 +1,17 @@
 #pragma once
 // Our document container for litehtml: fonts through the gfx layer (made once
 // for the program with their glyphs and measured word widths cached, since
-// litehtml measures every word while it lays a page out), text, backgrounds, borders, list markers, pictures and
-// clipping on a DeviceContext, and the presentational attributes of old pages
-// turned into styles as elements are made.
+// litehtml measures every word while it lays a page out), text, backgrounds, borders, list markers,
+// pictures and clipping on a DeviceContext, and the presentational attributes of old pages turned
+// into styles as elements are made.
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
 #include "platform/web/html_image.h"
 
-#include <litehtml.h>
-
 #include <functional>
+#include <litehtml.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,9 +83,9 @@ public:
                   bool valid_x, bool valid_y) override;
     void del_clip() override;
     void get_client_rect(litehtml::position& client) const override;
-    std::shared_ptr<litehtml::element> create_element(
-        const char* tag_name, const litehtml::string_map& attributes,
-        const std::shared_ptr<litehtml::document>& doc) override;
+    std::shared_ptr<litehtml::element>
+    create_element(const char* tag_name, const litehtml::string_map& attributes,
+                   const std::shared_ptr<litehtml::document>& doc) override;
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 

@@ -2,9 +2,8 @@
 
 #include "platform/gfx/dib.h"
 
-#include <stb_image.h>
-
 #include <span>
+#include <stb_image.h>
 
 namespace platform {
 namespace {
@@ -83,7 +82,8 @@ std::optional<RgbaImage> decodeHtmlImage(std::string_view bytes, std::string* er
     }
     if (!sizeAllowed(w, h, error))
         return std::nullopt;
-    unsigned char* rgba = stbi_load_from_memory(data.data(), int(data.size()), &w, &h, &channels, 4);
+    unsigned char* rgba =
+        stbi_load_from_memory(data.data(), int(data.size()), &w, &h, &channels, 4);
     if (!rgba) {
         if (error)
             *error = std::string("damaged picture: ") + stbi_failure_reason();

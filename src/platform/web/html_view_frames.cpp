@@ -21,11 +21,11 @@ std::string HtmlView::frameMarginStyle() const {
     // Ahead of the page's own rules, which (with <body leftmargin>) still win.
     std::string css = "<style>body{";
     if (marginWidth_ >= 0)
-        css += "margin-left:" + std::to_string(marginWidth_) + "px;margin-right:" +
-               std::to_string(marginWidth_) + "px;";
+        css += "margin-left:" + std::to_string(marginWidth_) +
+               "px;margin-right:" + std::to_string(marginWidth_) + "px;";
     if (marginHeight_ >= 0)
-        css += "margin-top:" + std::to_string(marginHeight_) + "px;margin-bottom:" +
-               std::to_string(marginHeight_) + "px;";
+        css += "margin-top:" + std::to_string(marginHeight_) +
+               "px;margin-bottom:" + std::to_string(marginHeight_) + "px;";
     return css + "}</style>";
 }
 

@@ -8,7 +8,6 @@
 #include "platform/base/geometry.h"
 
 #include <litehtml.h>
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -12,7 +12,17 @@
 
 namespace platform {
 
-enum class ControlKind { None, Hidden, TextField, CheckBox, Radio, Button, Select, ListBox, TextArea };
+enum class ControlKind {
+    None,
+    Hidden,
+    TextField,
+    CheckBox,
+    Radio,
+    Button,
+    Select,
+    ListBox,
+    TextArea
+};
 
 // What an <input>, <select>, <textarea> or <button> is drawn as.
 ControlKind controlKind(std::string_view tag, const AttributeLookup& attribute);

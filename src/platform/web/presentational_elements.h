@@ -4,14 +4,13 @@
 // style wins), for the tags that carry them.
 
 #include <litehtml.h>
-
 #include <memory>
 #include <string_view>
 
 namespace platform {
 
 // The element litehtml should make for the tag, or null for its own default.
-std::shared_ptr<litehtml::element> makePresentationalElement(
-    std::string_view tag, const std::shared_ptr<litehtml::document>& doc);
+std::shared_ptr<litehtml::element>
+makePresentationalElement(std::string_view tag, const std::shared_ptr<litehtml::document>& doc);
 
 } // namespace platform

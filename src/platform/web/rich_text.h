@@ -54,7 +54,7 @@ struct TextStyle {
     Underline underline = Underline::None;
     Strike strike = Strike::None;
     VerticalPosition position = VerticalPosition::Baseline;
-    int raise = 0; // baseline shift in half points, up when positive (\up, \dn)
+    int raise = 0;                 // baseline shift in half points, up when positive (\up, \dn)
     std::optional<RgbColor> color; // empty: the view's text colour
     bool operator==(const TextStyle&) const = default;
 };
@@ -62,10 +62,10 @@ struct TextStyle {
 // A picture in the text. Bitmaps the view reads carry their pixels; other
 // kinds (metafiles, damaged or refused data) keep only the box they fill.
 struct RichTextPicture {
-    std::string kind;   // "dib", "wbitmap", "png", "jpeg", "wmf", "emf", ...
-    int width = 0;      // the box on screen, in pixels
+    std::string kind; // "dib", "wbitmap", "png", "jpeg", "wmf", "emf", ...
+    int width = 0;    // the box on screen, in pixels
     int height = 0;
-    RgbaImage image;    // empty: nothing to draw but the box
+    RgbaImage image; // empty: nothing to draw but the box
 };
 
 // Text is UTF-8. A line break inside the paragraph is '\n', a tab '\t'. A

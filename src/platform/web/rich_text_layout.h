@@ -16,9 +16,9 @@ struct RichTextPiece {
     std::string text;
     FontPtr font;
     std::optional<ColorRef> color; // none: the view's text colour
-    int width = 0;    // the advance, trailing blanks included
-    int inkWidth = 0; // without the trailing blanks
-    int rise = 0;     // the baseline's shift from the line's, up when positive
+    int width = 0;                 // the advance, trailing blanks included
+    int inkWidth = 0;              // without the trailing blanks
+    int rise = 0;                  // the baseline's shift from the line's, up when positive
     Underline underline = Underline::None;
     Strike strike = Strike::None;
     // A picture stands on the shifted baseline, `width` by picture->height.
@@ -42,7 +42,8 @@ struct RichTextLayout {
 // and kept between layouts. Superscript and subscript get their smaller font.
 class RichTextFonts {
 public:
-    explicit RichTextFonts(std::string defaultFace = "Arial") : defaultFace_(std::move(defaultFace)) {}
+    explicit RichTextFonts(std::string defaultFace = "Arial")
+        : defaultFace_(std::move(defaultFace)) {}
     FontPtr fontFor(const TextStyle& style);
 
 private:

@@ -190,8 +190,8 @@ void RtfParser::bodyWord(RtfWord word, char32_t special, bool hasParam, int32_t 
     case RtfWord::UnderlineDash:
     case RtfWord::UnderlineThick:
     case RtfWord::UnderlineWave: {
-        constexpr Underline kinds[] = {Underline::Single, Underline::Word,   Underline::Double,
-                                       Underline::Dotted, Underline::Dash,   Underline::Thick,
+        constexpr Underline kinds[] = {Underline::Single, Underline::Word, Underline::Double,
+                                       Underline::Dotted, Underline::Dash, Underline::Thick,
                                        Underline::Wave};
         Underline kind = kinds[int(word) - int(RtfWord::Underline)];
         chr.underline = flagOn(hasParam, param) ? kind : Underline::None;

@@ -60,7 +60,7 @@ private:
         CharFormat chr;
         ParaFormat para;
         Destination destination = Destination::Body;
-        int unicodeSkip = 1; // \ucN: bytes of fallback after each \uN
+        int unicodeSkip = 1;  // \ucN: bytes of fallback after each \uN
         bool starred = false; // \* began the group: its destination may still be one we read
     };
     struct Font {

@@ -49,11 +49,10 @@ TEST(DisplaySettings, BadValuesAreNamedAndLeftOut) {
     EXPECT_EQ(bad.options.scale, std::nullopt);
     EXPECT_EQ(bad.options.filter, Filter::Nearest);
     EXPECT_FALSE(bad.options.windowed);
-    EXPECT_EQ(bad.warnings,
-              (std::vector<std::string>{
-                  "[Display] Scale=17 is not a scale from 1 to 16 or auto; ignored",
-                  "[Display] Filter=cubic is not nearest or linear; ignored",
-                  "[Display] Windowed=perhaps is not yes or no; ignored"}));
+    EXPECT_EQ(bad.warnings, (std::vector<std::string>{
+                                "[Display] Scale=17 is not a scale from 1 to 16 or auto; ignored",
+                                "[Display] Filter=cubic is not nearest or linear; ignored",
+                                "[Display] Windowed=perhaps is not yes or no; ignored"}));
     EXPECT_EQ(readDisplay("[Display]\nScale=2x\n").warnings.size(), 1u);
     EXPECT_EQ(readDisplay("[Display]\nScale=0\n").warnings.size(), 1u);
 }

@@ -2,9 +2,8 @@
 #include "content/fields.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -19,7 +18,7 @@ TEST(Fields, CountAndTake) {
         {"", 0, {}, {}, {}},
         {"one", 1, "one", {}, {}},
         {" a , b ,c ", 3, "a", "b", "c"},
-        {"a,", 2, "a", {}, {}},          // nothing after a trailing comma
+        {"a,", 2, "a", {}, {}}, // nothing after a trailing comma
         {"a,,b", 3, "a", "", "b"},
         {"\"x, y\",12", 2, "\"x, y\"", "12", {}},
         {"1,(2,3),4", 3, "1", "(2,3)", "4"},
@@ -46,10 +45,18 @@ TEST(Fields, DecimalReading) {
         const char* text;
         int value;
     } cases[] = {
-        {"12", 12},      {"12 words", 12}, {"  -7", -7},        {"+3", 3},
-        {"words", 0},    {"", 0},          {"-", 0},            {"- 5", 0},
-        {"2147483647", INT_MAX},           {"99999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN},          {"-99999999999", INT_MIN},
+        {"12", 12},
+        {"12 words", 12},
+        {"  -7", -7},
+        {"+3", 3},
+        {"words", 0},
+        {"", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"2147483647", INT_MAX},
+        {"99999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999", INT_MIN},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadDecimal(c.text), c.value) << c.text;

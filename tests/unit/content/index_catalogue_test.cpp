@@ -55,7 +55,9 @@ TEST(IndexCatalogue, CountsAreBoundedByTheFile) {
         int entries, items1;
     };
     const Case cases[] = {
-        {"[index]\nentries=2000000000\n[entry_1]\ntitle=\"A\"\nitems=2147483647\nitem1=asCHWO_1,\"x\"\n", 2, 3},
+        {"[index]\nentries=2000000000\n[entry_1]\ntitle=\"A\"\nitems=2147483647\nitem1=asCHWO_1,"
+         "\"x\"\n",
+         2, 3},
         {"[index]\nentries=-5\n[entry_1]\ntitle=\"A\"\nitems=-1\n", 0, 0},
         {"[index]\nentries=1\n[entry_1]\ntitle=\"A\"\nitems=1\nitem1=asCHWO_1,\"x\"\n", 1, 1},
     };

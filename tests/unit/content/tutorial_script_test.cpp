@@ -48,8 +48,8 @@ TEST_F(Tutorial, ShowsAndPictures) {
         int time;
         bool blink;
     } pics[] = {
-        {1, 1, 0, true}, {1, 2, 2500, false}, {1, 3, 7000, false}, {1, 4, 0, false},
-        {2, 1, 0, false}, {1, 0, 0, false},   {0, 1, 0, false},    {3, 1, 0, false},
+        {1, 1, 0, true},  {1, 2, 2500, false}, {1, 3, 7000, false}, {1, 4, 0, false},
+        {2, 1, 0, false}, {1, 0, 0, false},    {0, 1, 0, false},    {3, 1, 0, false},
     };
     for (const Pic& p : pics) {
         EXPECT_EQ(script.GetPicTime(p.show, p.pic), p.time) << p.show << "/" << p.pic;

@@ -54,8 +54,12 @@ TEST(Vocabulary, NamesAndSubThemes) {
     struct Group {
         int issue, first, count;
         const char* layout;
-    } groups[] = {{0, -1, 0, ""},           {2, -1, 0, ""},           {3, 16, 3, "prejudic.cui"},
-                  {4, 19, 4, "sanctity.cui"}, {5, 7, 4, "god.cui"}, {6, 11, 5, "lifestyl.cui"},
+    } groups[] = {{0, -1, 0, ""},
+                  {2, -1, 0, ""},
+                  {3, 16, 3, "prejudic.cui"},
+                  {4, 19, 4, "sanctity.cui"},
+                  {5, 7, 4, "god.cui"},
+                  {6, 11, 5, "lifestyl.cui"},
                   {7, -1, 0, ""}};
     for (const Group& g : groups) {
         EXPECT_EQ(FirstSubTheme(g.issue), g.first) << g.issue;

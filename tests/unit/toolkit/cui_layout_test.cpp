@@ -5,8 +5,8 @@
 #include "support/temp_dir.h"
 #include "toolkit/cui_layout.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -132,7 +132,8 @@ TEST(CuiLayout, LoadingAgainGivesTheFileAsItIsNow) {
     EXPECT_EQ(listing(second), listing(first));
     CCUILayout fresh;
     ASSERT_TRUE(fresh.LoadData(handmadeFixture()));
-    EXPECT_TRUE(std::ranges::equal(second.Picture().GetDib().bits(), fresh.Picture().GetDib().bits()));
+    EXPECT_TRUE(
+        std::ranges::equal(second.Picture().GetDib().bits(), fresh.Picture().GetDib().bits()));
 
     // The file replaced: the next load reads the new one.
     dir.write("screen.cui", cuiFile({chunk("rdib", picture()),

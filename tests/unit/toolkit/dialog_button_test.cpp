@@ -32,8 +32,9 @@ protected:
 };
 
 TEST_F(DialogButton, DrawnFromTheLayoutWhenItHasThePictures) {
-    ASSERT_TRUE(loadLayout(layout, coordinatePicture(256, 64),
-                           {CCUIRect("OK", {10, 10, 77, 34}), CCUIRect("OK_HI", {80, 10, 147, 34})}));
+    ASSERT_TRUE(
+        loadLayout(layout, coordinatePicture(256, 64),
+                   {CCUIRect("OK", {10, 10, 77, 34}), CCUIRect("OK_HI", {80, 10, 147, 34})}));
     ASSERT_TRUE(PlaceDialogButton(drawn, standard, screen, kId, "OK", "OK_HI", nullptr, nullptr,
                                   "OK", kPlace));
     EXPECT_TRUE(drawn.exists());
@@ -52,8 +53,8 @@ TEST_F(DialogButton, StandardButtonStandsInWithoutThePictures) {
             ASSERT_TRUE(loadLayout(layout, coordinatePicture(64, 64),
                                    {CCUIRect("CANCEL", {0, 0, 20, 20})}));
         }
-        ASSERT_TRUE(PlaceDialogButton(drawn, standard, screen, kId, "OK", "OK_HI", nullptr,
-                                      nullptr, "OK", kPlace));
+        ASSERT_TRUE(PlaceDialogButton(drawn, standard, screen, kId, "OK", "OK_HI", nullptr, nullptr,
+                                      "OK", kPlace));
         EXPECT_FALSE(drawn.exists());
         ASSERT_TRUE(standard.exists());
         EXPECT_EQ(standard.rect(), kPlace);

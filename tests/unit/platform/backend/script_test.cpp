@@ -86,8 +86,7 @@ TEST(Script, RejectsMistakesWithTheLineAndTheReason) {
 }
 
 TEST(Script, MonkeyTakesACountASeedAndNamesToAvoid) {
-    ParsedScript s =
-        parseScript("monkey 5000 42\nmonkey 7 0 avoid EXIT QUIT # the exits\nhome\n");
+    ParsedScript s = parseScript("monkey 5000 42\nmonkey 7 0 avoid EXIT QUIT # the exits\nhome\n");
     ASSERT_FALSE(s.error) << s.error->reason;
     ASSERT_EQ(s.commands.size(), 3u);
     EXPECT_EQ(s.commands[2].kind, Kind::Home);

@@ -1,5 +1,4 @@
 #include "platform/base/files.h"
-
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -124,7 +123,8 @@ TEST(Files, AtomicWriteGoesThroughSymbolicLinks) {
     };
     for (const Case& c : cases) {
         std::string why;
-        ASSERT_TRUE(writeFileAtomically(c.link, "written through " + c.link, &why)) << c.link << why;
+        ASSERT_TRUE(writeFileAtomically(c.link, "written through " + c.link, &why))
+            << c.link << why;
         EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
         EXPECT_EQ(TempDir::read(c.target), "written through " + c.link);
     }

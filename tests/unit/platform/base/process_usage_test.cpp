@@ -1,9 +1,8 @@
 #include "platform/base/process_usage.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace platform;

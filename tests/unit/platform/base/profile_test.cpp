@@ -1,5 +1,4 @@
 #include "platform/base/profile.h"
-
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -13,21 +12,20 @@ namespace {
 
 // As another program might leave it: odd spacing, comments, blank lines, a
 // line without '=', lines before any section, CRLF endings, quoted values.
-const char* kForeign =
-    "; written by hand\r\n"
-    "stray=before any section\r\n"
-    "\r\n"
-    "[ Path ]\r\n"
-    "  Base =  /media/cdrom/   \r\n"
-    "# a comment = not a key\r\n"
-    "garbage line without equals\r\n"
-    "AutoScan=OFF\r\n"
-    "\r\n"
-    "[main]\r\n"
-    "Full Screen = \"0\"\r\n"
-    "Position=10,20,650,500\r\n"
-    "[Other]\r\n"
-    "Key==value=with=equals\r\n";
+const char* kForeign = "; written by hand\r\n"
+                       "stray=before any section\r\n"
+                       "\r\n"
+                       "[ Path ]\r\n"
+                       "  Base =  /media/cdrom/   \r\n"
+                       "# a comment = not a key\r\n"
+                       "garbage line without equals\r\n"
+                       "AutoScan=OFF\r\n"
+                       "\r\n"
+                       "[main]\r\n"
+                       "Full Screen = \"0\"\r\n"
+                       "Position=10,20,650,500\r\n"
+                       "[Other]\r\n"
+                       "Key==value=with=equals\r\n";
 
 } // namespace
 
@@ -57,7 +55,7 @@ TEST(Profile, BooleansAndNumbers) {
         bool whenDefaultFalse;
         bool whenDefaultTrue;
     };
-    const Case cases[] = {{"a", true, true},  {"b", true, true},   {"c", true, true},
+    const Case cases[] = {{"a", true, true},   {"b", true, true},   {"c", true, true},
                           {"d", false, false}, {"e", false, false}, {"f", false, false},
                           {"g", false, true},  {"h", false, true},  {"missing", false, true}};
     for (const Case& c : cases) {
@@ -74,30 +72,29 @@ TEST(Profile, WritesKeepEverythingElseInPlace) {
     TempDir dir;
     std::string file = dir.write("religion.ini", kForeign);
     Profile p(file);
-    ASSERT_TRUE(p.write("path", "BASE", "/mnt/disc/"));  // replaced where it stands
-    ASSERT_TRUE(p.write("Path", "Browsing", "Yes"));      // added at the end of its section
-    ASSERT_TRUE(p.write("New", "Key", "v"));               // a new section at the end
+    ASSERT_TRUE(p.write("path", "BASE", "/mnt/disc/")); // replaced where it stands
+    ASSERT_TRUE(p.write("Path", "Browsing", "Yes"));    // added at the end of its section
+    ASSERT_TRUE(p.write("New", "Key", "v"));            // a new section at the end
     ASSERT_TRUE(p.deleteKey("Main", "position"));
     ASSERT_TRUE(p.deleteKey("Main", "never there"));
     ASSERT_TRUE(p.deleteKey("No Such Section", "x"));
-    EXPECT_EQ(TempDir::read(file),
-              "; written by hand\r\n"
-              "stray=before any section\r\n"
-              "\r\n"
-              "[ Path ]\r\n"
-              "Base=/mnt/disc/\r\n"
-              "# a comment = not a key\r\n"
-              "garbage line without equals\r\n"
-              "AutoScan=OFF\r\n"
-              "Browsing=Yes\r\n"
-              "\r\n"
-              "[main]\r\n"
-              "Full Screen = \"0\"\r\n"
-              "[Other]\r\n"
-              "Key==value=with=equals\r\n"
-              "\r\n"
-              "[New]\r\n"
-              "Key=v\r\n");
+    EXPECT_EQ(TempDir::read(file), "; written by hand\r\n"
+                                   "stray=before any section\r\n"
+                                   "\r\n"
+                                   "[ Path ]\r\n"
+                                   "Base=/mnt/disc/\r\n"
+                                   "# a comment = not a key\r\n"
+                                   "garbage line without equals\r\n"
+                                   "AutoScan=OFF\r\n"
+                                   "Browsing=Yes\r\n"
+                                   "\r\n"
+                                   "[main]\r\n"
+                                   "Full Screen = \"0\"\r\n"
+                                   "[Other]\r\n"
+                                   "Key==value=with=equals\r\n"
+                                   "\r\n"
+                                   "[New]\r\n"
+                                   "Key=v\r\n");
     // And a fresh reader sees the same values.
     Profile again(file);
     EXPECT_EQ(again.getString("Path", "Base"), "/mnt/disc/");

@@ -113,15 +113,17 @@ TEST(CodePage1253, UnconvertibleAndMalformedInputBecomesQuestionMarks) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"Ж", "?"},                   // Cyrillic: no byte in 1253
-        {"a\xFF" "b", "a?b"},         // a byte that never starts UTF-8
-        {"\xCE", "?"},                // truncated two-byte sequence
-        {"\xE2\x82", "??"},           // truncated three-byte sequence
-        {"\xC0\x80", "??"},           // overlong NUL
-        {"\xED\xA0\x80", "???"},      // a surrogate
-        {"😀", "?"},                  // beyond the basic plane
-        {"\xEF\x9E\x81", "\x81"},     // U+F781: the unassigned byte 0x81 kept
-        {"\xEF\x9F\x81", "?"},        // U+F7C1: its byte is assigned (Α), so no
+        {"Ж", "?"}, // Cyrillic: no byte in 1253
+        {"a\xFF"
+         "b",
+         "a?b"},                  // a byte that never starts UTF-8
+        {"\xCE", "?"},            // truncated two-byte sequence
+        {"\xE2\x82", "??"},       // truncated three-byte sequence
+        {"\xC0\x80", "??"},       // overlong NUL
+        {"\xED\xA0\x80", "???"},  // a surrogate
+        {"😀", "?"},               // beyond the basic plane
+        {"\xEF\x9E\x81", "\x81"}, // U+F781: the unassigned byte 0x81 kept
+        {"\xEF\x9F\x81", "?"},    // U+F7C1: its byte is assigned (Α), so no
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf8ToCp1253(c.utf8), c.bytes);

@@ -7,9 +7,8 @@
 #include "platform/gfx/png.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace platform {
@@ -55,8 +54,10 @@ protected:
             GTEST_SKIP() << kConvert << " is not installed (scripts/setup installs it)";
         // A smooth four-corner gradient with an odd width, so rows need padding.
         source = dir / "source.png";
-        ASSERT_FALSE(run(std::string(kConvert) + " -size 37x23 xc: -sparse-color Bilinear "
-                         "'0,0 red 36,0 blue 0,22 green 36,22 yellow' '" + source + "' && echo ok")
+        ASSERT_FALSE(run(std::string(kConvert) +
+                         " -size 37x23 xc: -sparse-color Bilinear "
+                         "'0,0 red 36,0 blue 0,22 green 36,22 yellow' '" +
+                         source + "' && echo ok")
                          .empty());
     }
     testsupport::TempDir dir;
@@ -74,14 +75,15 @@ TEST_F(BmpReference, EachDepthAndRle8MatchesTheOtherProgramsDecoding) {
         {"4 bits", "-colors 12 -compress None", 4, kBiRgb},
         {"8 bits", "-colors 200 -type Palette -compress None", 8, kBiRgb},
         {"8 bits RLE", "-colors 200 -type Palette -compress RLE", 8, kBiRle8},
-        {"8 bits RLE, few colours", "-colors 5 -type Palette -compress RLE -define bmp:format=bmp3", 8, kBiRle8},
+        {"8 bits RLE, few colours", "-colors 5 -type Palette -compress RLE -define bmp:format=bmp3",
+         8, kBiRle8},
         {"24 bits", "-type TrueColor -compress None", 24, kBiRgb},
         {"24 bits top-down", "-type TrueColor -compress None -flip", 24, kBiRgb},
     };
     for (const Case& c : cases) {
         std::string bmp = dir / (std::string(c.name) + ".bmp");
-        ASSERT_FALSE(run(std::string(kConvert) + " '" + source + "' " + c.options + " 'BMP3:" +
-                         bmp + "' && echo ok")
+        ASSERT_FALSE(run(std::string(kConvert) + " '" + source + "' " + c.options +
+                         " 'BMP3:" + bmp + "' && echo ok")
                          .empty())
             << c.name;
         std::string err;

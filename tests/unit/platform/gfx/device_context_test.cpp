@@ -14,12 +14,24 @@ std::string picture(const Surface& s) {
     for (int y = 0; y < s.height(); ++y) {
         for (int x = 0; x < s.width(); ++x) {
             switch (s.pixel(x, y)) {
-            case R: out += 'R'; break;
-            case G: out += 'G'; break;
-            case B: out += 'B'; break;
-            case W: out += 'W'; break;
-            case K: out += '.'; break;
-            default: out += '?'; break;
+            case R:
+                out += 'R';
+                break;
+            case G:
+                out += 'G';
+                break;
+            case B:
+                out += 'B';
+                break;
+            case W:
+                out += 'W';
+                break;
+            case K:
+                out += '.';
+                break;
+            default:
+                out += '?';
+                break;
             }
         }
         out += '\n';
@@ -75,10 +87,14 @@ TEST(DeviceContext, BitBltCombinesSourceBrushAndDestination) {
         RasterOp rop;
         Pixel a, b;
     } cases[] = {
-        {kSrcCopy, 0x0F0F0F, 0xF0F0F0},   {kSrcAnd, 0x0F0F00, 0x00F000},
-        {kSrcPaint, 0xFF0F0F, 0xF0F0F0},  {kSrcInvert, 0xF0000F, 0xF000F0},
-        {kPatAndDest, 0x330300, 0x003000}, {kDstCopy, 0xFF0F00, 0x00F000},
-        {kPatCopy, 0x333333, 0x333333},   {kBlackness, 0, 0},
+        {kSrcCopy, 0x0F0F0F, 0xF0F0F0},
+        {kSrcAnd, 0x0F0F00, 0x00F000},
+        {kSrcPaint, 0xFF0F0F, 0xF0F0F0},
+        {kSrcInvert, 0xF0000F, 0xF000F0},
+        {kPatAndDest, 0x330300, 0x003000},
+        {kDstCopy, 0xFF0F00, 0x00F000},
+        {kPatCopy, 0x333333, 0x333333},
+        {kBlackness, 0, 0},
         {kWhiteness, W, W},
     };
     for (const Case& c : cases) {

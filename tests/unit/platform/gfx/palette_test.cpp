@@ -65,7 +65,8 @@ TEST(Palette, ContextsResolvePaletteColoursThroughTheSelectedPalette) {
     // With no palette selected the stock palette decides: navy is nearest.
     dc.fillRect({0, 0, 1, 1}, Brush::solid(paletteRgb(19, 43, 99)));
     EXPECT_EQ(s.pixel(0, 0), makePixel(0, 0, 128));
-    auto p = std::make_shared<const Palette>(std::vector<PaletteEntry>{{20, 40, 100, 0}, {0, 0, 0, 0}});
+    auto p =
+        std::make_shared<const Palette>(std::vector<PaletteEntry>{{20, 40, 100, 0}, {0, 0, 0, 0}});
     dc.selectPalette(p, true);
     dc.fillRect({1, 0, 2, 1}, Brush::solid(paletteRgb(19, 43, 99)));
     EXPECT_EQ(s.pixel(1, 0), makePixel(20, 40, 100));

@@ -1,7 +1,6 @@
 #include "platform/gfx/raster_op.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace platform {
@@ -29,9 +28,9 @@ TEST(RasterOp, TheTitlesCodesCombineAsNamed) {
         RasterOp rop;
         uint32_t expected;
     } cases[] = {
-        {0xCC0020, S},           {0x8800C6, S & D},           {0xEE0086, S | D},
-        {0x660046, S ^ D},       {0xA000C9, P & D},           {0x00AA0029, D},
-        {0xF00021, P},           {0x000042, 0},               {0xFF0062, 0xFFFFFF},
+        {0xCC0020, S},     {0x8800C6, S & D}, {0xEE0086, S | D},
+        {0x660046, S ^ D}, {0xA000C9, P & D}, {0x00AA0029, D},
+        {0xF00021, P},     {0x000042, 0},     {0xFF0062, 0xFFFFFF},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runRow(c.rop, P, S, D), c.expected) << std::hex << c.rop;
@@ -67,7 +66,8 @@ TEST(RasterOp, InputsUsedFollowFromTheTable) {
     EXPECT_TRUE(ropUsesPattern(kPatAndDest));
     EXPECT_TRUE(ropUsesDest(kPatAndDest));
     EXPECT_FALSE(ropUsesSource(kPatAndDest));
-    EXPECT_FALSE(ropUsesSource(kBlackness) || ropUsesPattern(kBlackness) || ropUsesDest(kBlackness));
+    EXPECT_FALSE(ropUsesSource(kBlackness) || ropUsesPattern(kBlackness) ||
+                 ropUsesDest(kBlackness));
     EXPECT_TRUE(ropUsesSource(0xB8074A)); // P ^ (S & (D ^ P)) uses all three
     EXPECT_TRUE(ropUsesPattern(0xB8074A));
     EXPECT_TRUE(ropUsesDest(0xB8074A));

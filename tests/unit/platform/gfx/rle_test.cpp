@@ -1,5 +1,4 @@
 #include "dib_bytes.h"
-
 #include "platform/gfx/dib.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,8 @@ std::string rows(std::vector<uint8_t> stream, int w, int h, bool four = false) {
     std::string s;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            uint8_t b = four ? out[size_t(y) * stride + size_t(x / 2)] : out[size_t(y) * stride + size_t(x)];
+            uint8_t b = four ? out[size_t(y) * stride + size_t(x / 2)]
+                             : out[size_t(y) * stride + size_t(x)];
             int v = four ? ((x & 1) ? (b & 0x0F) : (b >> 4)) : b;
             s += char(v < 10 ? '0' + v : 'a' + v - 10);
         }
@@ -64,8 +64,16 @@ TEST(Rle4, NibblesAlternateAndAbsoluteRunsPadToWords) {
         std::string expected;
     } cases[] = {
         {"encoded run alternates nibbles", {5, 0x12, 0, 1}, 6, 1, "121210|"},
-        {"absolute run of 3 takes 2 bytes, no pad", {0, 3, 0xAB, 0xC0, 2, 0x55, 0, 1}, 5, 1, "abc55|"},
-        {"absolute run of 5 takes 3 bytes + pad", {0, 5, 0x12, 0x34, 0x50, 0, 1, 0x77, 0, 1}, 6, 1, "123457|"},
+        {"absolute run of 3 takes 2 bytes, no pad",
+         {0, 3, 0xAB, 0xC0, 2, 0x55, 0, 1},
+         5,
+         1,
+         "abc55|"},
+        {"absolute run of 5 takes 3 bytes + pad",
+         {0, 5, 0x12, 0x34, 0x50, 0, 1, 0x77, 0, 1},
+         6,
+         1,
+         "123457|"},
         {"end of line and delta", {2, 0x99, 0, 0, 0, 2, 1, 0, 1, 0xEE, 0, 1}, 3, 2, "990|0e0|"},
         {"run past the row end is cut", {9, 0xF1, 0, 1}, 3, 1, "f1f|"},
     };
@@ -81,7 +89,11 @@ TEST(Rle, InconsistentArgumentsAreRefused) {
 }
 
 TEST(Rle, CompressedDibsDecodeThroughTheReader) {
-    test::DibBytes d{.width = 3, .height = 2, .bitCount = 8, .compression = kBiRle8, .clrUsed = 4,
+    test::DibBytes d{.width = 3,
+                     .height = 2,
+                     .bitCount = 8,
+                     .compression = kBiRle8,
+                     .clrUsed = 4,
                      .colors = {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}},
                      .bits = {3, 1, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}};
     auto dib = Dib::fromPacked(bytes(d.packed()));
@@ -91,15 +103,26 @@ TEST(Rle, CompressedDibsDecodeThroughTheReader) {
     EXPECT_EQ(dib->pixel(2, 0), 0x0000FFu);
 
     // A tiny stream cannot claim a picture of many megapixels.
-    test::DibBytes huge{.width = 16000, .height = 16000, .bitCount = 8, .compression = kBiRle8,
-                        .clrUsed = 1, .colors = {{0, 0, 0, 0}}, .bits = {0, 1}};
+    test::DibBytes huge{.width = 16000,
+                        .height = 16000,
+                        .bitCount = 8,
+                        .compression = kBiRle8,
+                        .clrUsed = 1,
+                        .colors = {{0, 0, 0, 0}},
+                        .bits = {0, 1}};
     std::string err;
     EXPECT_FALSE(Dib::fromPacked(bytes(huge.packed()), &err));
     EXPECT_FALSE(err.empty());
 
     // biSizeImage bounds the stream: bytes after it are not read.
-    test::DibBytes cut{.width = 2, .height = 1, .bitCount = 8, .compression = kBiRle8,
-                       .sizeImage = 2, .clrUsed = 4, .colors = d.colors, .bits = {1, 1, 1, 2}};
+    test::DibBytes cut{.width = 2,
+                       .height = 1,
+                       .bitCount = 8,
+                       .compression = kBiRle8,
+                       .sizeImage = 2,
+                       .clrUsed = 4,
+                       .colors = d.colors,
+                       .bits = {1, 1, 1, 2}};
     auto c = Dib::fromPacked(bytes(cut.packed()));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->pixel(1, 0), kBlackPixel);

@@ -67,9 +67,9 @@ TEST_F(TextLayoutTest, LineBreaksAndSingleLine) {
     EXPECT_EQ(texts(layoutText(*font, "α\r\nβ", {0, 0, 500, 500}, kTextSingleLine)),
               (std::vector<std::string>{"αβ"}));
     // Single line never wraps, even with word break.
-    EXPECT_EQ(layoutText(*font, "α β γ δ", {0, 0, 5, 500}, kTextSingleLine | kTextWordBreak)
-                  .lines.size(),
-              1u);
+    EXPECT_EQ(
+        layoutText(*font, "α β γ δ", {0, 0, 5, 500}, kTextSingleLine | kTextWordBreak).lines.size(),
+        1u);
 }
 
 TEST_F(TextLayoutTest, Prefixes) {

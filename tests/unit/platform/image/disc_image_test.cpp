@@ -1,11 +1,10 @@
 #include "platform/image/disc_image.h"
 #include "unit/platform/image/image_builder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -32,11 +31,31 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"plain", "", false, "ISO 9660", {"NODOT", "README.TXT", "SUB.DIR/"}, "LONGFILE.HTM"},
-    {"joliet", "-J", false, "Joliet", {"NoDot", "ReadMe.txt", "Sub.Dir/"}, "LongFileName-here.html"},
-    {"rockridge", "-R", false, "Rock Ridge", {"NoDot", "ReadMe.txt", "Sub.Dir/"}, "LongFileName-here.html"},
-    {"joliet_rockridge", "-J -R", false, "Joliet", {"NoDot", "ReadMe.txt", "Sub.Dir/"}, "LongFileName-here.html"},
+    {"joliet",
+     "-J",
+     false,
+     "Joliet",
+     {"NoDot", "ReadMe.txt", "Sub.Dir/"},
+     "LongFileName-here.html"},
+    {"rockridge",
+     "-R",
+     false,
+     "Rock Ridge",
+     {"NoDot", "ReadMe.txt", "Sub.Dir/"},
+     "LongFileName-here.html"},
+    {"joliet_rockridge",
+     "-J -R",
+     false,
+     "Joliet",
+     {"NoDot", "ReadMe.txt", "Sub.Dir/"},
+     "LongFileName-here.html"},
     {"bincue_plain", "", true, "ISO 9660", {"NODOT", "README.TXT", "SUB.DIR/"}, "LONGFILE.HTM"},
-    {"bincue_joliet", "-J", true, "Joliet", {"NoDot", "ReadMe.txt", "Sub.Dir/"}, "LongFileName-here.html"},
+    {"bincue_joliet",
+     "-J",
+     true,
+     "Joliet",
+     {"NoDot", "ReadMe.txt", "Sub.Dir/"},
+     "LongFileName-here.html"},
 };
 
 // Each kind of image, read the same way: names as the image gives them, found
@@ -73,7 +92,8 @@ TEST(DiscImage, ReadsEachKindOfImage) {
         ASSERT_EQ(file->size, big.size());
         // Ranges that start mid-sector, cross sectors and the 64 KiB chunks,
         // and run past the end.
-        for (auto [offset, length] : {std::pair<size_t, size_t>{0, 10}, {2047, 2}, {5000, 70000}, {99990, 100}}) {
+        for (auto [offset, length] :
+             {std::pair<size_t, size_t>{0, 10}, {2047, 2}, {5000, 70000}, {99990, 100}}) {
             std::string got(length, '\0');
             auto n = image->read(*file, offset, got.data(), length, &error);
             ASSERT_TRUE(n) << error;
@@ -123,7 +143,8 @@ size_t systemUse(const std::string& iso, size_t record) {
 const Hostile kHostile[] = {
     {"too short for a volume descriptor", [](std::string& iso) { iso.resize(20000); }, Where::Open,
      "too short for an ISO 9660 image"},
-    {"something else", [](std::string& iso) { iso.assign(100000, 'x'); }, Where::Open, "not a disc image"},
+    {"something else", [](std::string& iso) { iso.assign(100000, 'x'); }, Where::Open,
+     "not a disc image"},
     {"truncated through a file",
      [](std::string& iso) {
          size_t big = findRecord(iso, "SUB.DIR", "BIG.BIN;1");
@@ -134,15 +155,18 @@ const Hostile kHostile[] = {
      [](std::string& iso) { setExtent(iso, findRecord(iso, "SUB.DIR", "BIG.BIN;1"), 0x00F00000); },
      Where::Read, "extent past the end of the image"},
     {"file larger than the image",
-     [](std::string& iso) { setSize(iso, findRecord(iso, "SUB.DIR", "BIG.BIN;1"), 0xFFFFFFF0u); }, Where::Read,
-     "extent past the end of the image"},
-    {"root directory larger than the image", [](std::string& iso) { setSize(iso, rootRecord(), 0xFFFFF000u); },
-     Where::List, "extends past the end of the image"},
-    {"directory past the end",
-     [](std::string& iso) { setExtent(iso, findRecord(iso, "", "SUB.DIR"), 0x7FFFFFF0u); }, Where::Walk,
+     [](std::string& iso) { setSize(iso, findRecord(iso, "SUB.DIR", "BIG.BIN;1"), 0xFFFFFFF0u); },
+     Where::Read, "extent past the end of the image"},
+    {"root directory larger than the image",
+     [](std::string& iso) { setSize(iso, rootRecord(), 0xFFFFF000u); }, Where::List,
      "extends past the end of the image"},
+    {"directory past the end",
+     [](std::string& iso) { setExtent(iso, findRecord(iso, "", "SUB.DIR"), 0x7FFFFFF0u); },
+     Where::Walk, "extends past the end of the image"},
     {"directory that loops to the root",
-     [](std::string& iso) { setExtent(iso, findRecord(iso, "", "SUB.DIR"), recordExtent(iso, rootRecord())); },
+     [](std::string& iso) {
+         setExtent(iso, findRecord(iso, "", "SUB.DIR"), recordExtent(iso, rootRecord()));
+     },
      Where::Walk, "loops back"},
     {"directory that loops to itself",
      [](std::string& iso) {
@@ -160,19 +184,19 @@ const Hostile kHostile[] = {
      },
      Where::Walk, "repeats the sectors of another directory"},
     {"record whose name runs past its end",
-     [](std::string& iso) { iso[findRecord(iso, "", "README.TXT;1") + 32] = char(200); }, Where::List,
-     "has a broken record (sector"},
-    {"record too short to be one", [](std::string& iso) { iso[findRecord(iso, "", "README.TXT;1")] = 20; },
-     Where::List, "shorter than a record"},
+     [](std::string& iso) { iso[findRecord(iso, "", "README.TXT;1") + 32] = char(200); },
+     Where::List, "has a broken record (sector"},
+    {"record too short to be one",
+     [](std::string& iso) { iso[findRecord(iso, "", "README.TXT;1")] = 20; }, Where::List,
+     "shorter than a record"},
     {"Rock Ridge entry that runs past its end",
      [](std::string& iso) {
          size_t readme = findRecord(iso, "", "README.TXT;1");
          iso[systemUse(iso, readme) + 2] = char(uint8_t(iso[readme]) - 10);
      },
      Where::List, "a Rock Ridge entry runs past its end", "-R"},
-    {"Nero image",
-     [](std::string& iso) { iso += std::string("NER5\0\0\0\0\0\0\0\x10", 12); }, Where::Open,
-     "a Nero image (.nrg), which cannot be read yet"},
+    {"Nero image", [](std::string& iso) { iso += std::string("NER5\0\0\0\0\0\0\0\x10", 12); },
+     Where::Open, "a Nero image (.nrg), which cannot be read yet"},
 };
 
 // Broken images: a clear message naming the file, where the damage is met,
@@ -214,8 +238,7 @@ TEST(DiscImage, RefusesBrokenImagesWithAMessage) {
                 EXPECT_EQ(problems, 1);
                 // The broken directory is left out, the rest is walked.
                 EXPECT_TRUE(seen.count("README.TXT"));
-            }
-            else {
+            } else {
                 auto big = image->stat("sub.dir/big.bin", &error);
                 ASSERT_TRUE(big) << error;
                 char buffer[4096];
@@ -241,17 +264,21 @@ TEST(DiscImage, ReadsTheDataTrackOfAMixedModeSheet) {
     ASSERT_TRUE(makeIso(writeTree(folder), "-J", folder + "/disc.iso"));
     ASSERT_FALSE(makeBinCue(folder + "/disc.iso", folder + "/disc").empty());
     size_t dataSectors = readAll(folder + "/disc.iso").size() / 2048;
-    writeAll(folder + "/Religion.bin", readAll(folder + "/disc.bin") + std::string(2352 * 100, '\0'));
+    writeAll(folder + "/Religion.bin",
+             readAll(folder + "/disc.bin") + std::string(2352 * 100, '\0'));
     std::filesystem::remove(folder + "/disc.bin");
     char index[48];
-    std::snprintf(index, sizeof index, "%02zu:%02zu:%02zu", dataSectors / 4500, dataSectors / 75 % 60, dataSectors % 75);
+    std::snprintf(index, sizeof index, "%02zu:%02zu:%02zu", dataSectors / 4500,
+                  dataSectors / 75 % 60, dataSectors % 75);
     std::string sheet = std::string("FILE \"Religion.bin\" BINARY\n  TRACK 01 MODE1/2352\n") +
                         "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " + index + "\n";
     writeAll(folder + "/Religion.cue", sheet);
     writeAll(folder + "/Other.cue", sheet);
     std::string error;
     EXPECT_FALSE(DiscImage::open(folder + "/Other.cue", &error));
-    EXPECT_NE(error.find("rename " + folder + "/Religion.bin to " + folder + "/Other.bin"), std::string::npos) << error;
+    EXPECT_NE(error.find("rename " + folder + "/Religion.bin to " + folder + "/Other.bin"),
+              std::string::npos)
+        << error;
     auto image = DiscImage::open(folder + "/Religion.cue", &error);
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->dataBytes(), dataSectors * 2048);
@@ -271,7 +298,8 @@ TEST(DiscImage, RefusesRawSectorsWithoutTheirSheet) {
     std::string error;
     EXPECT_FALSE(DiscImage::open(folder + "/disc.bin", &error));
     EXPECT_NE(error.find("raw 2352-byte sectors: open the CUE sheet"), std::string::npos) << error;
-    writeAll(folder + "/lie.cue", "FILE \"disc.bin\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n");
+    writeAll(folder + "/lie.cue",
+             "FILE \"disc.bin\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n");
     EXPECT_FALSE(DiscImage::open(folder + "/lie.cue", &error));
     EXPECT_NE(error.find(folder + "/lie.cue: says MODE1/2048"), std::string::npos) << error;
     EXPECT_FALSE(DiscImage::open(folder + "/none.iso", &error));

@@ -24,7 +24,8 @@ Folders folders;
 } // namespace
 
 std::string freshFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("religion_image_" + std::to_string(::getpid()) + "_" + name);
+    auto dir = std::filesystem::temp_directory_path() /
+               ("religion_image_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     folders.made.push_back(dir);
@@ -52,13 +53,14 @@ std::string writeTree(const std::string& folder) {
 }
 
 bool makeIso(const std::string& tree, const std::string& options, const std::string& iso) {
-    std::string command = "genisoimage -quiet " + options + " -o '" + iso + "' '" + tree + "' 2>/dev/null";
+    std::string command =
+        "genisoimage -quiet " + options + " -o '" + iso + "' '" + tree + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
 std::string makeBinCue(const std::string& iso, const std::string& stem) {
-    std::string command = std::string("python3 '") + ISO_TO_BINCUE + "' '" + iso + "' '" + stem + ".bin' '" + stem +
-                          ".cue'";
+    std::string command = std::string("python3 '") + ISO_TO_BINCUE + "' '" + iso + "' '" + stem +
+                          ".bin' '" + stem + ".cue'";
     return std::system(command.c_str()) == 0 ? stem + ".cue" : std::string();
 }
 
@@ -75,8 +77,8 @@ void writeAll(const std::string& path, const std::string& bytes) {
 
 namespace {
 uint32_t le32(const std::string& b, size_t at) {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
-           uint32_t(uint8_t(b[at + 3])) << 24;
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
+           uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
 }
 void both32(std::string& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -110,8 +112,14 @@ size_t findRecord(const std::string& iso, const std::string& path, const std::st
     return dir ? findIn(iso, dir, name) : 0;
 }
 
-uint32_t recordExtent(const std::string& iso, size_t record) { return le32(iso, record + 2); }
-void setExtent(std::string& iso, size_t record, uint32_t sector) { both32(iso, record + 2, sector); }
-void setSize(std::string& iso, size_t record, uint32_t bytes) { both32(iso, record + 10, bytes); }
+uint32_t recordExtent(const std::string& iso, size_t record) {
+    return le32(iso, record + 2);
+}
+void setExtent(std::string& iso, size_t record, uint32_t sector) {
+    both32(iso, record + 2, sector);
+}
+void setSize(std::string& iso, size_t record, uint32_t bytes) {
+    both32(iso, record + 10, bytes);
+}
 
 } // namespace imagetest

@@ -30,7 +30,9 @@ void writeAll(const std::string& path, const std::string& bytes);
 // ("" the root, or "SUB.DIR"); 0 when absent. The root's own record (in the
 // volume descriptor) is at rootRecord().
 size_t findRecord(const std::string& iso, const std::string& path, const std::string& name);
-inline constexpr size_t rootRecord() { return 16 * 2048 + 156; }
+inline constexpr size_t rootRecord() {
+    return 16 * 2048 + 156;
+}
 uint32_t recordExtent(const std::string& iso, size_t record);
 // Rewrites a record's extent or data length, both byte orders.
 void setExtent(std::string& iso, size_t record, uint32_t sector);

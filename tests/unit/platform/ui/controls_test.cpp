@@ -240,7 +240,8 @@ TEST(DialogUnits, ConvertThroughTheFontsAverageWidthAndHeight) {
 TEST_F(Controls, ModelessFormIsCentredAndLeavesTheProgramRunning) {
     Form progress;
     ASSERT_TRUE(progress.createForm(ui, &frame, {300, 80}));
-    EXPECT_EQ(progress.rect(), (Rect{170, 200, 470, 280})) << "captionless: the client is the window";
+    EXPECT_EQ(progress.rect(), (Rect{170, 200, 470, 280}))
+        << "captionless: the client is the window";
     EXPECT_TRUE(progress.isShown());
     EXPECT_TRUE(frame.isEnabled()) << "not modal";
     ProgressBar bar;

@@ -6,11 +6,10 @@
 #include "platform/web/html_image.h"
 #include "platform/web/html_render.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -31,8 +30,7 @@ struct Box {
     bool empty() const { return right < 0; }
 };
 
-template <class ColourAt>
-Box boxOf(uint32_t rgb, ColourAt colourAt) {
+template <class ColourAt> Box boxOf(uint32_t rgb, ColourAt colourAt) {
     Box b;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -61,8 +59,8 @@ std::optional<RgbaImage> chromiumShot(const std::string& page) {
     std::string command =
         "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
         "--force-device-scale-factor=1 --force-color-profile=srgb --window-size=" +
-        std::to_string(kWidth) + "," + std::to_string(kHeight) + " --screenshot=" + out + " 'file://" +
-        kPeriod + page + "' >/dev/null 2>&1";
+        std::to_string(kWidth) + "," + std::to_string(kHeight) + " --screenshot=" + out +
+        " 'file://" + kPeriod + page + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return std::nullopt;
     std::ifstream in(out, std::ios::binary);

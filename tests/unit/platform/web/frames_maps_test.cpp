@@ -43,26 +43,56 @@ struct GeometryCase {
 TEST(FramesetGeometryTest, FramesAndDividersByAttribute) {
     const std::string two = "<frame src=a.htm><frame src=b.htm></frameset>";
     const GeometryCase cases[] = {
-        {"default: a six-pixel bar", "<frameset cols=\"100,*\">",
-         {{0, 0, 100, 300}, {106, 0, 400, 300}}, {{100, 0, 106, 300}}, {true}},
-        {"frameborder=0", "<frameset cols=\"100,*\" frameborder=0>",
-         {{0, 0, 100, 300}, {100, 0, 400, 300}}, {}, {}},
-        {"frameborder=no", "<frameset cols=\"100,*\" frameborder=\"no\">",
-         {{0, 0, 100, 300}, {100, 0, 400, 300}}, {}, {}},
-        {"frameborder=NO", "<frameset cols=\"100,*\" frameborder=NO>",
-         {{0, 0, 100, 300}, {100, 0, 400, 300}}, {}, {}},
-        {"frameborder empty: as not given", "<frameset cols=\"100,*\" frameborder=\"\">",
-         {{0, 0, 100, 300}, {106, 0, 400, 300}}, {{100, 0, 106, 300}}, {true}},
-        {"border=0", "<frameset cols=\"100,*\" border=0>",
-         {{0, 0, 100, 300}, {100, 0, 400, 300}}, {}, {}},
-        {"border=4", "<frameset cols=\"100,*\" border=4>",
-         {{0, 0, 100, 300}, {104, 0, 400, 300}}, {{100, 0, 104, 300}}, {true}},
-        {"framespacing=3", "<frameset cols=\"100,*\" framespacing=3>",
-         {{0, 0, 100, 300}, {103, 0, 400, 300}}, {{100, 0, 103, 300}}, {true}},
-        {"frameborder=yes border=2", "<frameset rows=\"50,*\" frameborder=yes border=2>",
-         {{0, 0, 400, 50}, {0, 52, 400, 300}}, {{0, 50, 400, 52}}, {true}},
-        {"border wins over framespacing", "<frameset cols=\"100,*\" border=8 framespacing=2>",
-         {{0, 0, 100, 300}, {108, 0, 400, 300}}, {{100, 0, 108, 300}}, {true}},
+        {"default: a six-pixel bar",
+         "<frameset cols=\"100,*\">",
+         {{0, 0, 100, 300}, {106, 0, 400, 300}},
+         {{100, 0, 106, 300}},
+         {true}},
+        {"frameborder=0",
+         "<frameset cols=\"100,*\" frameborder=0>",
+         {{0, 0, 100, 300}, {100, 0, 400, 300}},
+         {},
+         {}},
+        {"frameborder=no",
+         "<frameset cols=\"100,*\" frameborder=\"no\">",
+         {{0, 0, 100, 300}, {100, 0, 400, 300}},
+         {},
+         {}},
+        {"frameborder=NO",
+         "<frameset cols=\"100,*\" frameborder=NO>",
+         {{0, 0, 100, 300}, {100, 0, 400, 300}},
+         {},
+         {}},
+        {"frameborder empty: as not given",
+         "<frameset cols=\"100,*\" frameborder=\"\">",
+         {{0, 0, 100, 300}, {106, 0, 400, 300}},
+         {{100, 0, 106, 300}},
+         {true}},
+        {"border=0",
+         "<frameset cols=\"100,*\" border=0>",
+         {{0, 0, 100, 300}, {100, 0, 400, 300}},
+         {},
+         {}},
+        {"border=4",
+         "<frameset cols=\"100,*\" border=4>",
+         {{0, 0, 100, 300}, {104, 0, 400, 300}},
+         {{100, 0, 104, 300}},
+         {true}},
+        {"framespacing=3",
+         "<frameset cols=\"100,*\" framespacing=3>",
+         {{0, 0, 100, 300}, {103, 0, 400, 300}},
+         {{100, 0, 103, 300}},
+         {true}},
+        {"frameborder=yes border=2",
+         "<frameset rows=\"50,*\" frameborder=yes border=2>",
+         {{0, 0, 400, 50}, {0, 52, 400, 300}},
+         {{0, 50, 400, 52}},
+         {true}},
+        {"border wins over framespacing",
+         "<frameset cols=\"100,*\" border=8 framespacing=2>",
+         {{0, 0, 100, 300}, {108, 0, 400, 300}},
+         {{100, 0, 108, 300}},
+         {true}},
     };
     for (const GeometryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,29 +110,39 @@ TEST(FramesetGeometryTest, FramesDecideTheirOwnLinesAndResizing) {
     const GeometryCase cases[] = {
         {"both frames frameborder=0: no bar",
          "<frameset cols=\"100,*\"><frame frameborder=0><frame frameborder=0></frameset>",
-         {{0, 0, 100, 300}, {100, 0, 400, 300}}, {}, {}},
+         {{0, 0, 100, 300}, {100, 0, 400, 300}},
+         {},
+         {}},
         {"one frame with borders keeps the bar",
          "<frameset cols=\"100,*\"><frame frameborder=0><frame></frameset>",
-         {{0, 0, 100, 300}, {106, 0, 400, 300}}, {{100, 0, 106, 300}}, {true}},
+         {{0, 0, 100, 300}, {106, 0, 400, 300}},
+         {{100, 0, 106, 300}},
+         {true}},
         {"a frame asks for a bar the set does not draw",
          "<frameset cols=\"100,*\" frameborder=0><frame frameborder=1><frame></frameset>",
-         {{0, 0, 100, 300}, {106, 0, 400, 300}}, {{100, 0, 106, 300}}, {true}},
+         {{0, 0, 100, 300}, {106, 0, 400, 300}},
+         {{100, 0, 106, 300}},
+         {true}},
         {"noresize fixes the bar beside it",
          "<frameset cols=\"100,*,100\"><frame noresize><frame><frame></frameset>",
          {{0, 0, 100, 300}, {106, 0, 294, 300}, {300, 0, 400, 300}},
-         {{100, 0, 106, 300}, {294, 0, 300, 300}}, {false, true}},
+         {{100, 0, 106, 300}, {294, 0, 300, 300}},
+         {false, true}},
         {"a grid: one bar per line",
          "<frameset cols=\"50%,*\" rows=\"100,*\"><frame><frame><frame><frame></frameset>",
          {{0, 0, 197, 100}, {203, 0, 400, 100}, {0, 106, 197, 300}, {203, 106, 400, 300}},
-         {{197, 0, 203, 300}, {0, 100, 400, 106}}, {true, true}},
+         {{197, 0, 203, 300}, {0, 100, 400, 106}},
+         {true, true}},
         {"bars never outgrow the set",
          "<frameset cols=\"*,*\" border=100><frame><frame></frameset>",
-         {{0, 0, 0, 300}, {100, 0, 100, 300}}, {{0, 0, 100, 300}}, {true}},
+         {{0, 0, 0, 300}, {100, 0, 100, 300}},
+         {{0, 0, 100, 300}},
+         {true}},
     };
     for (const GeometryCase& c : cases) {
         SCOPED_TRACE(c.name);
         Size size = std::string(c.name).find("outgrow") != std::string::npos ? Size{100, 300}
-                                                                               : Size{400, 300};
+                                                                             : Size{400, 300};
         FramesetGeometry g = layoutFrameset(framesetOf(c.html), {}, size);
         EXPECT_EQ(g.cells, c.cells);
         ASSERT_EQ(g.dividers.size(), c.dividers.size());
@@ -114,9 +154,8 @@ TEST(FramesetGeometryTest, FramesDecideTheirOwnLinesAndResizing) {
 }
 
 TEST(FramesetGeometryTest, NestedSetsTakeTheOuterBorders) {
-    FrameSpec outer = framesetOf(
-        "<frameset cols=\"100,*\" border=0><frame>"
-        "<frameset rows=\"50,*\"><frame><frame></frameset></frameset>");
+    FrameSpec outer = framesetOf("<frameset cols=\"100,*\" border=0><frame>"
+                                 "<frameset rows=\"50,*\"><frame><frame></frameset></frameset>");
     FrameBorders borders = resolveFrameBorders(outer, {});
     EXPECT_FALSE(borders.on);
     ASSERT_EQ(outer.children.size(), 2u);
@@ -124,9 +163,8 @@ TEST(FramesetGeometryTest, NestedSetsTakeTheOuterBorders) {
     EXPECT_TRUE(inner.dividers.empty());
     EXPECT_EQ(inner.cells[1], (Rect{0, 50, 300, 300}));
 
-    FrameSpec spaced = framesetOf(
-        "<frameset cols=\"100,*\" border=3><frame>"
-        "<frameset rows=\"50,*\"><frame><frame></frameset></frameset>");
+    FrameSpec spaced = framesetOf("<frameset cols=\"100,*\" border=3><frame>"
+                                  "<frameset rows=\"50,*\"><frame><frame></frameset></frameset>");
     inner = layoutFrameset(spaced.children[1], resolveFrameBorders(spaced, {}), {300, 300});
     ASSERT_EQ(inner.dividers.size(), 1u);
     EXPECT_EQ(inner.dividers[0].rect, (Rect{0, 50, 300, 53}));
@@ -162,8 +200,8 @@ TEST(ImageMapTest, AreaHitsByShape) {
         {"rect", "10,10,20,20", {20, 20}, true}, // both edges belong to it
         {"rect", "10,10,20,20", {21, 15}, false},
         {"RECT", "20, 20, 10, 10", {15, 15}, true}, // corners either way round
-        {"", "0 0 5 5", {3, 3}, true},             // no shape: a rectangle
-        {"rect", "0,0,5", {1, 1}, false},          // too few coordinates
+        {"", "0 0 5 5", {3, 3}, true},              // no shape: a rectangle
+        {"rect", "0,0,5", {1, 1}, false},           // too few coordinates
         {"circle", "40,40,10", {40, 50}, true},
         {"circ", "40,40,10", {48, 48}, false},
         {"circle", "40,40,-3", {40, 40}, false},
@@ -231,9 +269,8 @@ protected:
 
 TEST_F(FramesViewTest, FrameMarginsPlaceThePage) {
     const std::string page = "<html><body><p id=first style=\"margin:0\">Α</p></body></html>";
-    const std::string styled =
-        "<html><head><style>body { margin: 5px }</style></head>"
-        "<body><p id=first style=\"margin:0\">Α</p></body></html>";
+    const std::string styled = "<html><head><style>body { margin: 5px }</style></head>"
+                               "<body><p id=first style=\"margin:0\">Α</p></body></html>";
     dir.write("plain.htm", page);
     dir.write("styled.htm", styled);
     ASSERT_TRUE(view.navigate(dir / "plain.htm"));
@@ -278,8 +315,8 @@ TEST_F(FramesViewTest, ScrollingDecidesTheBars) {
         bool horizontal;
     };
     const Case cases[] = {
-        {"no", "tall.htm", false, false},      {"yes", "short.htm", true, true},
-        {"auto", "tall.htm", true, false},     {"auto", "short.htm", false, false},
+        {"no", "tall.htm", false, false},  {"yes", "short.htm", true, true},
+        {"auto", "tall.htm", true, false}, {"auto", "short.htm", false, false},
         {"", "tall.htm", true, false},
     };
     for (const Case& c : cases) {
@@ -293,7 +330,8 @@ TEST_F(FramesViewTest, ScrollingDecidesTheBars) {
         EXPECT_EQ(f->hasScrollBar(kScrollBarHorizontal), c.horizontal);
     }
     // A frame without bars stays put under the wheel and the keys.
-    dir.write("set.htm", "<frameset cols=\"*\"><frame name=f scrolling=no src=tall.htm></frameset>");
+    dir.write("set.htm",
+              "<frameset cols=\"*\"><frame name=f scrolling=no src=tall.htm></frameset>");
     ASSERT_TRUE(view.navigate(dir / "set.htm"));
     HtmlView* f = view.findFrame("f");
     ASSERT_TRUE(f);
@@ -345,10 +383,12 @@ TEST_F(FramesViewTest, ClickOnAnAreaLoadsItsPageWhereItsTargetSays) {
 TEST_F(FramesViewTest, AreaWithoutTargetAndPressOffTheArea) {
     dir.write("map.htm",
               "<html><body style=\"margin:0\"><a href=wrapped.htm>"
-              "<img src=\"" + kDir + "green.bmp\" width=12 height=12 border=0 usemap=\"#M\"></a>"
-              "<map name=\"m\"><area shape=rect coords=\"0,0,5,11\" href=left.htm>"
-              "<area shape=rect coords=\"6,0,11,11\" href=right.htm target=_self></map>"
-              "</body></html>");
+              "<img src=\"" +
+                  kDir +
+                  "green.bmp\" width=12 height=12 border=0 usemap=\"#M\"></a>"
+                  "<map name=\"m\"><area shape=rect coords=\"0,0,5,11\" href=left.htm>"
+                  "<area shape=rect coords=\"6,0,11,11\" href=right.htm target=_self></map>"
+                  "</body></html>");
     dir.write("left.htm", "<html><body>left</body></html>");
     dir.write("right.htm", "<html><body>right</body></html>");
     ASSERT_TRUE(view.navigate(dir / "map.htm"));
@@ -439,9 +479,12 @@ TEST_F(FramesViewTest, DraggingABarSharesTheRoomAnew) {
     HtmlView* bar = view.findFrame("bar");
     ASSERT_TRUE(bar);
     Rect before = bar->rect();
-    backend.queueEvent(InputEvent::pointer(InputEvent::Kind::MouseDown, view.clientToScreen({101, 50})));
-    backend.queueEvent(InputEvent::pointer(InputEvent::Kind::MouseMove, view.clientToScreen({200, 50})));
-    backend.queueEvent(InputEvent::pointer(InputEvent::Kind::MouseUp, view.clientToScreen({200, 50})));
+    backend.queueEvent(
+        InputEvent::pointer(InputEvent::Kind::MouseDown, view.clientToScreen({101, 50})));
+    backend.queueEvent(
+        InputEvent::pointer(InputEvent::Kind::MouseMove, view.clientToScreen({200, 50})));
+    backend.queueEvent(
+        InputEvent::pointer(InputEvent::Kind::MouseUp, view.clientToScreen({200, 50})));
     ui.runFor(0);
     EXPECT_EQ(bar->rect(), before);
 }
@@ -472,7 +515,8 @@ TEST_F(FramesViewTest, DividersAreDrawnRaisedOrNotAtAll) {
             if (view.framesetGeometry().cells[1].left - 100 >= 6) {
                 EXPECT_EQ(screen.pixel(102, 200), makePixel(192, 192, 192));
             }
-            EXPECT_EQ(screen.pixel(view.framesetGeometry().cells[1].left - 1, 200), makePixel(0, 0, 0));
+            EXPECT_EQ(screen.pixel(view.framesetGeometry().cells[1].left - 1, 200),
+                      makePixel(0, 0, 0));
             EXPECT_EQ(screen.pixel(view.framesetGeometry().cells[1].left, 200), red);
         } else {
             EXPECT_EQ(screen.pixel(100, 200), red);

@@ -2,16 +2,15 @@
 // large for one layout, and the style sheets in them are bounded before the
 // parser; pages of the time pass unchanged.
 
-#include "platform/web/html_bounds.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/ui/window_system.h"
+#include "platform/web/html_bounds.h"
 #include "platform/web/html_render.h"
 #include "platform/web/html_view.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -48,7 +47,8 @@ TEST(PageBounds, PagesOfTheTimePassUnchanged) {
         nestedTables(3, repeat(kParagraph, 20)),
         nestedTables(6, "Ινδουισμός"),
         "<html><head><style>p { color: red } td { padding: 3px }</style></head><body>" +
-            repeat(kParagraph, 40) + "<ul><li>ένα<li>δύο</ul><table><tr><td>a<td>b<tr><td>c</table>",
+            repeat(kParagraph, 40) +
+            "<ul><li>ένα<li>δύο</ul><table><tr><td>a<td>b<tr><td>c</table>",
         "<p>unclosed <font size=4>fonts <b>and <i>tags",
         "<script>if (a < b && '<table>' != x) {}</script><p>x</p>",
         "text with a < sign and <!-- a <table> in a comment --> <!DOCTYPE html>",
@@ -91,9 +91,10 @@ TEST(PageBounds, TablesNestedTooDeeplyBecomeBlocks) {
 // End tags out of place do not close tables as the parser goes on nesting
 // them: what the parser builds keeps no more levels than the bound says.
 TEST(PageBounds, MisplacedEndTagsDoNotHideNesting) {
-    std::ifstream found(std::string(RELIGION_FIXTURES) +
-                        "/../../fuzz/regressions/fuzz_html/tables-nested-past-misplaced-row-ends",
-                        std::ios::binary);
+    std::ifstream found(
+        std::string(RELIGION_FIXTURES) +
+            "/../../fuzz/regressions/fuzz_html/tables-nested-past-misplaced-row-ends",
+        std::ios::binary);
     std::string fuzzed((std::istreambuf_iterator<char>(found)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(fuzzed.empty());
     const std::string pages[] = {
@@ -113,7 +114,9 @@ TEST(PageBounds, NestingPastTheLimitIsDroppedWithItsEndTags) {
     struct Case {
         std::string open, close;
     };
-    const Case cases[] = {{"<div>", "</div>"}, {"<b>", "</b>"}, {"<font size=2>", "</font>"},
+    const Case cases[] = {{"<div>", "</div>"},
+                          {"<b>", "</b>"},
+                          {"<font size=2>", "</font>"},
                           {"<blockquote>", "</blockquote>"}};
     for (const Case& c : cases) {
         BoundedPage b = boundPage("<body>" + repeat(c.open, 1000) + "x" + repeat(c.close, 1000) +
@@ -139,8 +142,8 @@ TEST(PageBounds, WhatExceedsTheBudgetIsCut) {
         {"cells", "<table><tr>" + repeat("<td>x", 100000)},
         {"rows", "<table>" + repeat("<tr><td>x", 100000)},
         {"tables", repeat("<table><tr><td>", 60000)},
-        {"style", "<style>" + repeat("p b i { color: red } ", 20000) + "</style>" +
-                      repeat(kParagraph, 100)},
+        {"style",
+         "<style>" + repeat("p b i { color: red } ", 20000) + "</style>" + repeat(kParagraph, 100)},
     };
     for (const Case& c : cases) {
         BoundedPage b = boundPage(c.page);

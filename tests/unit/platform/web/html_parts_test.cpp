@@ -8,7 +8,6 @@
 #include "platform/web/presentational.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -46,12 +45,9 @@ TEST(HtmlAddress, ParsingAndResolving) {
     EXPECT_TRUE(parsePageAddress("C:\\data\\a.htm").isFile);
 
     const std::map<std::string, std::string> links = {
-        {"b.htm", "/c/d/b.htm"},
-        {"../e/f.htm", "/c/e/f.htm"},
-        {"sub\\g.htm", "/c/d/sub/g.htm"},
-        {"#top", "/c/d/a.htm#top"},
-        {"/abs.htm", "/abs.htm"},
-        {"mailto:x@y", "mailto:x@y"},
+        {"b.htm", "/c/d/b.htm"},          {"../e/f.htm", "/c/e/f.htm"},
+        {"sub\\g.htm", "/c/d/sub/g.htm"}, {"#top", "/c/d/a.htm#top"},
+        {"/abs.htm", "/abs.htm"},         {"mailto:x@y", "mailto:x@y"},
         {"../../../../x.htm", "/x.htm"},
     };
     for (const auto& [href, expected] : links)
@@ -80,9 +76,9 @@ TEST(Frameset, LengthsOfRowsAndCols) {
 }
 
 TEST(Frameset, OutlineOfPages) {
-    PageOutline o = outlinePage(
-        "<frameset rows='10,*'><frame src=a.htm name=top><frameset cols=*,*>"
-        "<frame src=b.htm><frame src=c.htm name=c></frameset></frameset>");
+    PageOutline o =
+        outlinePage("<frameset rows='10,*'><frame src=a.htm name=top><frameset cols=*,*>"
+                    "<frame src=b.htm><frame src=c.htm name=c></frameset></frameset>");
     ASSERT_TRUE(o.frameset);
     EXPECT_EQ(o.frameset->rows, "10,*");
     ASSERT_EQ(o.frameset->children.size(), 2u);

@@ -38,11 +38,12 @@ std::string describe(const RichTextDocument& doc) {
             if (s.raise)
                 out += " up" + std::to_string(s.raise);
             if (r.picture)
-                out += " pict " + r.picture->kind + " " + std::to_string(r.picture->width) + "x" +
-                       std::to_string(r.picture->height) +
-                       (r.picture->image.width ? " image " + std::to_string(r.picture->image.width) +
-                                                     "x" + std::to_string(r.picture->image.height)
-                                               : "");
+                out +=
+                    " pict " + r.picture->kind + " " + std::to_string(r.picture->width) + "x" +
+                    std::to_string(r.picture->height) +
+                    (r.picture->image.width ? " image " + std::to_string(r.picture->image.width) +
+                                                  "x" + std::to_string(r.picture->image.height)
+                                            : "");
             if (s.color)
                 out += " #" + std::to_string(s.color->red) + "." + std::to_string(s.color->green) +
                        "." + std::to_string(s.color->blue);
@@ -211,18 +212,30 @@ TEST(RtfReader, UnderlineStrikeAndBaselineWords) {
         const char* style; // of the run "x", as describe() writes it
     };
     const Case cases[] = {
-        {"\\ul", "[ 24 u]"},          {"\\ul0", "[ 24]"},
-        {"\\ulw", "[ 24 uw]"},        {"\\uldb", "[ 24 ud]"},
-        {"\\uld", "[ 24 u.]"},        {"\\uldash", "[ 24 u-]"},
-        {"\\ulldash", "[ 24 u-]"},    {"\\ulth", "[ 24 ut]"},
-        {"\\ulwave", "[ 24 uw]"},     {"\\uldb\\ulnone", "[ 24]"},
-        {"\\uld\\ul0", "[ 24]"},      {"\\strike", "[ 24 strike]"},
-        {"\\strike\\strike0", "[ 24]"}, {"\\striked1", "[ 24 striked]"},
-        {"\\striked1\\striked0", "[ 24]"}, {"\\super", "[ 24 super]"},
-        {"\\sub", "[ 24 sub]"},       {"\\super\\sub", "[ 24 sub]"},
-        {"\\super\\nosupersub", "[ 24]"}, {"\\up", "[ 24 up6]"},
-        {"\\up10", "[ 24 up10]"},     {"\\dn4", "[ 24 up-4]"},
-        {"\\up99999", "[ 24 up3276]"}, {"\\dn-5", "[ 24]"},
+        {"\\ul", "[ 24 u]"},
+        {"\\ul0", "[ 24]"},
+        {"\\ulw", "[ 24 uw]"},
+        {"\\uldb", "[ 24 ud]"},
+        {"\\uld", "[ 24 u.]"},
+        {"\\uldash", "[ 24 u-]"},
+        {"\\ulldash", "[ 24 u-]"},
+        {"\\ulth", "[ 24 ut]"},
+        {"\\ulwave", "[ 24 uw]"},
+        {"\\uldb\\ulnone", "[ 24]"},
+        {"\\uld\\ul0", "[ 24]"},
+        {"\\strike", "[ 24 strike]"},
+        {"\\strike\\strike0", "[ 24]"},
+        {"\\striked1", "[ 24 striked]"},
+        {"\\striked1\\striked0", "[ 24]"},
+        {"\\super", "[ 24 super]"},
+        {"\\sub", "[ 24 sub]"},
+        {"\\super\\sub", "[ 24 sub]"},
+        {"\\super\\nosupersub", "[ 24]"},
+        {"\\up", "[ 24 up6]"},
+        {"\\up10", "[ 24 up10]"},
+        {"\\dn4", "[ 24 up-4]"},
+        {"\\up99999", "[ 24 up3276]"},
+        {"\\dn-5", "[ 24]"},
         {"\\up6\\up0", "[ 24]"},
         {"\\ul\\strike\\super\\up6\\plain", "[ 24]"},
     };
@@ -322,8 +335,8 @@ TEST(RtfReader, FedInPiecesReadsAsWhole) {
     rtf.insert(rtf.size() - 2,
                "{\\f1\\fcharset161 x}\\'c1\\'e8\\u-3913?\\bin4 }{}\\b\\'e4\\fs-\\fs30 x");
     // The word processors' documents, with their pictures' data cut anywhere.
-    for (const std::string& doc :
-         {rtf, TempDir::read(kFixtures + "wordpad_greek.rtf"), TempDir::read(kFixtures + "word_greek.rtf")}) {
+    for (const std::string& doc : {rtf, TempDir::read(kFixtures + "wordpad_greek.rtf"),
+                                   TempDir::read(kFixtures + "word_greek.rtf")}) {
         const std::string whole = describe(readRtf(doc));
         std::mt19937 random(7);
         for (int round = 0; round < 30; ++round) {

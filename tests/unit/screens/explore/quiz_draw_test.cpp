@@ -1,9 +1,8 @@
 #include "screens/explore/quiz_draw.h"
 #include "screens/explore/quiz_setup.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 

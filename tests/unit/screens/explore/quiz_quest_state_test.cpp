@@ -2,10 +2,9 @@
 #include "support/folder_content_paths.h"
 #include "support/temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>

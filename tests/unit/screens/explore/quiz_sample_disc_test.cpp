@@ -6,7 +6,6 @@
 #include "shell/content_location.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
