@@ -83,9 +83,14 @@ public:
     }
     void onTimer(uint32_t id) override {
         killTimer(id);
-        measure();
-        if (CShellMainFrame* frame = CShellMainFrame::Instance())
-            frame->post({platform::kMsgClose});
+        // Measured once this handler is done: screens closed by one push are
+        // freed before the next, as each of a learner's clicks comes in a
+        // turn of the loop of its own.
+        system()->deferInvoke([this] {
+            measure();
+            if (CShellMainFrame* frame = CShellMainFrame::Instance())
+                frame->post({platform::kMsgClose});
+        });
     }
 
 private:
