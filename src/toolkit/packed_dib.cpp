@@ -2,10 +2,7 @@
 
 std::unique_ptr<CPackedDib> CPackedDib::FromBlock(std::span<const uint8_t> block,
                                                   std::string* error) {
-    auto dib = platform::Dib::fromPacked(block, error);
-    if (!dib)
-        return nullptr;
-    return FromDib(std::move(*dib));
+    return FromBlock(block, std::shared_ptr<const void>(), error);
 }
 
 std::unique_ptr<CPackedDib> CPackedDib::FromBlock(std::span<const uint8_t> block,

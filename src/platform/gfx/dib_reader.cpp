@@ -207,10 +207,7 @@ struct DibParser {
 };
 
 std::optional<Dib> Dib::fromPacked(std::span<const uint8_t> data, std::string* error) {
-    Dib dib;
-    if (!DibParser::parse(dib, data, 0, error))
-        return std::nullopt;
-    return dib;
+    return fromPacked(data, std::shared_ptr<const void>(), error);
 }
 
 std::optional<Dib> Dib::fromPacked(std::span<const uint8_t> data, std::shared_ptr<const void> owner,
