@@ -235,12 +235,13 @@ TEST_F(CPaletteMasterTest, LeavingSerfMakesTheMasterRebuild) {
 }
 
 TEST_F(CPaletteMasterTest, RealisingNeedsAContextAndWaitsForTheLock) {
+    // The context outlives the serfs: a serf leaving makes the master realise.
+    platform::Surface screen(8, 8);
+    platform::DeviceContext frame(screen);
     TestSerf serf(0, 0, {c(1)});
     TestSerf idle(0, 0, {c(2)}, false);
     EXPECT_FALSE(master.Realize());
     EXPECT_EQ(serf.realizes, 0);
-    platform::Surface screen(8, 8);
-    platform::DeviceContext frame(screen);
     master.SetMainContext(&frame);
     master.SetMode(CPaletteMaster::kFixed);
     {
