@@ -23,7 +23,8 @@ for f in bin/religion bin/reltool; do
     [ -x "$prefix/$f" ] || fail "$f is not an installed program"
 done
 for f in share/applications/religion.desktop share/icons/hicolor/scalable/apps/religion.svg \
-    share/man/man1/religion.1 share/man/man1/reltool.1 share/religion/disc/path.inf; do
+    share/man/man1/religion.1.gz share/man/man1/reltool.1.gz share/religion/disc/path.inf \
+    share/metainfo/io.github.religion_title.Religion.metainfo.xml share/doc/religion/copyright; do
     [ -s "$prefix/$f" ] || fail "$f is missing"
 done
 for n in 16 22 24 32 48 64 128 256; do
