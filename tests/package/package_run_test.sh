@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The package unpacked (dpkg-deb -x) into a fresh root, nothing installed: its
 # program, with no --content and no saved "Base", opens the package's sample
-# disc and reaches the main menu.
-# Usage: package_run_test.sh PACKAGE_DIR
+# disc and reaches the main menu; in each language of po/ it finds its own
+# catalogue (the folder dialog, for a folder that lacks the content, is titled
+# in that language).
+# Usage: package_run_test.sh PACKAGE_DIR SOURCE_DIR
 set -u
 deb=$(ls "$1"/religion_*.deb)
+src=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The program finds its folder through /proc/self/exe, symbolic links resolved.
@@ -45,6 +48,22 @@ fi
 # reltool from the package checks the package's disc.
 "$root/usr/bin/reltool" disc check "$disc" >"$work/check.log" 2>&1 ||
     fail "unpacked reltool disc check: $(head -5 "$work/check.log")"
+
+mkdir -p "$work/empty"
+printf '[Info]\r\nTest File=Lotus.BMP\r\n' >"$work/empty/path.inf"
+printf 'state\nkey Escape\nkey Enter\n' >"$work/folder.script"
+for po in "$src"/po/*.po; do
+    [ -e "$po" ] || continue
+    lang=$(basename "$po" .po)
+    mo=$root/usr/share/locale/$lang/LC_MESSAGES/religion.mo
+    title=$(msgunfmt "$mo" 2>/dev/null | sed -n '/^msgid "Browse for Folder"$/{n;s/^msgstr "\(.*\)"$/\1/p}')
+    [ -n "$title" ] || { fail "$lang: the catalogue does not translate \"Browse for Folder\""; continue; }
+    out=$(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANGUAGE="$lang" "$root/usr/bin/religion" \
+        --headless --content "$work/empty" --profile "$work/$lang.ini" --script "$work/folder.script" \
+        2>"$work/$lang.err" | head -1)
+    echo "$out" | grep -qF "\"modal\":{\"kind\":\"folder\",\"title\":\"$title\"" ||
+        fail "$lang: the folder dialog is not titled \"$title\": $out"
+done
 
 [ $failures -eq 0 ] && echo "package.unpacked_run: all checks passed"
 exit $((failures > 0))
