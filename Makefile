@@ -8,7 +8,7 @@ RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
 PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install package tour soak installer
+.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour soak installer
 
 all: build
 
@@ -26,14 +26,6 @@ run: build
 # PREFIX (DESTDIR, when set, is put in front, for packaging).
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(DEFAULT_DIR) --prefix "$(PREFIX)"
-
-# The Debian package, build/default/packages/religion_<version>_<arch>.deb: the
-# install tree above under /usr (cmake/Package.cmake). `apt install ./FILE`
-# installs it with the libraries it depends on.
-package: build
-	@rm -f $(DEFAULT_DIR)/packages/religion_*.deb
-	@cd $(DEFAULT_DIR) && cpack --config CPackConfig.cmake
-	@ls $(DEFAULT_DIR)/packages/religion_*.deb
 
 # The README's pictures: a headless run through every screen of the sample disc.
 # They replace docs/tour only when the whole run succeeded; past about 3 MB in
@@ -54,6 +46,15 @@ VTPLUGIN_CONTROL_MODULE ?=
 installer: setup
 	@cmake --preset mingw -DVTPLUGIN_CONTROL_MODULE="$(VTPLUGIN_CONTROL_MODULE)" >/dev/null
 	@cmake --build --preset mingw -j$(JOBS)
+
+# The Debian package, build/default/packages/religion_<version>_<arch>.deb: what
+# `make install` puts in place, under /usr (cmake/Package.cmake). `apt install
+# ./FILE` installs it with the libraries it depends on.
+.PHONY: package
+package: build
+	@rm -f $(DEFAULT_DIR)/packages/religion_*.deb
+	@cd $(DEFAULT_DIR) && cpack --config CPackConfig.cmake
+	@ls $(DEFAULT_DIR)/packages/religion_*.deb
 
 test: build
 	@ctest --preset default
