@@ -1,0 +1,99 @@
+#include "platform/base/i18n.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <libintl.h>
+
+namespace platform {
+
+namespace {
+
+std::string_view variable(const char* (*environment)(const char*), const char* name) {
+    const char* v = environment(name);
+    return v ? std::string_view(v) : std::string_view();
+}
+
+// "el_GR.UTF-8@euro" -> "el_GR": the part gettext's LANGUAGE takes.
+std::string languageOfLocale(std::string_view locale) {
+    size_t end = locale.find_first_of(".@");
+    return std::string(locale.substr(0, end));
+}
+
+bool isPlainLocale(std::string_view locale) {
+    return locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
+
+} // namespace
+
+const char* tr(const char* english) {
+    return dgettext(kTextDomain, english);
+}
+
+std::string trFormat(const char* english,
+                     std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::string_view pattern = tr(english);
+    std::string out;
+    size_t i = 0;
+    while (i < pattern.size()) {
+        size_t open = pattern.find('{', i);
+        size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+        if (close == std::string_view::npos) {
+            out += pattern.substr(i);
+            break;
+        }
+        out += pattern.substr(i, open - i);
+        std::string_view name = pattern.substr(open + 1, close - open - 1);
+        bool found = false;
+        for (const auto& [key, value] : values) {
+            if (key == name) {
+                out += value;
+                found = true;
+                break;
+            }
+        }
+        // A brace that names no value is text.
+        if (!found)
+            out += pattern.substr(open, close - open + 1);
+        i = close + 1;
+    }
+    return out;
+}
+
+std::string messageLanguages(std::string_view choice, const char* (*environment)(const char*)) {
+    if (!choice.empty())
+        return choice == "en" ? std::string() : std::string(choice);
+    std::string_view locale = variable(environment, "LC_ALL");
+    if (locale.empty())
+        locale = variable(environment, "LC_MESSAGES");
+    if (locale.empty())
+        locale = variable(environment, "LANG");
+    // GNU gettext leaves LANGUAGE aside when the locale is set to C on purpose.
+    bool plain = !locale.empty() && (locale == "C" || locale == "POSIX");
+    std::string_view languages = variable(environment, "LANGUAGE");
+    if (!languages.empty() && !plain)
+        return std::string(languages);
+    if (locale.empty() || isPlainLocale(locale))
+        return {};
+    return languageOfLocale(locale);
+}
+
+std::string startMessages(std::string_view choice, const std::string& folder) {
+    std::string languages =
+        messageLanguages(choice, [](const char* name) -> const char* { return std::getenv(name); });
+    bindtextdomain(kTextDomain, folder.c_str());
+    bind_textdomain_codeset(kTextDomain, "UTF-8");
+    if (languages.empty()) {
+        // English: the keys themselves, whatever the environment says.
+        ::setenv("LANGUAGE", "en", 1);
+        return languages;
+    }
+    // Only the messages' category: numbers and sorting stay as the C
+    // library's defaults, which the file formats rely on.
+    const char* set = std::setlocale(LC_MESSAGES, "");
+    if (!set || isPlainLocale(set))
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    ::setenv("LANGUAGE", languages.c_str(), 1);
+    return languages;
+}
+
+} // namespace platform
