@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <libintl.h>
 
+#if defined(__GLIBC__)
+extern "C" int _nl_msg_cat_cntr;
+#endif
+
 namespace platform {
 
 namespace {
@@ -83,7 +87,8 @@ std::string startMessages(std::string_view choice, const std::string& folder) {
     bindtextdomain(kTextDomain, folder.c_str());
     bind_textdomain_codeset(kTextDomain, "UTF-8");
     if (languages.empty()) {
-        // English: the keys themselves, whatever the environment says.
+        // English: the keys themselves; gettext translates nothing in C.
+        std::setlocale(LC_MESSAGES, "C");
         ::setenv("LANGUAGE", "en", 1);
         return languages;
     }
@@ -93,6 +98,11 @@ std::string startMessages(std::string_view choice, const std::string& folder) {
     if (!set || isPlainLocale(set))
         std::setlocale(LC_MESSAGES, "C.UTF-8");
     ::setenv("LANGUAGE", languages.c_str(), 1);
+#if defined(__GLIBC__)
+    // gettext keeps what it looked up per locale, not per LANGUAGE: a second
+    // choice must drop those answers.
+    ++_nl_msg_cat_cntr;
+#endif
     return languages;
 }
 
