@@ -5,7 +5,7 @@
 #                              every LANG.po (then translate what msgmerge marks)
 #   messages.sh check-template fails when religion.pot differs from the sources' texts
 #   messages.sh check LANG     fails when LANG.po lacks a translation, holds a fuzzy one,
-#                              or does not match religion.pot
+#                              loses a {name} or a menu's '&', or does not match religion.pot
 set -euo pipefail
 
 po=$(cd "$(dirname "$0")" && pwd)
@@ -62,6 +62,7 @@ check)
         exit 1
         ;;
     esac
+    python3 "$po/check_placeholders.py" "$f"
     # The same messages as the template, none left over.
     msgcmp "$f" "$po/religion.pot"
     if grep -q '^#~' "$f"; then
