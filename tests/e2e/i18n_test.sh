@@ -11,6 +11,9 @@ testbed=$(realpath "$2")
 disc=$(realpath "$3")
 locale=$(realpath "$4")
 source "$(dirname "$0")/lib.sh"
+# LANGUAGE chooses in each run below; a locale set to C would make it count for nothing.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 fresh_out "$5"
 
 # The save dialog and its overwrite prompt, over the trail editor.

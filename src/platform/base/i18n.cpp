@@ -1,5 +1,7 @@
 #include "platform/base/i18n.h"
 
+#include "platform/base/log.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -21,6 +23,24 @@ std::string_view variable(const char* (*environment)(const char*), const char* n
 std::string languageOfLocale(std::string_view locale) {
     size_t end = locale.find_first_of(".@");
     return std::string(locale.substr(0, end));
+}
+
+// The list up to its first English entry: the English texts are the keys,
+// with no catalogue of their own, so gettext would pass over "en" in
+// "en:el" and show the Greek.
+std::string beforeEnglish(std::string_view list) {
+    std::string kept;
+    while (!list.empty()) {
+        size_t colon = list.find(':');
+        std::string_view entry = list.substr(0, colon);
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        if (entry == "en" || entry.rfind("en_", 0) == 0)
+            break;
+        if (entry.empty())
+            continue;
+        kept += (kept.empty() ? "" : ":") + std::string(entry);
+    }
+    return kept;
 }
 
 bool isPlainLocale(std::string_view locale) {
@@ -75,10 +95,10 @@ std::string messageLanguages(std::string_view choice, const char* (*environment)
     bool plain = !locale.empty() && (locale == "C" || locale == "POSIX");
     std::string_view languages = variable(environment, "LANGUAGE");
     if (!languages.empty() && !plain)
-        return std::string(languages);
+        return beforeEnglish(languages);
     if (locale.empty() || isPlainLocale(locale))
         return {};
-    return languageOfLocale(locale);
+    return beforeEnglish(languageOfLocale(locale));
 }
 
 std::string startMessages(std::string_view choice, const std::string& folder) {
@@ -95,8 +115,14 @@ std::string startMessages(std::string_view choice, const std::string& folder) {
     // Only the messages' category: numbers and sorting stay as the C
     // library's defaults, which the file formats rely on.
     const char* set = std::setlocale(LC_MESSAGES, "");
-    if (!set || isPlainLocale(set))
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    if (!set || isPlainLocale(set)) {
+        // gettext leaves LANGUAGE aside in the C locale; any other will do.
+        if (!std::setlocale(LC_MESSAGES, "C.UTF-8") &&
+            !std::setlocale(LC_MESSAGES, "en_US.UTF-8")) {
+            logLine("startup", "no UTF-8 locale to show the texts in " + languages + " with");
+            return {};
+        }
+    }
     ::setenv("LANGUAGE", languages.c_str(), 1);
 #if defined(__GLIBC__)
     // gettext keeps what it looked up per locale, not per LANGUAGE: a second

@@ -30,7 +30,8 @@ std::string trFormat(const char* english,
 // command line or the settings) wins; otherwise LANGUAGE, then the locale of
 // LC_ALL, LC_MESSAGES and LANG, as GNU programs read them, except that
 // LANGUAGE counts even when no locale is set at all. An explicit "C" or
-// "POSIX" locale, or nothing set, gives "": the English texts.
+// "POSIX" locale, or nothing set, gives "": the English texts. The list ends
+// before its first English entry, English being the texts themselves.
 // `environment` looks a variable up (std::getenv in the program).
 std::string messageLanguages(std::string_view choice, const char* (*environment)(const char*));
 

@@ -30,14 +30,18 @@ TEST(Messages, LanguageFromTheChoiceThenTheEnvironment) {
         // LANGUAGE first, also where no locale or only C.UTF-8 is set.
         {"", {{"LANGUAGE", "el"}}, "el"},
         {"", {{"LANGUAGE", "el"}, {"LANG", "C.UTF-8"}}, "el"},
-        {"", {{"LANGUAGE", "el:en"}, {"LANG", "de_DE.UTF-8"}}, "el:en"},
+        {"", {{"LANGUAGE", "el:en"}, {"LANG", "de_DE.UTF-8"}}, "el"},
+        // English has no catalogue: gettext would skip it and show the next one.
+        {"", {{"LANGUAGE", "en:el"}}, ""},
+        {"", {{"LANGUAGE", "de:en_GB:el"}, {"LANG", "el_GR.UTF-8"}}, "de"},
         // A locale set to C on purpose means the untranslated texts, as GNU programs do.
         {"", {{"LANGUAGE", "el"}, {"LC_ALL", "C"}, {"LANG", "el_GR.UTF-8"}}, ""},
         {"", {{"LANG", "POSIX"}}, ""},
         {"", {{"LANG", "C.UTF-8"}}, ""},
         {"", {}, ""},
         // LC_ALL before LC_MESSAGES before LANG; the code set and modifier go.
-        {"", {{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "el_GR.UTF-8"}}, "en_GB"},
+        {"", {{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "el_GR.UTF-8"}}, ""},
+        {"", {{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "el_GR.UTF-8"}}, "de_DE"},
         {"", {{"LC_MESSAGES", "el_GR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "el_GR"},
         {"", {{"LANG", "el_GR.ISO-8859-7@euro"}}, "el_GR"},
         {"", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "el"}}, "el"},
