@@ -54,12 +54,15 @@ run_in() {
     [ $status -eq 0 ] || fail "$name: exit status $status: $(cat "$out/$name.err")"
 }
 
-run_in el greek
+run_in el greek --log "$out/greek.log"
 lines=$(cat "$out/greek.out")
 check greek 1 '"modal":{"kind":"save","title":"Αποθήκευση ως"'
 check greek 2 '"modal":{"kind":"message","title":"Αποθήκευση ως","text":"Το αρχείο '"$out"'/greek/existing.tsi υπάρχει ήδη.\nΘέλετε να το αντικαταστήσετε;"}'
 check greek 3 '"text":"Το αρχείο «'"$out"'/greek/truncated.tsi» δεν είναι πλήρες αρχείο ίχνους· το ίχνος έμεινε όπως ήταν.\nΤο αρχείο τελειώνει πρόωρα'
 check_not greek 3 'offset'
+# ... which the diagnostic log gives, in the program's own terms.
+grep -q 'truncated.tsi: the file ends inside .* at offset' "$out/greek.log" ||
+    fail "greek: the log does not say where the reading stopped: $(cat "$out/greek.log")"
 # The title's own caption stays.
 check greek 3 '"title":"Religion"'
 
