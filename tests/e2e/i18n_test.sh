@@ -124,4 +124,13 @@ check english_folder 1 '"modal":{"kind":"folder","title":"Browse for Folder"'
 check english_folder 2 '"title":"New Folder"'
 check english_folder 3 '"text":"Cannot create the folder \"a/b\".\nThe name is not allowed. Choose another name."'
 
+# The window menu: the system's items in the learner's language, the title's
+# own About... as it is.
+printf '%s\n' "key Escape" "expect-screen CMainMenu" "move 5 5" "key Alt+Space" "state" \
+    "screenshot $out/menu.png" "key Escape" "quit" >"$out/menu.script"
+LANGUAGE=el "$out/root/bin/religion" --headless --content "$disc" --profile "$out/menu.ini" \
+    --script "$out/menu.script" >"$out/menu.out" 2>"$out/menu.err" || fail "menu: $(cat "$out/menu.err")"
+lines=$(cat "$out/menu.out")
+check menu 1 '"kind":"menu"' '"text":"Επαναφορά\nΜετακίνηση\nΜέγεθος\nΕλαχιστοποίηση\nΜεγιστοποίηση\nΚλείσιμο\nAbout..."'
+
 finish i18n
