@@ -5,6 +5,8 @@
 # (visited too, with its comparison, once the program has them).
 # Usage: tour.sh religion religion_testbed disc outdir
 set -u
+# The pictures show the windows' own texts in English on every machine.
+export LANGUAGE=en
 religion=$1
 testbed=$2
 disc=$(cd "$3" && pwd)

@@ -4,6 +4,7 @@
 #include "app/run_religion.h"
 
 #include "app/app_state.h"
+#include "app/catalogue_folder.h"
 #include "app/command_line.h"
 #include "app/display_settings.h"
 #include "app/installed_disc.h"
@@ -12,6 +13,7 @@
 #include "platform/backend/drive_table.h"
 #include "platform/backend/make_backend.h"
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
 #include "platform/base/log.h"
 #include "platform/base/profile.h"
 #include "platform/media/media_checks.h"
@@ -195,6 +197,12 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     if (platform::logging("startup"))
         platform::logLine("startup", "profile " + profile.path() +
                                          (options.content ? ", content " + *options.content : ""));
+    // The platform's own texts in the learner's language, before any window.
+    std::string catalogues = catalogueFolder();
+    std::string languages = platform::startMessages(options.language.value_or(""), catalogues);
+    if (platform::logging("startup"))
+        platform::logLine("startup", "messages in " + (languages.empty() ? "English" : languages) +
+                                         ", catalogues from " + catalogues);
     for (const std::string& drive : options.drives) {
         if (!platform::driveTable().pinFromArgument(drive)) {
             std::cerr << "religion: --drive " << drive << " names no folder\n";
