@@ -58,9 +58,10 @@ for po in "$src"/po/*.po; do
     mo=$root/usr/share/locale/$lang/LC_MESSAGES/religion.mo
     title=$(msgunfmt "$mo" 2>/dev/null | sed -n '/^msgid "Browse for Folder"$/{n;s/^msgstr "\(.*\)"$/\1/p}')
     [ -n "$title" ] || { fail "$lang: the catalogue does not translate \"Browse for Folder\""; continue; }
-    out=$(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANGUAGE="$lang" "$root/usr/bin/religion" \
-        --headless --content "$work/empty" --profile "$work/$lang.ini" --script "$work/folder.script" \
-        2>"$work/$lang.err" | head -1)
+    # LANGUAGE counts only beside a locale other than C, as for gettext itself.
+    out=$(env HOME="$work/home" XDG_CONFIG_HOME="$work/config" LC_ALL=C.UTF-8 LANGUAGE="$lang" \
+        "$root/usr/bin/religion" --headless --content "$work/empty" --profile "$work/$lang.ini" \
+        --script "$work/folder.script" 2>"$work/$lang.err" | head -1)
     echo "$out" | grep -qF "\"modal\":{\"kind\":\"folder\",\"title\":\"$title\"" ||
         fail "$lang: the folder dialog is not titled \"$title\": $out"
 done
