@@ -94,6 +94,7 @@ const unsigned char kSync[12] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x
 
 struct DiscImage::Listing {
     std::vector<std::pair<std::string, ImageEntry>> entries; // raw name, entry
+    std::vector<std::string> lowered;                        // the names, for lookups
 };
 
 struct DiscImage::Impl {
@@ -291,15 +292,33 @@ bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, st
     if (uint64_t(lsn + uint64_t(count)) * kBlock > ((dataBytes_ + kBlock - 1) / kBlock) * kBlock)
         return fail(error,
                     "sector " + std::to_string(lsn + count - 1) + " is past the end of the image");
-    for (uint32_t i = 0; i < count; ++i) {
-        uint64_t at = d.trackStart + uint64_t(lsn + i) * d.sectorSize + d.headerBytes;
-        ssize_t got = ::pread(d.fd, out + size_t(i) * kBlock, kBlock, off_t(at));
-        if (got < 0)
-            return fail(error, "sector " + std::to_string(lsn + i) + " cannot be read (" +
-                                   std::strerror(errno) + ")");
-        if (got < ssize_t(kBlock)) // the partial last sector of a truncated image
-            std::memset(out + size_t(i) * kBlock + got, 0, kBlock - size_t(got));
+    // One read for the whole run; raw sectors then give up their user bytes.
+    size_t bytes = size_t(count) * d.sectorSize;
+    unsigned char* into = out;
+    std::vector<unsigned char> raw;
+    if (d.sectorSize != kBlock) {
+        raw.resize(bytes);
+        into = raw.data();
     }
+    uint64_t at = d.trackStart + uint64_t(lsn) * d.sectorSize;
+    size_t got = 0;
+    while (got < bytes) {
+        ssize_t n = ::pread(d.fd, into + got, bytes - got, off_t(at + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(error, "sector " + std::to_string(lsn + got / d.sectorSize) +
+                                   " cannot be read (" + std::strerror(errno) + ")");
+        if (n == 0)
+            break;
+        got += size_t(n);
+    }
+    if (got < bytes) // the partial last sector of a truncated image
+        std::memset(into + got, 0, bytes - got);
+    if (d.sectorSize != kBlock)
+        for (uint32_t i = 0; i < count; ++i)
+            std::memcpy(out + size_t(i) * kBlock,
+                        raw.data() + size_t(i) * d.sectorSize + d.headerBytes, kBlock);
     return true;
 }
 
@@ -386,15 +405,18 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
         e.isDirectory = s->type == iso9660_stat_s::_STAT_DIR;
         e.size = s->size;
         e.sector = uint32_t(s->lsn);
+        out.lowered.push_back(lower(e.name));
         out.entries.emplace_back(raw, std::move(e));
     }
     iso9660_filelist_free(list);
     return &d.listings.emplace(rawDir, std::move(out)).first->second;
 }
 
-std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string_view path,
-                                                                     std::string* error) {
+std::optional<std::pair<std::string, ImageEntry>>
+DiscImage::resolve(std::string_view path, std::string* error, std::string* shown) {
     std::string raw = "/";
+    if (shown)
+        shown->clear();
     ImageEntry at = impl_->root;
     for (const std::string& part : splitPath(path)) {
         if (!at.isDirectory) {
@@ -412,9 +434,9 @@ std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string
                 break;
             }
         if (!found)
-            for (const auto& e : l->entries)
-                if (lower(e.second.name) == want) {
-                    found = &e;
+            for (size_t i = 0; i < l->entries.size(); ++i)
+                if (l->lowered[i] == want) {
+                    found = &l->entries[i];
                     break;
                 }
         if (!found) {
@@ -423,6 +445,8 @@ std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string
         }
         raw += (raw.size() > 1 ? "/" : "") + found->first;
         at = found->second;
+        if (shown)
+            *shown += (shown->empty() ? "" : "/") + at.name;
     }
     return std::make_pair(raw, at);
 }
@@ -445,9 +469,10 @@ std::optional<std::vector<ImageEntry>> DiscImage::list(std::string_view dir, std
     return out;
 }
 
-std::optional<ImageEntry> DiscImage::stat(std::string_view path, std::string* error) {
+std::optional<ImageEntry> DiscImage::stat(std::string_view path, std::string* error,
+                                          std::string* shown) {
     std::lock_guard lock(mutex_);
-    auto at = resolve(path, error);
+    auto at = resolve(path, error, shown);
     if (!at)
         return std::nullopt;
     return at->second;
