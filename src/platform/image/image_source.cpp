@@ -64,7 +64,9 @@ private:
 void enableDiscImages() {
     setSourceOpener([](const std::string& file, std::string* error) -> std::shared_ptr<FileSource> {
         auto image = DiscImage::open(file, error);
-        if (!image)
+        // One whose root cannot be listed holds nothing that can be read:
+        // refused now, with the reason, rather than found empty later.
+        if (!image || !image->list("", error))
             return nullptr;
         return std::make_shared<DiscImageSource>(std::move(image));
     });
