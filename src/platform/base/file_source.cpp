@@ -141,7 +141,7 @@ bool isInsideImage(std::string_view path) {
 
 namespace detail {
 
-std::optional<ImagePath> splitAtImage(const std::string& native) {
+std::optional<ImagePath> splitAtImage(const std::string& native, bool mountedOnly) {
     if (native.empty())
         return std::nullopt;
     {
@@ -163,6 +163,8 @@ std::optional<ImagePath> splitAtImage(const std::string& native) {
             return ImagePath{root, std::move(source), std::move(inside), lookOf(st).modifiedNs};
         }
     }
+    if (mountedOnly)
+        return std::nullopt;
     // Any other spelling: the first leading part that is a regular file.
     for (size_t cut = native.find('/', 1); cut != std::string::npos;
          cut = native.find('/', cut + 1)) {

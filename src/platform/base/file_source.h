@@ -69,8 +69,10 @@ struct ImagePath {
     int64_t modifiedNs = 0; // the image file's
 };
 // For the file layer: the image a native path leads into. A path whose
-// leading part is a regular file with an image's name mounts it.
-std::optional<ImagePath> splitAtImage(const std::string& native);
+// leading part is a regular file with an image's name mounts it; with
+// `mountedOnly`, only images already mounted are looked for (no file is
+// asked about but theirs).
+std::optional<ImagePath> splitAtImage(const std::string& native, bool mountedOnly = false);
 void dropMounts();
 
 } // namespace detail

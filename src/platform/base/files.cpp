@@ -108,7 +108,9 @@ std::optional<Located> locate(std::string_view path) {
     if (statPath(native, st))
         return Located{native, nullptr, {}, 0};
     bool trailing = native.back() == '/';
-    if (auto at = detail::splitAtImage(native))
+    // Under an image already mounted; else the walk below meets the image
+    // file as a component that is a regular file.
+    if (auto at = detail::splitAtImage(native, true))
         return inImage(std::move(*at), trailing);
 
     std::string current = native.front() == '/' ? "/" : "";
@@ -122,7 +124,8 @@ std::optional<Located> locate(std::string_view path) {
         if (part.empty() || part == ".")
             continue;
         std::string candidate = current + std::string(part);
-        if (part == ".." || statPath(candidate, st)) {
+        bool known = false; // st describes `current`
+        if (part == ".." || (known = statPath(candidate, st))) {
             current = candidate;
         } else {
             auto found = findInFolder(current, part);
@@ -131,7 +134,7 @@ std::optional<Located> locate(std::string_view path) {
             current += *found;
         }
         // A file with more of the path after it can only be a disc image.
-        if (end < native.size() && statPath(current, st) && S_ISREG(st.st_mode)) {
+        if (end < native.size() && (known || statPath(current, st)) && S_ISREG(st.st_mode)) {
             auto at = detail::splitAtImage(current + native.substr(end));
             return at ? inImage(std::move(*at), trailing) : std::nullopt;
         }
