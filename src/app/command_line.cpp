@@ -189,7 +189,7 @@ std::string helpText() {
            "Runs the title from its disc, from an image of it or from a copy of it.\n"
            "\n"
            "  --content DIR|IMAGE\n"
-           "                     use DIR, or the disc image IMAGE (.iso, .cue, .img), as\n"
+           "                     use DIR, or the disc image IMAGE (.iso, .cue, .nrg), as\n"
            "                     the content for this run (not saved); its path.inf is\n"
            "                     used when the program's folder has none\n"
            "  --profile FILE     keep the settings in FILE\n"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The title run from an image of the sample disc, as a learner with no CD
 # drive runs it: a plain ISO 9660 image (upper-case names with ";1", no Joliet,
-# no Rock Ridge) and a BIN/CUE pair with a MODE1/2352 track made from it. The
+# no Rock Ridge), a BIN/CUE pair with a MODE1/2352 track and a Nero image
+# (written by our own script: no Debian package writes one) made from it. The
 # tour reaches every screen from each and draws what it draws from the folder;
 # video and sound advance as from the folder; the image is found through
 # --content, Base=, --drive and the content-location dialog; a broken image is
 # refused with a message naming it.
-# Usage: disc_image_test.sh tour.sh iso_to_bincue.py religion religion_testbed disc outdir
+# Usage: disc_image_test.sh tour.sh tests/support religion religion_testbed disc outdir
 set -u
 tour=$1
-tobincue=$2
+support=$2
 religion=$3
 testbed=$4
 disc=$(cd "$5" && pwd)
@@ -19,23 +20,22 @@ fresh_out "$6"
 # -l keeps the sample disc's names longer than 8.3 whole; without -J and -R
 # the image has only its ISO 9660 names, upper case with their versions.
 genisoimage -quiet -l -V RELIGION -o "$out/disc.iso" "$disc" || fail "genisoimage failed"
-python3 "$tobincue" "$out/disc.iso" "$out/disc.bin" "$out/disc.cue" || fail "the BIN/CUE pair failed"
+python3 "$support/iso_to_bincue.py" "$out/disc.iso" "$out/disc.bin" "$out/disc.cue" ||
+    fail "the BIN/CUE pair failed"
+python3 "$support/iso_to_nrg.py" "$out/disc.iso" "$out/disc.nrg" || fail "the Nero image failed"
 [ $failures -eq 0 ] || finish "disc image"
 
 # Every screen of the tour, drawn the same from the folder and from each image.
-for name in folder iso cue; do
-    case $name in
-    folder) from=$disc ;;
-    iso) from=$out/disc.iso ;;
-    cue) from=$out/disc.cue ;;
-    esac
+for name in folder iso cue nrg; do
+    from=$out/disc.$name
+    [ $name = folder ] && from=$disc
     bash "$tour" "$religion" "$testbed" "$from" "$out/tour_$name" >/dev/null ||
         fail "the tour from the $name stopped"
 done
 count=$(ls "$out/tour_folder"/*.png 2>/dev/null | wc -l)
 [ "$count" -ge 20 ] || fail "the tour from the folder left $count screenshots"
 for shot in "$out/tour_folder"/*.png; do
-    for name in iso cue; do
+    for name in iso cue nrg; do
         cmp -s "$shot" "$out/tour_$name/$(basename "$shot")" ||
             fail "$(basename "$shot") from the $name differs from the folder's"
     done
@@ -57,7 +57,7 @@ for kind in video:CIntroVideo sound:CPViewTestbed; do
     folder=$(media "$disc" "$script" "$first")
     echo "$folder" | sed -n 2p | grep -q '"mode":"playing","position":2500' ||
         fail "${kind%%:*} from the folder does not advance: $folder"
-    for image in disc.iso disc.cue; do
+    for image in disc.iso disc.cue disc.nrg; do
         got=$(media "$out/$image" "$script" "$first")
         [ "$got" = "$folder" ] || fail "${kind%%:*} from $image: $got, from the folder: $folder"
     done

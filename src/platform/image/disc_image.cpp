@@ -1,6 +1,8 @@
 #include "platform/image/disc_image.h"
 
 #include "platform/image/cue_sheet.h"
+#include "platform/image/iso_records.h"
+#include "platform/image/nrg_footer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,6 +109,7 @@ struct DiscImage::Impl {
     uint64_t volumeBytes = 0; // as the volume descriptor gives it
     bool joliet = false;
     bool rockRidge = false;
+    bool fromBytes = false; // directories read by iso_records, not libcdio
     ImageEntry root;
     std::map<std::string, Listing> listings; // by raw path
 
@@ -230,11 +233,41 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.joliet =
             d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
     } else if (format == Format::Nrg) {
-        // libcdio's reader of the Nero footer trusts the footer's lengths,
-        // so a damaged .nrg could make it read out of bounds.
-        image->fail(error,
-                    "a Nero image (.nrg), which cannot be read yet: convert it to an ISO image");
-        return nullptr;
+        // The footer is read here, not by libcdio, whose reader trusts its
+        // lengths; libcdio cannot read a volume that starts inside a file,
+        // so the directories are read from their bytes (iso_records.h).
+        d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (d.fd < 0) {
+            image->fail(error, std::string("cannot be opened (") + std::strerror(errno) + ")");
+            return nullptr;
+        }
+        int fd = d.fd;
+        auto track = readNrgFooter(
+            fileBytes,
+            [fd](uint64_t at, void* out, size_t n) {
+                return ::pread(fd, out, n, off_t(at)) == ssize_t(n);
+            },
+            &why);
+        if (!track) {
+            image->fail(error, why);
+            return nullptr;
+        }
+        d.trackStart = track->offset;
+        d.sectorSize = track->sectorSize;
+        d.headerBytes = track->headerBytes;
+        image->dataBytes_ = track->sectors * kBlock;
+        d.fromBytes = true;
+        auto volume = readIsoVolume([&](uint32_t lsn, unsigned char* out) {
+            return image->readSectors(lsn, 1, out, nullptr);
+        });
+        if (!volume) {
+            image->fail(error, "its data track holds no ISO 9660 volume");
+            return nullptr;
+        }
+        d.joliet = volume->joliet;
+        d.volumeBytes = volume->volumeBytes;
+        d.root = {"/", true, volume->rootBytes, volume->rootSector};
+        return image;
     } else {
         if (fileBytes < 17 * uint64_t(kBlock)) {
             image->fail(error, "too short for an ISO 9660 image (" + std::to_string(fileBytes) +
@@ -383,6 +416,28 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
     }
     if (!checkRecords(rawDir, dir, error))
         return nullptr;
+    if (d.fromBytes) {
+        Listing out;
+        std::vector<unsigned char> sector(kBlock);
+        std::vector<IsoRecord> records;
+        for (uint32_t i = 0; i < uint32_t((dir.size + kBlock - 1) / kBlock); ++i) {
+            if (!readSectors(dir.sector + i, 1, sector.data(), error))
+                return nullptr;
+            parseIsoRecords(sector.data(), kBlock, d.joliet, records);
+        }
+        for (IsoRecord& r : records) {
+            if (r.rockRidge)
+                d.rockRidge = true;
+            ImageEntry e;
+            e.name = displayName(r.name, r.rockRidge && !d.joliet);
+            e.isDirectory = r.isDirectory;
+            e.size = r.size;
+            e.sector = r.sector;
+            out.lowered.push_back(lower(e.name));
+            out.entries.emplace_back(std::move(r.name), std::move(e));
+        }
+        return &d.listings.emplace(rawDir, std::move(out)).first->second;
+    }
     lastCdioMessage.clear();
     CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str())
                              : iso9660_fs_readdir(d.cdio, rawDir.c_str());
