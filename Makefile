@@ -8,7 +8,7 @@ RELIGION      := $(DEFAULT_DIR)/src/app/religion
 SAMPLE_DISC   := $(DEFAULT_DIR)/disc
 PREFIX        ?= /usr/local
 
-.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour soak installer
+.PHONY: all setup build run test test-asan bench fuzz-smoke fuzz format clean install tour soak installer messages
 
 all: build
 
@@ -26,6 +26,11 @@ run: build
 # PREFIX (DESTDIR, when set, is put in front, for packaging).
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(DEFAULT_DIR) --prefix "$(PREFIX)"
+
+# po/religion.pot from the texts of the sources, merged into every po/LANG.po;
+# translate what is new there (the test i18n.catalogue_LANG lists it).
+messages:
+	@bash po/messages.sh update
 
 # The README's pictures: a headless run through every screen of the sample disc.
 # They replace docs/tour only when the whole run succeeded; past about 3 MB in

@@ -6,6 +6,8 @@
 # The disc is a folder or a disc image (.iso, .cue, .nrg).
 # Usage: tour.sh religion religion_testbed disc outdir
 set -u
+# The pictures show the windows' own texts in English on every machine.
+export LANGUAGE=en
 religion=$1
 testbed=$2
 if [ -f "$3" ]; then

@@ -39,7 +39,7 @@ bool takesValue(std::string_view name) {
     return name == "--content" || name == "--profile" || name == "--script" ||
            name == "--desktop" || name == "--drive" || name == "--scale" || name == "--filter" ||
            name == "--seed" || name == "--missing-files" || name == "--log" ||
-           name == "--log-channels";
+           name == "--log-channels" || name == "--language";
 }
 
 bool isFlag(std::string_view name) {
@@ -80,6 +80,10 @@ CommandLine error(std::string message) {
 } // namespace
 
 const char* const kLogChannels = "startup,content,media,web,layout";
+
+bool isMessageLanguage(std::string_view v) {
+    return v == "el" || v == "en";
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& args, Options defaults) {
     CommandLine line;
@@ -144,6 +148,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
                 return error("option --log-channels: '" + unknown + "' is not one of " +
                              kLogChannels);
             o.logChannels = v;
+        } else if (name == "--language") {
+            if (!isMessageLanguage(v))
+                return bad("a language: el or en");
+            o.language = v;
         } else if (name == "--desktop") {
             size_t x = v.find_first_of("xX");
             auto w = x == std::string::npos
@@ -213,6 +221,10 @@ std::string helpText() {
            "  --missing-files FILE\n"
            "                     tell the script's monkey which files were taken away\n"
            "                     from the disc (paths relative to it, a line each)\n"
+           "  --language el|en   the language of the windows' own texts: dialogs, buttons,\n"
+           "                     the window menu, error messages (default: from the\n"
+           "                     environment, see below); the title's texts stay as\n"
+           "                     the disc gives them\n"
            "  --log FILE         write the diagnostic log to FILE ('-': standard error):\n"
            "                     which file failed to load and why, where the content\n"
            "                     was found, what the sound and video devices refused\n"
@@ -243,6 +255,10 @@ std::string helpText() {
            "window menu (About..., Close ...), full screen or in a window; Alt+F4 closes\n"
            "the title; Escape skips the intro.\n"
            "\n"
+           "The language of the windows' own texts follows LANGUAGE, LC_ALL, LC_MESSAGES\n"
+           "and LANG, as other programs do; [Display] Language=el|en in the settings and\n"
+           "--language override them. Greek is el; English is en (or C).\n"
+           "\n"
            "RELIGION_LOG=1 logs every channel to standard error, RELIGION_LOG=LIST\n"
            "(e.g. content,layout) only those channels.\n"
            "\n"
@@ -250,7 +266,8 @@ std::string helpText() {
            platform::Profile::defaultPath() +
            "\n"
            "(or the --profile FILE). Its section [Display] may hold Scale=N (1 to 16),\n"
-           "Filter=nearest|linear and Windowed=yes|no; the options above override them.\n";
+           "Filter=nearest|linear, Windowed=yes|no and Language=el|en; the options above\n"
+           "override them.\n";
 }
 
 std::string versionText() {

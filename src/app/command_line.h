@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,8 @@ struct Options {
     // log (see logSettings).
     std::optional<std::string> logFile;
     std::optional<std::string> logChannels;
+    // --language el|en: the platform's texts; none: the environment decides.
+    std::optional<std::string> language;
 };
 
 struct CommandLine {
@@ -70,6 +73,9 @@ struct LogChoice {
     std::string error; // a channel of RELIGION_LOG that does not exist
 };
 LogChoice logSettings(const Options& options, const char* environment);
+
+// Whether `v` is a language the program has texts for ("el", "en").
+bool isMessageLanguage(std::string_view v);
 
 // The help, with where the content and the settings are looked for on
 // this machine.

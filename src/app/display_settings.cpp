@@ -44,6 +44,13 @@ Options displayDefaults(const platform::Profile& profile, std::vector<std::strin
         else
             warnings.push_back(warning("Windowed", *windowed, "yes or no"));
     }
+    if (auto language = profile.get(kDisplaySection, "Language"); language && !language->empty()) {
+        std::string l = platform::asciiLower(*language);
+        if (isMessageLanguage(l))
+            o.language = l;
+        else
+            warnings.push_back(warning("Language", *language, "el or en"));
+    }
     return o;
 }
 

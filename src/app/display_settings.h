@@ -1,7 +1,7 @@
 #pragma once
 // The backend's own settings in the profile, section [Display], kept apart
 // from the title's sections: Scale=N (1 to 16, or "auto"), Filter=nearest|linear,
-// Windowed=yes|no. They are the defaults the command line then overrides.
+// Windowed=yes|no, Language=el|en. They are the defaults the command line then overrides.
 
 #include "app/command_line.h"
 

@@ -4,6 +4,7 @@
 #include "app/run_religion.h"
 
 #include "app/app_state.h"
+#include "app/catalogue_folder.h"
 #include "app/command_line.h"
 #include "app/display_settings.h"
 #include "app/installed_disc.h"
@@ -13,6 +14,7 @@
 #include "platform/backend/make_backend.h"
 #include "platform/base/file_source.h"
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
 #include "platform/base/log.h"
 #include "platform/base/profile.h"
 #include "platform/image/image_source.h"
@@ -211,6 +213,12 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     if (platform::logging("startup"))
         platform::logLine("startup", "profile " + profile.path() +
                                          (options.content ? ", content " + *options.content : ""));
+    // The platform's own texts in the learner's language, before any window.
+    std::string catalogues = catalogueFolder();
+    std::string languages = platform::startMessages(options.language.value_or(""), catalogues);
+    if (platform::logging("startup"))
+        platform::logLine("startup", "messages in " + (languages.empty() ? "English" : languages) +
+                                         ", catalogues from " + catalogues);
     // A disc image named on the command line is opened now, so that one that
     // cannot be read says why at once; it is then read as a folder.
     platform::enableDiscImages();

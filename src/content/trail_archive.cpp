@@ -53,9 +53,11 @@ void CTrailArchive::WriteString(std::string_view utf8) {
     output_ += bytes;
 }
 
-void CTrailArchive::Fail(std::string reason) {
-    if (error_.empty())
-        error_ = reason.empty() ? "unreadable" : std::move(reason);
+void CTrailArchive::Fail(std::string reason, bool endsEarly) {
+    if (!error_.empty())
+        return;
+    error_ = reason.empty() ? "unreadable" : std::move(reason);
+    endedEarly_ = endsEarly;
 }
 
 bool CTrailArchive::Take(size_t n, std::string_view what, std::string_view& out) {
@@ -63,7 +65,8 @@ bool CTrailArchive::Take(size_t n, std::string_view what, std::string_view& out)
         return false;
     if (n > Remaining()) {
         Fail("the file ends inside " + std::string(what) + " (" + TrailByteCount(n) + " needed, " +
-             std::to_string(Remaining()) + " left at offset " + std::to_string(pos_) + ")");
+                 std::to_string(Remaining()) + " left at offset " + std::to_string(pos_) + ")",
+             true);
         return false;
     }
     out = input_.substr(pos_, n);

@@ -34,11 +34,14 @@ public:
     // "item 3's title"). After the first failure every read fails.
     std::optional<uint32_t> ReadCount(std::string_view what);
     std::optional<std::string> ReadString(std::string_view what);
-    // Records a fault found by the caller (for example a count the file can't hold).
-    void Fail(std::string reason);
+    // Records a fault found by the caller (for example a count the file can't
+    // hold); `endsEarly` when the file is shorter than what it holds says.
+    void Fail(std::string reason, bool endsEarly = false);
 
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
+    // Whether the fault is a file cut short, rather than bytes that make no sense.
+    bool EndedEarly() const { return endedEarly_; }
     // Bytes not yet read.
     size_t Remaining() const { return input_.size() - pos_; }
     size_t Position() const { return pos_; }
@@ -52,6 +55,7 @@ private:
     std::string_view input_;
     size_t pos_ = 0;
     std::string error_;
+    bool endedEarly_ = false;
 };
 
 // The encoded size of a string of `length` bytes: its length prefix plus the bytes.

@@ -14,8 +14,10 @@ CTrailFileRead ReadTrailBytes(std::string_view bytes, std::string_view name) {
     CTrailArchive peek(bytes);
     result.count = peek.ReadCount("the item count");
     CTrailArchive ar(bytes);
-    if (!result.items.Read(ar))
+    if (!result.items.Read(ar)) {
         result.error = std::string(name) + ": " + ar.Error();
+        result.endedEarly = ar.EndedEarly();
+    }
     return result;
 }
 

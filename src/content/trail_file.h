@@ -21,6 +21,8 @@ struct CTrailFileRead {
     std::string error;
     // The item count the file gives; none when it is too short to hold one.
     std::optional<uint32_t> count;
+    // The fault is a file cut short (see CTrailArchive::EndedEarly).
+    bool endedEarly = false;
     bool Complete() const { return error.empty(); }
 };
 

@@ -83,7 +83,8 @@ bool CTrailSaveList::Read(CTrailArchive& ar) {
     // that is refused before any item is made.
     if (*count > ar.Remaining() / 2) {
         ar.Fail("the item count " + std::to_string(*count) + " is more than the " +
-                TrailByteCount(ar.Remaining()) + " after it can hold");
+                    TrailByteCount(ar.Remaining()) + " after it can hold",
+                true);
         return false;
     }
     if (items_.size() + *count > kMaxCount) {

@@ -1,5 +1,6 @@
 #include "shell/page_export.h"
 
+#include "platform/base/i18n.h"
 #include "platform/base/lz_expand.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
@@ -48,7 +49,8 @@ bool ExportPage(platform::WindowSystem& ui, const CPageExportRequest& request) {
         return false;
     platform::ExpandResult copied = platform::expandingCopy(ExportSource(request), *target);
     if (!copied.ok) {
-        showMessage(ui, "Δεν ήταν δυνατή η εξαγωγή στο αρχείο " + *target + ".");
+        showMessage(ui, platform::trFormat("The page could not be exported to the file {file}.",
+                                           {{"file", *target}}));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/system_menu.h"
 #include "platform/ui/window_system.h"
 #include "shell/context_window.h"
 #include "shell/message_boxes.h"
@@ -75,10 +76,12 @@ bool CShellMainFrame::onCreate() {
     ui_.setMainWindow(this);
     mainDc_ = deviceContext();
     paletteMaster_.SetMainContext(mainDc_ ? &*mainDc_ : nullptr);
-    systemMenu_ = {{platform::kSysRestore, "&Restore"},    {platform::kSysMove, "&Move"},
-                   {platform::kSysSize, "&Size"},          {platform::kSysMinimize, "Mi&nimize"},
-                   {platform::kSysMaximize, "Ma&ximize"},  {0, {}},
-                   {platform::kSysClose, "&Close\tAlt+F4"}};
+    // The system's own items, in the system's language.
+    systemMenu_.clear();
+    for (int id : std::initializer_list<int>{platform::kSysRestore, platform::kSysMove,
+                                             platform::kSysSize, platform::kSysMinimize,
+                                             platform::kSysMaximize, 0, platform::kSysClose})
+        systemMenu_.push_back({id, id ? platform::systemMenuText(id) : std::string()});
     CustomizeSystemMenu(systemMenu_);
     return true;
 }

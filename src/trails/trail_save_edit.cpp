@@ -2,6 +2,8 @@
 
 #include "content/trail_file.h"
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
+#include "platform/base/log.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/json_writer.h"
@@ -205,8 +207,15 @@ void CTrailSaveEdit::Save() {
     if (!path)
         return;
     std::string why;
-    if (!SaveTrailFile(*path, app_->trail, &why))
-        Message("Το ίχνος δεν αποθηκεύτηκε στο αρχείο «" + *path + "».\n" + why);
+    if (!SaveTrailFile(*path, app_->trail, &why)) {
+        // The system's words go to the log; the learner reads what to check.
+        platform::logLine("content", why);
+        Message(platform::trFormat("The trail was not saved to the file \"{file}\".",
+                                   {{"file", *path}}) +
+                "\n" +
+                platform::tr("Check that the folder exists, that you may save in it and that the "
+                             "disk has room."));
+    }
 }
 
 void CTrailSaveEdit::Load() {
@@ -226,8 +235,17 @@ bool CTrailSaveEdit::LoadFrom(const std::string& path) {
     // Read whole before anything is replaced, so that a bad file loses nothing.
     CTrailFileRead read = ReadTrailBytes(*bytes, path);
     if (!read.Complete()) {
-        Message("Το αρχείο «" + path +
-                "» δεν είναι πλήρες αρχείο ίχνους· το ίχνος έμεινε όπως ήταν.\n" + read.error);
+        // Where the reading stopped goes to the log; the learner reads what it means.
+        platform::logLine("content", read.error);
+        Message(
+            platform::trFormat(
+                "The file \"{file}\" is not a complete trail file; the trail was left as it was.",
+                {{"file", path}}) +
+            "\n" +
+            (read.endedEarly
+                 ? platform::tr("The file ends too early: it may have been saved or copied only "
+                                "in part.")
+                 : platform::tr("The file is damaged or is not a trail file.")));
         return false;
     }
     Clear();

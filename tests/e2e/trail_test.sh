@@ -93,7 +93,9 @@ cmp -s "$out/edit/saved.tsi" "$out/expected.tsi" ||
 expect edit 10 '"trail":\[\].*"lines":\[\],"selected":-1' "clear"
 expect edit 11 "\"trail\":\[{$Q},{$A},{$A}\].*\"lines\":\[$QL,$AL,$AL\],\"selected\":0" "load"
 expect edit 12 "\"modal\":null.*\"trail\":\[{$Q},{$A},{$A}\].*\"lines\":\[$QL,$AL,$AL\],\"selected\":0" "load cancelled"
-expect edit 13 '"modal":{"kind":"message","title":"Religion","text":"Το αρχείο «[^"]*truncated.tsi»' "truncated: message"
+expect edit 13 '"modal":{"kind":"message","title":"Religion","text":"The file \\"[^"]*truncated.tsi\\" is not a complete trail file; the trail was left as it was.\\nThe file ends too early' "truncated: message"
+# Where the reading stopped is for the log, not for the learner.
+line edit 13 | grep -q 'offset' && fail "truncated: the message names the offset: $(line edit 13)"
 expect edit 13 "\"trail\":\[{$Q},{$A},{$A}\].*\"lines\":\[$QL,$AL,$AL\],\"selected\":0" "truncated: changed"
 expect edit 14 "\"modal\":null.*\"trail\":\[{$Q},{$A},{$A}\]" "truncated: after the message"
 expect edit 15 "\"trail\":\[{$A}\].*\"lines\":\[$AL\],\"selected\":0" "remove twice"
@@ -214,7 +216,7 @@ state
 quit
 SCRIPT
 run savefail
-expect savefail 1 "\"modal\":{\"kind\":\"message\",\"title\":\"Religion\",\"text\":\"Το ίχνος δεν αποθηκεύτηκε στο αρχείο «/proc/trail.tsi».*\"trail\":\[{$A}\]" "failed save"
+expect savefail 1 "\"modal\":{\"kind\":\"message\",\"title\":\"Religion\",\"text\":\"The trail was not saved to the file \\\\\"/proc/trail.tsi\\\\\".\\\\nCheck that the folder exists.*\"trail\":\[{$A}\]" "failed save"
 
 # Without dialog.cui the slide-selection dialog has standard buttons,
 # captioned in Greek.

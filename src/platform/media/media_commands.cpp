@@ -1,6 +1,7 @@
 #include "platform/media/media_commands.h"
 
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 
@@ -80,43 +81,43 @@ bool knownButUnsupported(std::string_view cmd) {
 const char* mediaErrorText(unsigned error) {
     switch (error) {
     case kMediaOk:
-        return "The command succeeded.";
+        return tr("The command succeeded.");
     case kMediaInvalidDeviceId:
-        return "No device is open.";
+        return tr("No device is open.");
     case kMediaUnrecognizedKeyword:
-        return "The command has a word the device does not know.";
+        return tr("The command has a word the device does not know.");
     case kMediaUnrecognizedCommand:
-        return "Unknown command.";
+        return tr("Unknown command.");
     case kMediaInvalidDeviceName:
-        return "No device is open under that name.";
+        return tr("No device is open under that name.");
     case kMediaMissingCommandString:
-        return "No command was given.";
+        return tr("No command was given.");
     case kMediaParamOverflow:
-        return "The answer is longer than the return buffer.";
+        return tr("The answer is longer than the return buffer.");
     case kMediaMissingStringArgument:
-        return "A word is missing its value.";
+        return tr("A word is missing its value.");
     case kMediaBadInteger:
-        return "A number was expected.";
+        return tr("A number was expected.");
     case kMediaMissingParameter:
-        return "The command is missing a parameter.";
+        return tr("The command is missing a parameter.");
     case kMediaUnsupportedFunction:
-        return "The device cannot do that.";
+        return tr("The device cannot do that.");
     case kMediaFileNotFound:
-        return "The file was not found.";
+        return tr("The file was not found.");
     case kMediaOutOfRange:
-        return "The value is out of range.";
+        return tr("The value is out of range.");
     case kMediaDuplicateAlias:
-        return "That alias is already in use.";
+        return tr("That alias is already in use.");
     case kMediaMissingDeviceName:
-        return "The command names no device.";
+        return tr("The command names no device.");
     case kMediaBadTimeFormat:
-        return "That time format is not supported.";
+        return tr("That time format is not supported.");
     case kMediaNoClosingQuote:
-        return "A quoted name has no closing quote.";
+        return tr("A quoted name has no closing quote.");
     case kMediaInvalidFile:
-        return "The file cannot be played.";
+        return tr("The file cannot be played.");
     default:
-        return "Unknown error.";
+        return tr("Unknown error.");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/file_dialog.h"
 
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/ui/folder_browsing.h"
@@ -21,28 +22,28 @@ bool hasWildcard(std::string_view s) {
 FileDialog::FileDialog(FileDialogOptions options) : options_(std::move(options)) {
     filters_ = parseFileFilter(options_.filter);
     if (filters_.empty())
-        filters_.push_back({"All Files (*.*)", {"*.*"}});
+        filters_.push_back({tr("All Files (*.*)"), {"*.*"}});
 }
 
 bool FileDialog::build(WindowSystem& system, Window* owner) {
     Rect client = dialogRect(0, 0, 270, 186);
     std::string caption =
-        options_.title.empty() ? (options_.save ? "Save As" : "Open") : options_.title;
+        options_.title.empty() ? (options_.save ? tr("Save As") : tr("Open")) : options_.title;
     if (!createDialog(system, owner, caption, {client.width(), client.height()}))
         return false;
     uint32_t list = kStyleVisible | kListBoxNotify | kStyleVScroll | kListBoxNoIntegralHeight;
-    if (!nameLabel_.createStatic(*this, -1, "File name:", dialogRect(7, 5, 120, 9)) ||
+    if (!nameLabel_.createStatic(*this, -1, tr("File name:"), dialogRect(7, 5, 120, 9)) ||
         !name_.createEdit(*this, kNameId, dialogRect(7, 15, 120, 13), options_.fileName) ||
         !files_.createList(*this, kFileListId, dialogRect(7, 31, 120, 112), list) ||
-        !foldersLabel_.createStatic(*this, -1, "Folders:", dialogRect(135, 5, 128, 9)) ||
+        !foldersLabel_.createStatic(*this, -1, tr("Folders:"), dialogRect(135, 5, 128, 9)) ||
         !folderLabel_.createStatic(*this, kFolderLabelId, {}, dialogRect(135, 17, 128, 9),
                                    kStyleVisible | kStaticNoWrap) ||
         !folders_.createList(*this, kFolderListId, dialogRect(135, 31, 128, 112), list) ||
-        !typeLabel_.createStatic(*this, -1, "Files of type:", dialogRect(7, 147, 120, 9)) ||
+        !typeLabel_.createStatic(*this, -1, tr("Files of type:"), dialogRect(7, 147, 120, 9)) ||
         !types_.createList(*this, kTypeListId, dialogRect(7, 157, 120, 24), list) ||
-        !ok_.createButton(*this, kResultOk, options_.save ? "Save" : "Open",
+        !ok_.createButton(*this, kResultOk, options_.save ? tr("Save") : tr("Open"),
                           dialogRect(159, 165, 50, 14), kStyleVisible | kButtonDefault) ||
-        !cancel_.createButton(*this, kResultCancel, "Cancel", dialogRect(213, 165, 50, 14)))
+        !cancel_.createButton(*this, kResultCancel, tr("Cancel"), dialogRect(213, 165, 50, 14)))
         return false;
     applyDialogFont();
     centerOnOwner();
@@ -127,8 +128,9 @@ void FileDialog::tryAccept() {
     if (!options_.save) {
         if (options_.fileMustExist && !fileExists(path)) {
             messageBox(*system(), this,
-                       fileNameOf(path) +
-                           "\nFile not found.\nPlease verify the correct file name was given.",
+                       trFormat("{file}\nFile not found.\nPlease verify the correct file name was "
+                                "given.",
+                                {{"file", fileNameOf(path)}}),
                        caption);
             name_.setFocus();
             return;
@@ -140,7 +142,9 @@ void FileDialog::tryAccept() {
         std::string folder = parentFolder(path);
         if (!isDirectory(folder)) {
             messageBox(*system(), this,
-                       path + "\nPath does not exist.\nPlease verify the correct path was given.",
+                       trFormat("{file}\nPath does not exist.\nPlease verify the correct path was "
+                                "given.",
+                                {{"file", path}}),
                        caption);
             name_.setFocus();
             return;
@@ -148,8 +152,10 @@ void FileDialog::tryAccept() {
         if (auto real = resolvePath(path))
             path = *real;
         if (options_.overwritePrompt && fileExists(path) &&
-            messageBox(*system(), this, path + " already exists.\nDo you want to replace it?",
-                       caption, MessageBoxButtons::YesNo) != kResultYes) {
+            messageBox(
+                *system(), this,
+                trFormat("{file} already exists.\nDo you want to replace it?", {{"file", path}}),
+                caption, MessageBoxButtons::YesNo) != kResultYes) {
             name_.setFocus();
             return;
         }

@@ -1,6 +1,8 @@
 #include "platform/ui/folder_dialog.h"
 
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
+#include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/ui/folder_browsing.h"
 #include "platform/ui/message_box.h"
@@ -15,13 +17,33 @@ namespace platform {
 
 namespace {
 constexpr const char* kUp = "..";
+
+// Why a folder could not be made, in words the learner can act on.
+const char* folderFault(int err) {
+    switch (err) {
+    case EEXIST:
+        return tr("A file or folder with that name already exists.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return tr("You cannot create folders here.");
+    case ENOSPC:
+    case EDQUOT:
+        return tr("The disk is full.");
+    case EINVAL:
+    case ENAMETOOLONG:
+        return tr("The name is not allowed. Choose another name.");
+    default:
+        return tr("The folder could not be created.");
+    }
+}
 } // namespace
 
 FolderDialog::FolderDialog() = default;
 
 bool FolderDialog::build(WindowSystem& system, Window* owner) {
     Rect client = dialogRect(0, 0, 232, 206);
-    if (!createDialog(system, owner, "Browse for Folder", {client.width(), client.height()}))
+    if (!createDialog(system, owner, tr("Browse for Folder"), {client.width(), client.height()}))
         return false;
     bool status = (flags_ & kShowStatus) != 0;
     int listTop = status ? 46 : 34;
@@ -31,15 +53,15 @@ bool FolderDialog::build(WindowSystem& system, Window* owner) {
         !folders_.createList(*this, kFolderListId, dialogRect(7, listTop, 150, 180 - listTop),
                              kStyleVisible | kListBoxNotify | kStyleVScroll |
                                  kListBoxNoIntegralHeight) ||
-        !volumesLabel_.createStatic(*this, -1, "Drives:", dialogRect(163, listTop, 62, 9)) ||
+        !volumesLabel_.createStatic(*this, -1, tr("Drives:"), dialogRect(163, listTop, 62, 9)) ||
         !volumes_.createList(*this, kVolumeListId, dialogRect(163, listTop + 10, 62, 60),
                              kStyleVisible | kListBoxNotify | kStyleVScroll |
                                  kListBoxNoIntegralHeight) ||
-        !newFolder_.createButton(*this, kNewFolderId, "New Folder...",
+        !newFolder_.createButton(*this, kNewFolderId, tr("New Folder..."),
                                  dialogRect(163, 166 - 0, 62, 14)) ||
-        !ok_.createButton(*this, kResultOk, "OK", dialogRect(121, 186, 50, 14),
+        !ok_.createButton(*this, kResultOk, tr("OK"), dialogRect(121, 186, 50, 14),
                           kStyleVisible | kButtonDefault) ||
-        !cancel_.createButton(*this, kResultCancel, "Cancel", dialogRect(175, 186, 50, 14)))
+        !cancel_.createButton(*this, kResultCancel, tr("Cancel"), dialogRect(175, 186, 50, 14)))
         return false;
     if (status && !status_.createStatic(*this, kStatusId, {}, dialogRect(7, 34, 218, 10),
                                         kStyleVisible | kStaticSunken))
@@ -140,10 +162,11 @@ void FolderDialog::makeNewFolder() {
     std::string path = joinPath(current_, *name);
     if (name->find('/') != std::string::npos || ::mkdir(path.c_str(), 0777) != 0) {
         int err = name->find('/') != std::string::npos ? EINVAL : errno;
+        logLine("content", "cannot create the folder " + path + ": " + std::strerror(err));
         messageBox(*system(), this,
-                   std::string("Cannot create the folder \"") + *name + "\".\n" +
-                       std::strerror(err),
-                   "Browse for Folder");
+                   trFormat("Cannot create the folder \"{name}\".", {{"name", *name}}) + "\n" +
+                       folderFault(err),
+                   tr("Browse for Folder"));
         return;
     }
     dropPathCache();

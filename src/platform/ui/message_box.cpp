@@ -1,5 +1,6 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/base/i18n.h"
 #include "platform/gfx/text_layout.h"
 #include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
@@ -36,13 +37,13 @@ bool MessageBox::createBox(WindowSystem& system, Window* owner, std::string_view
     std::vector<std::pair<int, const char*>> labels;
     switch (buttons) {
     case MessageBoxButtons::Ok:
-        labels = {{kResultOk, "OK"}};
+        labels = {{kResultOk, tr("OK")}};
         break;
     case MessageBoxButtons::OkCancel:
-        labels = {{kResultOk, "OK"}, {kResultCancel, "Cancel"}};
+        labels = {{kResultOk, tr("OK")}, {kResultCancel, tr("Cancel")}};
         break;
     case MessageBoxButtons::YesNo:
-        labels = {{kResultYes, "Yes"}, {kResultNo, "No"}};
+        labels = {{kResultYes, tr("Yes")}, {kResultNo, tr("No")}};
         break;
     }
     // The text wraps at about five eighths of the screen, as the system's boxes do.
@@ -56,7 +57,8 @@ bool MessageBox::createBox(WindowSystem& system, Window* owner, std::string_view
     int width = std::max(measured.width(), rowWidth) + 2 * kMargin;
     int height = kMargin + measured.height() + kMargin + kButtonHeight + kMargin;
     textRect_ = {kMargin, kMargin, width - kMargin, kMargin + measured.height()};
-    if (!createDialog(system, owner, caption.empty() ? "Error" : caption, {width, height}))
+    if (!createDialog(system, owner, caption.empty() ? std::string_view(tr("Error")) : caption,
+                      {width, height}))
         return false;
     int x = (width - rowWidth) / 2;
     int y = height - kMargin - kButtonHeight;

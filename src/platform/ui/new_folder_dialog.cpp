@@ -1,5 +1,6 @@
 #include "platform/ui/new_folder_dialog.h"
 
+#include "platform/base/i18n.h"
 #include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 
@@ -7,13 +8,13 @@ namespace platform {
 
 bool NewFolderDialog::createNewFolder(WindowSystem& system, Window* owner) {
     Rect client = dialogRect(0, 0, 180, 62);
-    if (!createDialog(system, owner, "New Folder", {client.width(), client.height()}))
+    if (!createDialog(system, owner, tr("New Folder"), {client.width(), client.height()}))
         return false;
-    if (!label_.createStatic(*this, -1, "Name:", dialogRect(7, 7, 166, 9)) ||
+    if (!label_.createStatic(*this, -1, tr("Name:"), dialogRect(7, 7, 166, 9)) ||
         !name_.createEdit(*this, kNameId, dialogRect(7, 18, 166, 13)) ||
-        !ok_.createButton(*this, kResultOk, "OK", dialogRect(69, 40, 50, 14),
+        !ok_.createButton(*this, kResultOk, tr("OK"), dialogRect(69, 40, 50, 14),
                           kStyleVisible | kButtonDefault) ||
-        !cancel_.createButton(*this, kResultCancel, "Cancel", dialogRect(123, 40, 50, 14)))
+        !cancel_.createButton(*this, kResultCancel, tr("Cancel"), dialogRect(123, 40, 50, 14)))
         return false;
     applyDialogFont();
     ok_.enable(false);

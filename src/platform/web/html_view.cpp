@@ -2,6 +2,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/base/files.h"
+#include "platform/base/i18n.h"
 #include "platform/base/log.h"
 #include "platform/base/lz_expand.h"
 #include "platform/ui/weak_window.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr uint32_t kRefreshTimer = 1;
 constexpr int kLineStep = 20;
 constexpr uint64_t kMaxPageBytes = uint64_t(16) << 20;
-
-constexpr std::string_view kCannotShow = "Δεν είναι δυνατή η εμφάνιση της σελίδας";
 
 std::string escaped(std::string_view s) {
     std::string out;
@@ -182,18 +181,18 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         return;
     }
     if (!a.isFile) {
-        showError(address, "Η διεύθυνση δεν είναι αρχείο αυτού του υπολογιστή.",
+        showError(address, tr("The address is not a file on this computer."),
                   "not a file of this computer");
         return;
     }
     std::optional<std::string> path = resolvePath(a.path);
     if (!path || isDirectory(*path)) {
-        showError(a.path, "Η σελίδα δεν βρέθηκε.", "no such file");
+        showError(a.path, tr("The page was not found."), "no such file");
         return;
     }
     std::optional<std::string> bytes = readFile(*path, kMaxPageBytes);
     if (!bytes) {
-        showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.", "cannot read the file");
+        showError(a.path, tr("The page could not be read."), "cannot read the file");
         return;
     }
     // Discs of the time stored some pages packed by compress.exe; show the
@@ -201,8 +200,7 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     if (isSzdd(*bytes)) {
         bytes = expandSzdd(*bytes);
         if (!bytes || bytes->size() > kMaxPageBytes) {
-            showError(a.path, "Η σελίδα είναι συμπιεσμένη και έχει φθαρεί.",
-                      "compressed, and damaged");
+            showError(a.path, tr("The page is compressed and damaged."), "compressed, and damaged");
             return;
         }
     }
@@ -219,8 +217,7 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
     const std::string& text = bounded.text;
     PageOutline outline = outlinePage(text);
     if (outline.tooDeep) {
-        showError(a.path, "Η σελίδα είναι πολύ σύνθετη για να εμφανιστεί.",
-                  "elements nested too deeply");
+        showError(a.path, tr("The page is too complex to be shown."), "elements nested too deeply");
         return;
     }
     std::unique_ptr<HtmlPage> page;
@@ -235,7 +232,7 @@ void HtmlView::load(const std::string& address, NavigationCause cause) {
         page = std::move(made.page);
         pageBytes = made.bytes;
         if (!page) {
-            showError(a.path, "Η σελίδα δεν μπόρεσε να διαβαστεί.", "not a page litehtml can read");
+            showError(a.path, tr("The page could not be read."), "not a page litehtml can read");
             return;
         }
     }
@@ -268,12 +265,13 @@ void HtmlView::showError(const std::string& file, const std::string& reason, std
     clear();
     // The reason in words a reader can act on; the file's place on the disc
     // means nothing to a reader and stays out of the page.
+    std::string cannotShow = escaped(tr("This page cannot be shown"));
     std::string html =
-        showsErrorPage() ? "<html><head><title>" + std::string(kCannotShow) +
+        showsErrorPage() ? "<html><head><title>" + cannotShow +
                                "</title></head>"
                                "<body style=\"font-family: Arial; font-size: 13px; margin: 16px\">"
                                "<h3>" +
-                               std::string(kCannotShow) +
+                               cannotShow +
                                "</h3>"
                                "<p>" +
                                escaped(reason) + "</p></body></html>"

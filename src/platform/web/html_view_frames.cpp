@@ -1,6 +1,7 @@
 // The HTML view as a frameset: its frames (views of their own), the bars
 // between them, and the reader dragging a bar to share the room anew.
 
+#include "platform/base/i18n.h"
 #include "platform/web/html_address.h"
 #include "platform/web/html_view.h"
 
@@ -60,7 +61,8 @@ void HtmlView::loadFrames(const std::string& pagePath) {
     if (depth >= kMaxFrameDepth || topView()->viewCount() > size_t(kMaxFrames) * 4) {
         for (auto& f : frames_)
             if (f->frames_.empty())
-                f->showError(pagePath, "Frames are nested too deeply to be shown.");
+                f->showError(pagePath, tr("The page is too complex to be shown."),
+                             "frames nested too deeply");
         return;
     }
     for (size_t i = 0; i < frames_.size() && i < frameset_->children.size(); ++i) {

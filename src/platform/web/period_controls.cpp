@@ -1,5 +1,6 @@
 #include "platform/web/period_controls.h"
 
+#include "platform/base/i18n.h"
 #include "platform/base/text.h"
 #include "platform/gfx/font.h"
 #include "platform/ui/control_drawing.h"
@@ -115,7 +116,7 @@ std::string controlLabel(ControlKind kind, const AttributeLookup& attribute) {
     if (kind == ControlKind::Button && !value) {
         const char* typeText = attribute("type");
         std::string type = asciiLower(typeText ? typeText : "");
-        return type == "reset" ? "Reset" : type == "submit" ? "Submit Query" : "";
+        return type == "reset" ? tr("Reset") : type == "submit" ? tr("Submit Query") : "";
     }
     return value ? value : "";
 }

@@ -83,6 +83,9 @@ TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
         {{"--log", ""}, "option --log: '' is not a path"},
         {{"--log-channels", "content,pages"},
          "option --log-channels: 'pages' is not one of startup,content,media,web,layout"},
+        {{"--language", "fr"}, "option --language: 'fr' is not a language: el or en"},
+        {{"--language", "EL"}, "option --language: 'EL' is not a language: el or en"},
+        {{"--language"}, "option --language needs a value"},
     };
     for (const Case& c : cases) {
         CommandLine line = parseCommandLine(c.args);
@@ -111,6 +114,17 @@ TEST(CommandLine, BackendTakesTheParsedOptions) {
     EXPECT_FALSE(plain.headless);
     EXPECT_EQ(plain.scale, 0) << "the largest scale that fits";
     EXPECT_FALSE(plain.linearFilter);
+}
+
+TEST(CommandLine, LanguageOverridesTheProfile) {
+    EXPECT_FALSE(parseCommandLine({}).options.language.has_value());
+    EXPECT_EQ(parseCommandLine({"--language", "el"}).options.language, "el");
+    app::Options fromProfile;
+    fromProfile.language = "el";
+    EXPECT_EQ(parseCommandLine({"--language=en"}, fromProfile).options.language, "en");
+    EXPECT_EQ(parseCommandLine({}, fromProfile).options.language, "el");
+    for (const char* text : {"--language el|en", "LANGUAGE", "LC_MESSAGES", "Language=el|en"})
+        EXPECT_NE(app::helpText().find(text), std::string::npos) << text;
 }
 
 TEST(CommandLine, QuizSeed) {

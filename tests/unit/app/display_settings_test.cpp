@@ -38,6 +38,9 @@ TEST(DisplaySettings, ReadFromTheirOwnSection) {
     EXPECT_TRUE(set.options.windowed);
     EXPECT_TRUE(set.warnings.empty());
 
+    EXPECT_EQ(readDisplay("[Display]\nLanguage=EL\n").options.language, "el");
+    EXPECT_EQ(none.options.language, std::nullopt);
+
     Read automatic = readDisplay("[Display]\nScale=Auto\nWindowed=off\n");
     EXPECT_EQ(automatic.options.scale, std::nullopt);
     EXPECT_FALSE(automatic.options.windowed);
@@ -45,14 +48,16 @@ TEST(DisplaySettings, ReadFromTheirOwnSection) {
 }
 
 TEST(DisplaySettings, BadValuesAreNamedAndLeftOut) {
-    Read bad = readDisplay("[Display]\nScale=17\nFilter=cubic\nWindowed=perhaps\n");
+    Read bad = readDisplay("[Display]\nScale=17\nFilter=cubic\nWindowed=perhaps\nLanguage=fr\n");
     EXPECT_EQ(bad.options.scale, std::nullopt);
     EXPECT_EQ(bad.options.filter, Filter::Nearest);
     EXPECT_FALSE(bad.options.windowed);
     EXPECT_EQ(bad.warnings, (std::vector<std::string>{
                                 "[Display] Scale=17 is not a scale from 1 to 16 or auto; ignored",
                                 "[Display] Filter=cubic is not nearest or linear; ignored",
-                                "[Display] Windowed=perhaps is not yes or no; ignored"}));
+                                "[Display] Windowed=perhaps is not yes or no; ignored",
+                                "[Display] Language=fr is not el or en; ignored"}));
+    EXPECT_EQ(bad.options.language, std::nullopt);
     EXPECT_EQ(readDisplay("[Display]\nScale=2x\n").warnings.size(), 1u);
     EXPECT_EQ(readDisplay("[Display]\nScale=0\n").warnings.size(), 1u);
 }

@@ -130,8 +130,9 @@ TEST_F(HtmlViewTest, MissingPageShowsThePageThatSaysSo) {
     EXPECT_TRUE(view.failed());
     ASSERT_NE(view.page(), nullptr);
     std::string text = view.page()->text();
-    EXPECT_NE(text.find("Δεν είναι δυνατή η εμφάνιση της σελίδας"), std::string::npos) << text;
-    EXPECT_NE(text.find("Η σελίδα δεν βρέθηκε."), std::string::npos) << text;
+    // In the untranslated texts: no catalogue is bound in this test.
+    EXPECT_NE(text.find("This page cannot be shown"), std::string::npos) << text;
+    EXPECT_NE(text.find("The page was not found."), std::string::npos) << text;
     // Where the file was looked for is no business of the reader's.
     EXPECT_EQ(text.find("no-such-page"), std::string::npos) << text;
     EXPECT_EQ(text.find(kDir), std::string::npos) << text;
