@@ -29,12 +29,13 @@ public:
 };
 
 // Lets go of a window held through a pointer while its owner stays: the
-// window goes at once; the object too when no handler is running, else once
-// the message is done, since the handler may be one of the window's own.
+// window goes at once (if its parent's has not taken it already); the object
+// too when no handler is running, else once the message is done, since the
+// handler may be one of the window's own.
 template <class T> void closeOwnedWindow(std::unique_ptr<OwnedWindow<T>>& window) {
     if (!window)
         return;
-    WindowSystem* system = window->system();
+    WindowSystem* system = window->exists() ? window->system() : WindowSystem::current();
     window->destroy();
     if (system && system->inHandler())
         system->deferDelete(std::move(window));

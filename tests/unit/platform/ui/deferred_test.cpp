@@ -162,6 +162,23 @@ TEST_F(UiTest, WindowItsOwnerLetsGoGoesWholeAndIsFreedOnceNoHandlerRuns) {
     closeOwnedWindow(pane);
     EXPECT_EQ(log.joined(), "pane/part.destroy pane.destroy pane/part.freed pane.freed");
 
+    // Its parent's window took it already, inside a handler: not destroyed
+    // again, and the object still waits for the message to be done.
+    log.clear();
+    pane = make();
+    auto inner = std::make_unique<OwnedWindow<Pane>>("inner", log);
+    ASSERT_TRUE(inner->create(*pane, {80, 80, 90, 90}, kStyleVisible));
+    pane->leftDown = [&] {
+        pane->destroy();
+        closeOwnedWindow(inner);
+        log.add(inner ? "held" : "let-go");
+    };
+    event(InputEvent::pointer(K::MouseDown, {5, 5}));
+    run();
+    EXPECT_EQ(log.joined(),
+              "pane.down inner.destroy pane/part.destroy pane.destroy let-go inner.freed");
+    pane.reset();
+
     // A window its parent destroyed already is not destroyed again.
     log.clear();
     pane = make();
