@@ -262,7 +262,7 @@ TEST_F(MediaPaneTest, CreateNeedsAnExistingFile) {
 
 TEST_F(MediaPaneTest, DestroyingTheWindowClosesItsDevice) {
     MediaDevices& devices = mediaSystem()->devices();
-    auto mci = std::make_unique<CMciWnd>();
+    auto mci = std::make_unique<platform::OwnedWindow<CMciWnd>>();
     ASSERT_TRUE(mci->Create(CMciWnd::kPaneStyle, screen, video.c_str()));
     unsigned id = mci->GetDeviceID();
     ASSERT_NE(devices.device(id), nullptr);
@@ -270,7 +270,7 @@ TEST_F(MediaPaneTest, DestroyingTheWindowClosesItsDevice) {
     mci->destroy();
     EXPECT_EQ(devices.device(id), nullptr);
 
-    // The same when the object goes with its window, and when the screen does.
+    // The same when its owner lets go of it, and when the screen goes.
     ASSERT_TRUE(mci->Create(CMciWnd::kPaneStyle, screen, video.c_str()));
     id = mci->GetDeviceID();
     mci.reset();

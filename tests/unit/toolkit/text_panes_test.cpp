@@ -165,7 +165,7 @@ protected:
 };
 
 TEST_F(PaneTest, TheRuleCanBeRelaxedForLinksBetweenFrames) {
-    FramePane pane;
+    platform::OwnedWindow<FramePane> pane;
     ASSERT_TRUE(pane.Create(screen, 5, 10, 525, 290));
     ASSERT_TRUE(pane.Navigate(kFixtures + "/html/frames.html"));
     HtmlView* letters = pane.GetBrowser().findFrame("letters");
