@@ -2,9 +2,10 @@
 # Runs the fuzz targets of a fuzz build, each from its seed corpus, until it
 # has made RUNS executions or spent SECONDS, JOBS targets at a time. The corpus
 # each run grows is kept in WORK, so a later run goes on from it; an input that
-# crashes a target is kept in WORK/artifacts/<target>. Prints one line a target
-# (executions, seconds, executions a second, corpus size) and fails when any
-# target found a crash.
+# crashes a target is kept in WORK/artifacts/<target>. A target's own flags,
+# one a line, are in fuzz/options/<target> (for instance the longest input
+# worth trying). Prints one line a target (executions, seconds, executions a
+# second, corpus size) and fails when any target found a crash.
 # Usage: fuzz.sh [--seconds S] [--runs N] [--jobs J] [--work DIR] [--bin DIR] [target...]
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,6 +49,10 @@ one() {
     mkdir -p "$work/bin" && cp "$exe" "$copy"
     local limit=()
     [ "$runs" -gt 0 ] && limit=(-runs="$runs")
+    local own="$here/fuzz/options/$name"
+    [ -f "$own" ] && while read -r flag; do
+        case $flag in -*) limit+=("$flag") ;; esac
+    done <"$own"
     local start end status
     start=$(date +%s)
     "$copy" -max_total_time="$seconds" "${limit[@]}" -rss_limit_mb=4096 -timeout=30 \

@@ -4,6 +4,7 @@
 #include "platform/media/frame_palette.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -52,6 +53,8 @@ bool MediaDevice::open(std::string_view path, std::string* error) {
     source_ = std::move(source);
     fileName_ = std::string(path);
     const MediaInfo& info = source_->info();
+    if (info.hasVideo && spare_ && current_.picture.isEmpty())
+        current_.picture = std::exchange(*spare_, Surface());
     // A video counts in frames and a sound in milliseconds until told otherwise.
     format_ = info.hasVideo ? TimeFormat::Frames : TimeFormat::Milliseconds;
     source_->setAudioOutputRate(int(int64_t(audio_.format().rate) * 1000 / speed_));
@@ -77,6 +80,8 @@ void MediaDevice::close() {
     posMs_ = 0;
     sourceAtMs_.reset();
     haveCurrent_ = havePending_ = false;
+    if (spare_ && !current_.picture.isEmpty())
+        *spare_ = std::exchange(current_.picture, Surface());
     palette_.reset();
     ++frameSerial_;
     ++clockSerial_;

@@ -91,6 +91,10 @@ public:
     const VideoFrame* currentFrame() const;
     VideoFrame* currentFrame() { return source_ && haveCurrent_ ? &current_ : nullptr; }
     uint64_t frameSerial() const { return frameSerial_; }
+    // Where the device takes its first picture's pixels from when it opens a
+    // video, and leaves its last when it closes; null for none. Must outlive
+    // the device.
+    void setSparePicture(Surface* spare) { spare_ = spare; }
     // The first colour table of an 8-bit video, or one built from its first
     // frame; none for a sound.
     std::optional<ColorTable> palette() const { return palette_; }
@@ -148,6 +152,7 @@ private:
     int64_t contentEndMs_ = 0;   // end of what the file actually held
 
     VideoFrame current_, pending_;
+    Surface* spare_ = nullptr;
     bool haveCurrent_ = false, havePending_ = false;
     uint64_t frameSerial_ = 0;
     uint64_t clockSerial_ = 0;

@@ -20,6 +20,7 @@ unsigned MediaDevices::create(std::string_view alias) {
     unsigned id = nextId_++;
     entries_.push_back(
         Entry{id, std::string(alias), std::make_unique<MediaDevice>(audio_, clock_)});
+    entries_.back().device->setSparePicture(&sparePicture_);
     return id;
 }
 

@@ -54,6 +54,11 @@ private:
     const Clock& clock_;
     std::vector<Entry> entries_;
     unsigned nextId_ = 1;
+    // The picture of the last video closed, for the next one opened: a first
+    // frame otherwise writes into a megabyte of pages fresh from the system
+    // (large blocks are mapped apart), and screens open and close their
+    // videos at every visit.
+    Surface sparePicture_;
 };
 
 } // namespace platform

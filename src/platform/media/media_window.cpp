@@ -74,6 +74,22 @@ PalettePtr paletteOf(const ColorTable& table) {
     return std::make_shared<const Palette>(std::move(entries));
 }
 
+// Fills `outer` but for `hole` (nothing left out when it is empty): at most
+// four bands around it.
+void fillAround(DeviceContext& dc, const Rect& outer, const Rect& hole, const Brush& brush) {
+    const Rect h = hole.intersect(outer);
+    if (h.isEmpty()) {
+        dc.fillRect(outer, brush);
+        return;
+    }
+    for (const Rect& band :
+         {Rect{outer.left, outer.top, outer.right, h.top},
+          Rect{outer.left, h.top, h.left, h.bottom}, Rect{h.right, h.top, outer.right, h.bottom},
+          Rect{outer.left, h.bottom, outer.right, outer.bottom}})
+        if (!band.isEmpty())
+            dc.fillRect(band, brush);
+}
+
 } // namespace
 
 MediaWindow::MediaWindow(MediaSystem& system) : system_(&system) {
@@ -550,14 +566,23 @@ bool MediaWindow::onEraseBackground(DeviceContext&) {
 }
 
 void MediaWindow::onPaint(DeviceContext& dc, const Rect&) {
-    dc.fillRect(clientRect(), Brush::solid(rgb(0, 0, 0)));
+    const Brush black = Brush::solid(rgb(0, 0, 0));
     MediaDevice* d = device();
     VideoFrame* frame = d ? d->currentFrame() : nullptr;
-    if (!frame || frame->picture.isEmpty())
+    if (!frame || frame->picture.isEmpty()) {
+        dc.fillRect(clientRect(), black);
         return;
+    }
+    // Black only where the frame will not be: a copy from within the picture
+    // writes every pixel of its destination, and a frame is the whole window
+    // in most titles, so filling under it first doubled the work of a paint.
+    const Rect dest = destRect(), source = sourceRect();
+    const bool covers = dest.width() > 0 && dest.height() > 0 && source.width() > 0 &&
+                        source.height() > 0 && source.intersect(frame->picture.bounds()) == source;
+    fillAround(dc, clientRect(), covers ? dest : Rect{}, black);
     // The frame is a surface already: drawn from where it was decoded.
     DeviceContext src(frame->picture);
-    dc.stretchBlt(destRect(), src, sourceRect(), kSrcCopy);
+    dc.stretchBlt(dest, src, source, kSrcCopy);
     shownSerial_ = d->frameSerial();
 }
 

@@ -21,7 +21,9 @@ platform::PalettePtr borrowPalette(const platform::Palette* palette) {
 } // namespace
 
 bool CIntroVideo::CreateContext(const CContextParam&) {
-    return CreateChild({}, 0, kScreenRect, 0);
+    // The video paints all of its own window, so the screen leaves it out of
+    // its fills rather than painting the whole clip twice beneath it.
+    return CreateChild({}, platform::kStyleClipChildren, kScreenRect, 0);
 }
 
 bool CIntroVideo::OpenVideo() {

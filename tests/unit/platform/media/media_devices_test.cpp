@@ -2,6 +2,10 @@
 #include "platform/media/media_devices.h"
 #include "platform/media/media_system.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -69,4 +73,43 @@ TEST_F(MediaDevicesTest, TheHeadlessMediaSystemRunsCommandsOnTheVirtualClock) {
     EXPECT_EQ(notes[0].window, 77u);
     EXPECT_EQ(notes[0].code, kNotifySuccessful);
     EXPECT_EQ(notes[0].deviceId, media.devices().find("0"));
+}
+
+// A device opening a video takes the pixels the last one closed left behind:
+// its first picture must still be its own, whatever that video showed last
+// and whatever its size.
+TEST_F(MediaDevicesTest, AVideoOpenedAfterAnotherShowsOnlyItsOwnFirstPicture) {
+    testsupport::MediaFixture large = mediatest::silentVideo(8), small = large;
+    small.width = 16;
+    small.height = 12;
+    std::string before = make("before.avi", large);
+    for (const auto& [name, fx] : {std::pair{"same.avi", large}, std::pair{"small.avi", small}}) {
+        unsigned a = devices.create("a");
+        ASSERT_TRUE(devices.device(a)->open(before));
+        ASSERT_TRUE(devices.device(a)->seek(6));
+        ASSERT_EQ(devices.device(a)->currentFrame()->index, 6);
+        devices.close(a);
+
+        unsigned b = devices.create("b");
+        ASSERT_TRUE(devices.device(b)->open(make(name, fx)));
+        const VideoFrame* f = devices.device(b)->currentFrame();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->index, 0);
+        ASSERT_EQ(f->picture.size(), (Size{fx.width, fx.height})) << name;
+        // The codec is lossy: a component may be a little off, far less than
+        // frame 6's colour is from frame 0's.
+        auto distance = [](uint32_t a, uint32_t b) {
+            int most = 0;
+            for (int shift : {0, 8, 16})
+                most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            return most;
+        };
+        const uint32_t want = testsupport::fixtureColour(0);
+        ASSERT_GT(distance(testsupport::fixtureColour(6), want), 16);
+        for (int y = 0; y < fx.height; ++y)
+            for (int x = 0; x < fx.width; ++x)
+                ASSERT_LE(distance(f->picture.pixel(x, y), want), 8)
+                    << name << " at " << x << "," << y;
+        devices.close(b);
+    }
 }
