@@ -3,13 +3,18 @@
 # through every screen, with a screenshot of each into OUTDIR. The test build
 # shows the personal view, which the program opens only from the issues matrix
 # (visited too, with its comparison, once the program has them).
+# The disc is a folder or a disc image (.iso, .cue, .nrg).
 # Usage: tour.sh religion religion_testbed disc outdir
 set -u
 # The pictures show the windows' own texts in English on every machine.
 export LANGUAGE=en
 religion=$1
 testbed=$2
-disc=$(cd "$3" && pwd)
+if [ -f "$3" ]; then
+    disc=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+else
+    disc=$(cd "$3" && pwd)
+fi
 mkdir -p "$4"
 out=$(cd "$4" && pwd)
 work=$(mktemp -d)

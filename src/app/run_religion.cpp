@@ -12,10 +12,12 @@
 #include "app/title_screens.h"
 #include "platform/backend/drive_table.h"
 #include "platform/backend/make_backend.h"
+#include "platform/base/file_source.h"
 #include "platform/base/files.h"
 #include "platform/base/i18n.h"
 #include "platform/base/log.h"
 #include "platform/base/profile.h"
+#include "platform/image/image_source.h"
 #include "platform/media/media_checks.h"
 #include "platform/media/media_state.h"
 #include "platform/ui/automation.h"
@@ -36,6 +38,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sys/stat.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -147,6 +150,19 @@ void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui)
     };
 }
 
+// Turns a path that names a regular file into the folder of the disc image
+// it holds; false, with `error` naming the file, when it holds none.
+bool openImageArgument(std::string& path, std::string& error) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return true;
+    auto folder = platform::mountImage(path, &error);
+    if (!folder)
+        return false;
+    path = folder->substr(0, folder->size() - 1);
+    return true;
+}
+
 } // namespace
 
 int runReligion(const std::vector<std::string>& args, const ProgramExtras& extras) {
@@ -179,7 +195,7 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     line = parseCommandLine(args, displayDefaults(profile, warnings));
     for (const std::string& warning : warnings)
         std::cerr << "religion: " << profile.path() << ": " << warning << "\n";
-    const Options& options = line.options;
+    Options options = line.options;
     LogChoice log = logSettings(options, std::getenv("RELIGION_LOG"));
     if (!log.error.empty()) {
         std::cerr << "religion: " << log.error << "\n";
@@ -203,7 +219,22 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     if (platform::logging("startup"))
         platform::logLine("startup", "messages in " + (languages.empty() ? "English" : languages) +
                                          ", catalogues from " + catalogues);
-    for (const std::string& drive : options.drives) {
+    // A disc image named on the command line is opened now, so that one that
+    // cannot be read says why at once; it is then read as a folder.
+    platform::enableDiscImages();
+    std::string imageError;
+    if (options.content && !openImageArgument(*options.content, imageError)) {
+        std::cerr << "religion: --content " << imageError << "\n";
+        return 2;
+    }
+    for (std::string& drive : options.drives) {
+        std::string folder = drive.size() > 2 ? drive.substr(2) : "";
+        if (!openImageArgument(folder, imageError)) {
+            std::cerr << "religion: --drive " << imageError << "\n";
+            return 2;
+        }
+        if (!folder.empty())
+            drive = drive.substr(0, 2) + folder;
         if (!platform::driveTable().pinFromArgument(drive)) {
             std::cerr << "religion: --drive " << drive << " names no folder\n";
             return 2;

@@ -2,10 +2,10 @@
 
 #include "content/content_names.h"
 #include "content/fields.h"
+#include "platform/base/decoded_cache.h"
 #include "platform/base/files.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -17,17 +17,11 @@ struct Stamp {
 };
 
 std::optional<Stamp> stampOf(const std::string& path) {
-    auto real = platform::resolvePath(path);
-    if (!real)
+    // Through the file layer, so that a file on a disc image has one too.
+    auto stamp = platform::fileStamp(path);
+    if (!stamp)
         return std::nullopt;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(*real, ec);
-    if (ec)
-        return std::nullopt;
-    auto time = std::filesystem::last_write_time(*real, ec);
-    if (ec)
-        return std::nullopt;
-    return Stamp{size, int64_t(time.time_since_epoch().count())};
+    return Stamp{stamp->size, stamp->modifiedNs};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/cdrom_locator.h"
 
+#include "platform/base/file_source.h"
 #include "shell/content_location.h"
 
 std::string ContentNotFoundText(std::string_view folder) {
@@ -19,7 +20,10 @@ void CCDROMLocator::OnFolderChange(CFolderDialogControls& dialog, std::string_vi
         present = location_.IsContentPresent();
     }
     dialog.EnableOK(present);
-    dialog.SetStatusText(present ? kLocatorFound : kLocatorNotFound);
+    if (present && platform::isInsideImage(location_.BasePath()))
+        dialog.SetStatusText(kLocatorImageFound);
+    else
+        dialog.SetStatusText(present ? kLocatorFound : kLocatorNotFound);
 }
 
 void CCDROMLocator::OnDeviceArrival(CFolderDialogControls& dialog, std::string_view root) {

@@ -1,7 +1,8 @@
 #pragma once
 // The hooks that turn the folder chooser into the CD-ROM locator: OK is
-// enabled only on a folder that holds the content, and a volume that arrives
-// with the content on it is taken at once.
+// enabled only on a folder (or a disc image, which lists as one) that holds
+// the content, and a volume that arrives with the content on it is taken at
+// once.
 
 #include "shell/folder_chooser.h"
 
@@ -11,6 +12,7 @@ class CContentLocation;
 
 inline constexpr const char* kLocatorTitle = "Please supply the location of the CD-ROM:";
 inline constexpr const char* kLocatorFound = "CD-ROM detected. Select 'OK' to continue.";
+inline constexpr const char* kLocatorImageFound = "CD-ROM image detected. Select 'OK' to continue.";
 inline constexpr const char* kLocatorNotFound = "CD-ROM not detected at this location.";
 // The message after the learner confirmed a folder without the content:
 // the folder, a blank line, then the verdict.

@@ -11,10 +11,6 @@ constexpr platform::Size kClientSize{320, 84};
 CInitWindow::CInitWindow(platform::WindowSystem& system, CMessageBoxes* messages)
     : CShellInit(messages), system_(system) {}
 
-CInitWindow::~CInitWindow() {
-    form_.destroy();
-}
-
 bool CInitWindow::create() {
     if (!form_.createForm(system_, nullptr, kClientSize))
         return false;

@@ -4,6 +4,7 @@
 // steps run.
 
 #include "platform/ui/form.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/static_text.h"
 #include "shell/shell_init.h"
@@ -22,7 +23,6 @@ public:
     static constexpr int kProgressId = 1002;
 
     CInitWindow(platform::WindowSystem& system, CMessageBoxes* messages);
-    ~CInitWindow() override;
 
     bool Run() override;
     void SetStatus(std::string_view text) override;
@@ -41,11 +41,12 @@ private:
     bool create();
 
     platform::WindowSystem& system_;
-    platform::Form form_;
     platform::StaticText upperFrame_;
     platform::StaticText lowerFrame_;
     platform::StaticText statusText_;
     platform::ProgressBar progress_;
+    // After its children: the form goes first and takes their windows.
+    platform::OwnedWindow<platform::Form> form_;
     std::string status_;
     int done_ = 0;
     int total_ = 0;

@@ -37,11 +37,6 @@ constexpr Rect kTabPlace{0, 0, 102, 29};
 
 CToolBox::CToolBox(const Rect& closed, const Rect& open) : closedRect_(closed), openRect_(open) {}
 
-CToolBox::~CToolBox() {
-    // The buttons are children: they go with the window, before the members.
-    destroy();
-}
-
 void CToolBox::SetRects(const Rect& closed, const Rect& open) {
     closedRect_ = closed;
     openRect_ = open;

@@ -40,7 +40,6 @@ public:
 
     explicit CToolBox(const platform::Rect& closed = kClosedRect,
                       const platform::Rect& open = kOpenRect);
-    ~CToolBox() override;
 
     void SetRects(const platform::Rect& closed, const platform::Rect& open);
     // Creates the strip as a visible child of `owner` at the closed

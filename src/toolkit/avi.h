@@ -5,9 +5,6 @@
 #include "toolkit/mci_wnd.h"
 
 class CAVI : public CMciWnd {
-public:
-    ~CAVI() override { destroy(); }
-
 protected:
     void onLeftDown(platform::Point p, uint32_t keys) override;
     void onLeftUp(platform::Point p, uint32_t keys) override;

@@ -1,9 +1,5 @@
 #include "toolkit/cui_base_window.h"
 
-CCUIBaseWindow::~CCUIBaseWindow() {
-    destroy();
-}
-
 bool CCUIBaseWindow::SetLayout(CCUILayout* layout) {
     if (exists())
         return false;

@@ -11,7 +11,6 @@
 class CCUIBaseWindow : public platform::Window, public CPaletteSerf {
 public:
     explicit CCUIBaseWindow(CCUILayout* layout = nullptr) : layout_(layout) {}
-    ~CCUIBaseWindow() override;
 
     // Refused once the window exists.
     bool SetLayout(CCUILayout* layout);

@@ -7,10 +7,6 @@ using platform::DeviceContext;
 using platform::Point;
 using platform::Rect;
 
-CCUIButton::~CCUIButton() {
-    destroy();
-}
-
 bool CCUIButton::NamedRects(std::string_view normal, std::string_view pressed, const char* disabled,
                             const char* hover, CCUIRect out[4]) const {
     const CCUILayout* layout = GetLayout();

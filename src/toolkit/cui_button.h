@@ -31,7 +31,6 @@ public:
                                                                 0xAA, 0xFF, 0x55, 0xFF};
 
     explicit CCUIButton(CCUILayout* layout = nullptr) : CCUIBaseWindow(layout) {}
-    ~CCUIButton() override;
 
     // Looks the names up in the layout; null disabled or hover names mean
     // none. Fails when the window exists, the layout is missing or not

@@ -9,10 +9,6 @@ using platform::DeviceContext;
 using platform::Point;
 using platform::Rect;
 
-CCUISlider::~CCUISlider() {
-    destroy();
-}
-
 bool CCUISlider::CreateHorizontal(platform::Window& parent, int id, platform::ColorRef transparent,
                                   const char* back, const char* thumb) {
     return Create(parent, id, transparent, back, thumb, false);

@@ -10,7 +10,6 @@
 class CCUISlider : public CCUIBaseWindow {
 public:
     explicit CCUISlider(CCUILayout* layout = nullptr) : CCUIBaseWindow(layout) {}
-    ~CCUISlider() override;
 
     // Null names mean "SLIDEBACK_AREA" and "SLIDE_AREA". Both must be in the
     // layout; the layout's transparent colour is set (mask made once) and the

@@ -8,10 +8,6 @@ using platform::DeviceContext;
 using platform::Point;
 using platform::Rect;
 
-CCUITracker::~CCUITracker() {
-    destroy();
-}
-
 bool CCUITracker::Create(uint32_t flags, CCUILayout* layout, platform::Window& owner, int id,
                          const char* track, const char* background, const char* thumb,
                          const char* pressedThumb) {

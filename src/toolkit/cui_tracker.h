@@ -27,7 +27,6 @@ public:
     static constexpr int kNotifyUp = 4;
 
     CCUITracker() = default;
-    ~CCUITracker() override;
 
     // The window is made at the background rectangle with `flags` as its
     // style. False when a name is missing, the thumbs differ in size, the

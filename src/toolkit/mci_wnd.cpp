@@ -15,12 +15,6 @@ int64_t textParam(const char* text) {
 
 } // namespace
 
-CMciWnd::~CMciWnd() {
-    // The device is closed by this class's onDestroy, which the base
-    // destructor could no longer reach.
-    destroy();
-}
-
 bool CMciWnd::RegisterClass() {
     return mediaWindowRegisterClass(nullptr);
 }

@@ -22,7 +22,6 @@ public:
     static constexpr uint32_t kHiddenStyle = 0x4000010A;
 
     CMciWnd() = default;
-    ~CMciWnd() override;
 
     // Registers the media window class once; false when the media library
     // does not run.

@@ -35,10 +35,6 @@ CMSDbrowser::CMSDbrowser() {
         [this](const platform::NavigationRequest& request) { return !AllowNavigation(request); });
 }
 
-CMSDbrowser::~CMSDbrowser() {
-    Destroy();
-}
-
 bool CMSDbrowser::Create(platform::Window& parent, int x, int y, int width, int height, int id) {
     using namespace platform;
     if (!create(parent, Rect{x, y, x + width, y + height}, kStyleChild | kStyleVisible, id))

@@ -13,9 +13,6 @@
 // The browser control the pane holds: the page view, which passes the presses
 // it gets on to its pane once it has handled them itself.
 class CWebBrowser2 : public platform::HtmlView {
-public:
-    ~CWebBrowser2() override { destroy(); }
-
 protected:
     void onLeftDown(platform::Point p, uint32_t keys) override;
     void onLeftUp(platform::Point p, uint32_t keys) override;
@@ -26,7 +23,6 @@ public:
     static constexpr int kControlId = 2112;
 
     CMSDbrowser();
-    ~CMSDbrowser() override;
 
     // A visible child of `parent` at (x, y, x + width, y + height) with the
     // control identifier `id`, the page view filling it. False when either

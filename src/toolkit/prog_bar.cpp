@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-CProgBar::~CProgBar() {
-    destroy();
-}
-
 bool CProgBar::Create(platform::Window& parent, int id, CCUILayout* layout,
                       platform::ColorRef transparent, const char* back, const char* stopped,
                       const char* playing) {

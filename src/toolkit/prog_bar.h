@@ -17,7 +17,6 @@ public:
     static constexpr int kClickThreshold = 3;
 
     CProgBar() = default;
-    ~CProgBar() override;
 
     // Screens pass magenta, "SLIDEBACK_AREA", "SLIDE_PLAY", "SLIDE_PAUSE".
     bool Create(platform::Window& parent, int id, CCUILayout* layout,

@@ -1,11 +1,14 @@
-// reltool disc check: whether a disc holds every file the title may open.
+// reltool disc check: whether a disc (a folder or a disc image) holds every
+// file the title may open.
 
 #include "command.h"
 #include "disc_image_cmd.h"
 #include "disc_inventory.h"
+#include "platform/base/file_source.h"
 #include "platform/base/files.h"
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace reltool {
 namespace {
@@ -13,8 +16,9 @@ namespace {
 int run(const Args& a);
 
 Registration
-    reg({"disc", "check DIR | list DIR | ls IMAGE [PATH] | extract IMAGE DIR",
-         "content files the title may open on the disc in DIR (through its path.inf): "
+    reg({"disc", "check DIR|IMAGE | list DIR|IMAGE | ls IMAGE [PATH] | extract IMAGE DIR",
+         "content files the title may open on the disc in DIR, a folder or a disc image "
+         "(through its path.inf): "
          "check prints the missing ones (exit 0 when none is missing), list prints all; "
          "a disc image (.iso, .cue, .nrg): ls lists a directory, extract copies its files into DIR",
          run});
@@ -25,6 +29,16 @@ int run(const Args& a) {
     if (a.size() != 2 || (a[0] != "check" && a[0] != "list"))
         return usage(reg.command);
     std::string dir = a[1];
+    // An image is read as the folder of its files; one that cannot be read
+    // says why rather than that its path.inf is missing.
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        std::string error;
+        auto mounted = platform::mountImage(dir, &error);
+        if (!mounted)
+            return fail("disc", error);
+        dir = *mounted;
+    }
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     CContentLocation disc;

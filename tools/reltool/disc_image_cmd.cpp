@@ -5,6 +5,7 @@
 
 #include "platform/base/files.h"
 #include "platform/image/disc_image.h"
+#include "platform/image/image_source.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,10 @@
 
 namespace reltool {
 namespace {
+
+// Every command reads a path through a disc image as a folder (reltool
+// resolve disc.iso/..., reltool keyed disc.iso/...).
+const bool imagesRead = (platform::enableDiscImages(), true);
 
 int ls(const std::string& path, const std::string& dir) {
     std::string error;

@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include "platform/base/decoded_cache.h"
+#include "platform/base/file_source.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
@@ -79,13 +80,38 @@ std::optional<std::string> findInFolder(const std::string& dir, std::string_view
 
 } // namespace
 
-std::optional<std::string> resolvePath(std::string_view path) {
+namespace {
+
+// Where a path leads: a file or folder on disk, or an entry of a disc image.
+struct Located {
+    std::string path;
+    std::shared_ptr<FileSource> source; // null: on disk
+    SourceEntry entry;
+    int64_t modifiedNs = 0; // the image file's
+};
+
+std::optional<Located> inImage(detail::ImagePath at, bool trailing) {
+    auto entry = at.source->find(at.inside);
+    if (!entry)
+        return std::nullopt;
+    std::string path = at.root + "/" + entry->path;
+    if (trailing && entry->isDirectory && path.back() != '/')
+        path += '/';
+    return Located{std::move(path), std::move(at.source), std::move(*entry), at.modifiedNs};
+}
+
+std::optional<Located> locate(std::string_view path) {
     std::string native = toNativeSeparators(path);
     if (native.empty())
         return std::nullopt;
     struct stat st {};
     if (statPath(native, st))
-        return native;
+        return Located{native, nullptr, {}, 0};
+    bool trailing = native.back() == '/';
+    // Under an image already mounted; else the walk below meets the image
+    // file as a component that is a regular file.
+    if (auto at = detail::splitAtImage(native, true))
+        return inImage(std::move(*at), trailing);
 
     std::string current = native.front() == '/' ? "/" : "";
     size_t pos = 0;
@@ -98,7 +124,8 @@ std::optional<std::string> resolvePath(std::string_view path) {
         if (part.empty() || part == ".")
             continue;
         std::string candidate = current + std::string(part);
-        if (part == ".." || statPath(candidate, st)) {
+        bool known = false; // st describes `current`
+        if (part == ".." || (known = statPath(candidate, st))) {
             current = candidate;
         } else {
             auto found = findInFolder(current, part);
@@ -106,14 +133,33 @@ std::optional<std::string> resolvePath(std::string_view path) {
                 return std::nullopt;
             current += *found;
         }
+        // A file with more of the path after it can only be a disc image.
+        if (end < native.size() && (known || statPath(current, st)) && S_ISREG(st.st_mode)) {
+            auto at = detail::splitAtImage(current + native.substr(end));
+            return at ? inImage(std::move(*at), trailing) : std::nullopt;
+        }
         if (end < native.size())
             current += '/';
     }
-    if (native.back() == '/' && (current.empty() || current.back() != '/'))
+    if (trailing && (current.empty() || current.back() != '/'))
         current += '/';
     if (current.empty())
         return std::nullopt;
-    return current;
+    return Located{current, nullptr, {}, 0};
+}
+
+// An image file seen as the folder of its files.
+bool opensAsImage(const std::string& real, const struct stat& st) {
+    return S_ISREG(st.st_mode) && hasImageName(real) && mountImage(real).has_value();
+}
+
+} // namespace
+
+std::optional<std::string> resolvePath(std::string_view path) {
+    auto at = locate(path);
+    if (!at)
+        return std::nullopt;
+    return std::move(at->path);
 }
 
 void dropPathCache() {
@@ -126,21 +172,32 @@ bool fileExists(std::string_view path) {
 }
 
 bool isDirectory(std::string_view path) {
-    auto real = resolvePath(path);
+    auto at = locate(path);
+    if (!at)
+        return false;
+    if (at->source)
+        return at->entry.isDirectory;
     struct stat st {};
-    return real && statPath(*real, st) && S_ISDIR(st.st_mode);
+    return statPath(at->path, st) && (S_ISDIR(st.st_mode) || opensAsImage(at->path, st));
 }
 
 std::optional<uint64_t> fileSize(std::string_view path) {
-    auto real = resolvePath(path);
+    auto at = locate(path);
+    if (at && at->source)
+        return at->entry.isDirectory ? std::nullopt : std::optional<uint64_t>(at->entry.size);
     struct stat st {};
-    if (!real || !statPath(*real, st) || S_ISDIR(st.st_mode))
+    if (!at || !statPath(at->path, st) || S_ISDIR(st.st_mode))
         return std::nullopt;
     return uint64_t(st.st_size);
 }
 
 std::optional<uint32_t> fileAttributes(std::string_view path) {
-    auto real = resolvePath(path);
+    auto at = locate(path);
+    if (at && at->source)
+        return uint32_t(kFileReadOnly | (at->entry.isDirectory ? uint32_t(kFileDirectory) : 0u));
+    std::optional<std::string> real;
+    if (at)
+        real = std::move(at->path);
     struct stat st {};
     if (!real || !statPath(*real, st))
         return std::nullopt;
@@ -156,7 +213,15 @@ std::optional<uint32_t> fileAttributes(std::string_view path) {
 }
 
 std::optional<FileStamp> fileStamp(std::string_view path) {
-    auto real = resolvePath(path);
+    auto at = locate(path);
+    if (at && at->source) {
+        if (at->entry.isDirectory)
+            return std::nullopt;
+        return FileStamp{std::move(at->path), at->entry.size, at->modifiedNs};
+    }
+    std::optional<std::string> real;
+    if (at)
+        real = std::move(at->path);
     if (!real)
         return std::nullopt;
     struct stat st {};
@@ -167,7 +232,22 @@ std::optional<FileStamp> fileStamp(std::string_view path) {
 }
 
 std::optional<std::string> readFile(std::string_view path, uint64_t maxBytes) {
-    auto real = resolvePath(path);
+    auto at = locate(path);
+    if (at && at->source) {
+        if (at->entry.isDirectory || at->entry.size > maxBytes)
+            return std::nullopt;
+        std::string data(size_t(at->entry.size), '\0');
+        auto got = at->source->read(at->entry, 0, data.data(), data.size());
+        if (!got) {
+            logLine("content", at->source->lastError());
+            return std::nullopt;
+        }
+        data.resize(*got);
+        return data;
+    }
+    std::optional<std::string> real;
+    if (at)
+        real = std::move(at->path);
     if (!real)
         return std::nullopt;
     int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
@@ -256,6 +336,8 @@ bool writeFileAtomically(std::string_view path, std::string_view data, std::stri
     }
     if (target.empty() || target.back() == '/')
         return fail("not a file name");
+    if (detail::splitAtImage(target))
+        return fail("cannot write " + target + ": a disc image is read-only");
     std::string linked = followLinks(target);
     if (linked.empty())
         return fail(target + " is a symbolic link that leads nowhere");
@@ -316,16 +398,103 @@ bool writeFileAtomically(std::string_view path, std::string_view data, std::stri
 
 std::vector<DirEntry> listDirectory(std::string_view path) {
     std::vector<DirEntry> out;
-    auto real = resolvePath(path);
-    if (!real)
+    auto at = locate(path);
+    if (!at)
         return out;
-    std::string folder = withTrailingSeparator(*real);
+    struct stat st {};
+    if (!at->source && statPath(at->path, st) && S_ISREG(st.st_mode)) {
+        // An image file lists as the folder of its files.
+        if (!hasImageName(at->path))
+            return out;
+        at = locate(at->path + "/");
+        if (!at)
+            return out;
+    }
+    if (at->source) {
+        if (!at->entry.isDirectory)
+            return out;
+        auto entries = at->source->list(at->entry);
+        if (!entries)
+            return out;
+        for (SourceEntry& e : *entries)
+            out.push_back({fileNameOf(e.path), e.isDirectory, false});
+        std::sort(out.begin(), out.end(),
+                  [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+        return out;
+    }
+    std::string folder = withTrailingSeparator(at->path);
     for (std::string& name : readNames(folder)) {
-        struct stat st {};
         bool dir = statPath(folder + name, st) && S_ISDIR(st.st_mode);
-        out.push_back({std::move(name), dir});
+        bool image = !dir && S_ISREG(st.st_mode) && hasImageName(name);
+        out.push_back({std::move(name), dir, image});
     }
     return out;
+}
+
+namespace {
+
+class FolderFile final : public ReadableFile {
+public:
+    FolderFile(std::string path, int fd, uint64_t size)
+        : ReadableFile(std::move(path), size), fd_(fd) {}
+    ~FolderFile() override { ::close(fd_); }
+    std::optional<size_t> readAt(uint64_t offset, void* out, size_t length) override {
+        size_t got = 0;
+        while (got < length) {
+            ssize_t n =
+                ::pread(fd_, static_cast<char*>(out) + got, length - got, off_t(offset + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            got += size_t(n);
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+};
+
+class ImageFile final : public ReadableFile {
+public:
+    ImageFile(Located at)
+        : ReadableFile(std::move(at.path), at.entry.size), source_(std::move(at.source)),
+          entry_(std::move(at.entry)) {}
+    std::optional<size_t> readAt(uint64_t offset, void* out, size_t length) override {
+        auto got = source_->read(entry_, offset, out, length);
+        if (!got)
+            logLine("content", source_->lastError());
+        return got;
+    }
+
+private:
+    std::shared_ptr<FileSource> source_; // keeps the image open while the file is
+    SourceEntry entry_;
+};
+
+} // namespace
+
+std::unique_ptr<ReadableFile> openFile(std::string_view path) {
+    auto at = locate(path);
+    if (!at)
+        return nullptr;
+    if (at->source) {
+        if (at->entry.isDirectory)
+            return nullptr;
+        return std::make_unique<ImageFile>(std::move(*at));
+    }
+    int fd = ::open(at->path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FolderFile>(std::move(at->path), fd, uint64_t(st.st_size));
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 // as spelled. Either separator is accepted.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,26 @@ std::optional<uint32_t> fileAttributes(std::string_view path);
 inline constexpr uint64_t kDefaultReadLimit = uint64_t(1) << 30;
 std::optional<std::string> readFile(std::string_view path, uint64_t maxBytes = kDefaultReadLimit);
 
+// A file opened for reads at any offset, in a folder or on a disc image:
+// what reads a file a part at a time (a video, a sound) goes through this.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    const std::string& path() const { return path_; } // as resolvePath gives it
+    uint64_t size() const { return size_; }           // when it was opened
+    // Up to `length` bytes from `offset`; fewer at the end; nullopt on a read error.
+    virtual std::optional<size_t> readAt(uint64_t offset, void* out, size_t length) = 0;
+
+protected:
+    ReadableFile(std::string path, uint64_t size) : path_(std::move(path)), size_(size) {}
+
+private:
+    std::string path_;
+    uint64_t size_;
+};
+// The regular file at `path`; nullptr when there is none or it cannot be opened.
+std::unique_ptr<ReadableFile> openFile(std::string_view path);
+
 // Replaces (or creates) a file so that readers see the old or the new content,
 // never a part: the data goes to a temporary file in the same folder, which is
 // flushed and renamed into place. An existing file keeps its permissions and
@@ -53,8 +74,10 @@ bool makeFolders(std::string_view path);
 struct DirEntry {
     std::string name;
     bool isDirectory = false;
+    bool isImage = false; // a disc image file, which opens as a folder (file_source.h)
 };
-// The entries of a folder, "." and ".." left out, sorted by name.
+// The entries of a folder, "." and ".." left out, sorted by name. A disc
+// image file lists as the folder of its files.
 std::vector<DirEntry> listDirectory(std::string_view path);
 
 } // namespace platform

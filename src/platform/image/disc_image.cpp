@@ -1,6 +1,9 @@
 #include "platform/image/disc_image.h"
 
+#include "platform/base/log.h"
 #include "platform/image/cue_sheet.h"
+#include "platform/image/iso_records.h"
+#include "platform/image/nrg_footer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,6 +97,7 @@ const unsigned char kSync[12] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x
 
 struct DiscImage::Listing {
     std::vector<std::pair<std::string, ImageEntry>> entries; // raw name, entry
+    std::vector<std::string> lowered;                        // the names, for lookups
 };
 
 struct DiscImage::Impl {
@@ -106,6 +110,7 @@ struct DiscImage::Impl {
     uint64_t volumeBytes = 0; // as the volume descriptor gives it
     bool joliet = false;
     bool rockRidge = false;
+    bool fromBytes = false; // directories read by iso_records, not libcdio
     ImageEntry root;
     std::map<std::string, Listing> listings; // by raw path
 
@@ -151,7 +156,7 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (probe < 0) {
         if (error)
-            *error = path + ": cannot be opened (" + std::strerror(errno) + ")";
+            *error = path + ": cannot be opened (" + systemErrorText(errno) + ")";
         return nullptr;
     }
     if (fileBytes >= sizeof tail)
@@ -229,11 +234,41 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         d.joliet =
             d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
     } else if (format == Format::Nrg) {
-        // libcdio's reader of the Nero footer trusts the footer's lengths,
-        // so a damaged .nrg could make it read out of bounds.
-        image->fail(error,
-                    "a Nero image (.nrg), which cannot be read yet: convert it to an ISO image");
-        return nullptr;
+        // The footer is read here, not by libcdio, whose reader trusts its
+        // lengths; libcdio cannot read a volume that starts inside a file,
+        // so the directories are read from their bytes (iso_records.h).
+        d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (d.fd < 0) {
+            image->fail(error, std::string("cannot be opened (") + systemErrorText(errno) + ")");
+            return nullptr;
+        }
+        int fd = d.fd;
+        auto track = readNrgFooter(
+            fileBytes,
+            [fd](uint64_t at, void* out, size_t n) {
+                return ::pread(fd, out, n, off_t(at)) == ssize_t(n);
+            },
+            &why);
+        if (!track) {
+            image->fail(error, why);
+            return nullptr;
+        }
+        d.trackStart = track->offset;
+        d.sectorSize = track->sectorSize;
+        d.headerBytes = track->headerBytes;
+        image->dataBytes_ = track->sectors * kBlock;
+        d.fromBytes = true;
+        auto volume = readIsoVolume([&](uint32_t lsn, unsigned char* out) {
+            return image->readSectors(lsn, 1, out, nullptr);
+        });
+        if (!volume) {
+            image->fail(error, "its data track holds no ISO 9660 volume");
+            return nullptr;
+        }
+        d.joliet = volume->joliet;
+        d.volumeBytes = volume->volumeBytes;
+        d.root = {"/", true, volume->rootBytes, volume->rootSector};
+        return image;
     } else {
         if (fileBytes < 17 * uint64_t(kBlock)) {
             image->fail(error, "too short for an ISO 9660 image (" + std::to_string(fileBytes) +
@@ -242,7 +277,7 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         }
         d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (d.fd < 0) {
-            image->fail(error, std::string("cannot be opened (") + std::strerror(errno) + ")");
+            image->fail(error, std::string("cannot be opened (") + systemErrorText(errno) + ")");
             return nullptr;
         }
         unsigned char vd[6] = {}, raw[12] = {}, rawVd[6] = {};
@@ -291,15 +326,33 @@ bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, st
     if (uint64_t(lsn + uint64_t(count)) * kBlock > ((dataBytes_ + kBlock - 1) / kBlock) * kBlock)
         return fail(error,
                     "sector " + std::to_string(lsn + count - 1) + " is past the end of the image");
-    for (uint32_t i = 0; i < count; ++i) {
-        uint64_t at = d.trackStart + uint64_t(lsn + i) * d.sectorSize + d.headerBytes;
-        ssize_t got = ::pread(d.fd, out + size_t(i) * kBlock, kBlock, off_t(at));
-        if (got < 0)
-            return fail(error, "sector " + std::to_string(lsn + i) + " cannot be read (" +
-                                   std::strerror(errno) + ")");
-        if (got < ssize_t(kBlock)) // the partial last sector of a truncated image
-            std::memset(out + size_t(i) * kBlock + got, 0, kBlock - size_t(got));
+    // One read for the whole run; raw sectors then give up their user bytes.
+    size_t bytes = size_t(count) * d.sectorSize;
+    unsigned char* into = out;
+    std::vector<unsigned char> raw;
+    if (d.sectorSize != kBlock) {
+        raw.resize(bytes);
+        into = raw.data();
     }
+    uint64_t at = d.trackStart + uint64_t(lsn) * d.sectorSize;
+    size_t got = 0;
+    while (got < bytes) {
+        ssize_t n = ::pread(d.fd, into + got, bytes - got, off_t(at + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(error, "sector " + std::to_string(lsn + got / d.sectorSize) +
+                                   " cannot be read (" + systemErrorText(errno) + ")");
+        if (n == 0)
+            break;
+        got += size_t(n);
+    }
+    if (got < bytes) // the partial last sector of a truncated image
+        std::memset(into + got, 0, bytes - got);
+    if (d.sectorSize != kBlock)
+        for (uint32_t i = 0; i < count; ++i)
+            std::memcpy(out + size_t(i) * kBlock,
+                        raw.data() + size_t(i) * d.sectorSize + d.headerBytes, kBlock);
     return true;
 }
 
@@ -364,6 +417,28 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
     }
     if (!checkRecords(rawDir, dir, error))
         return nullptr;
+    if (d.fromBytes) {
+        Listing out;
+        std::vector<unsigned char> sector(kBlock);
+        std::vector<IsoRecord> records;
+        for (uint32_t i = 0; i < uint32_t((dir.size + kBlock - 1) / kBlock); ++i) {
+            if (!readSectors(dir.sector + i, 1, sector.data(), error))
+                return nullptr;
+            parseIsoRecords(sector.data(), kBlock, d.joliet, records);
+        }
+        for (IsoRecord& r : records) {
+            if (r.rockRidge)
+                d.rockRidge = true;
+            ImageEntry e;
+            e.name = displayName(r.name, r.rockRidge && !d.joliet);
+            e.isDirectory = r.isDirectory;
+            e.size = r.size;
+            e.sector = r.sector;
+            out.lowered.push_back(lower(e.name));
+            out.entries.emplace_back(std::move(r.name), std::move(e));
+        }
+        return &d.listings.emplace(rawDir, std::move(out)).first->second;
+    }
     lastCdioMessage.clear();
     CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str())
                              : iso9660_fs_readdir(d.cdio, rawDir.c_str());
@@ -386,15 +461,18 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
         e.isDirectory = s->type == iso9660_stat_s::_STAT_DIR;
         e.size = s->size;
         e.sector = uint32_t(s->lsn);
+        out.lowered.push_back(lower(e.name));
         out.entries.emplace_back(raw, std::move(e));
     }
     iso9660_filelist_free(list);
     return &d.listings.emplace(rawDir, std::move(out)).first->second;
 }
 
-std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string_view path,
-                                                                     std::string* error) {
+std::optional<std::pair<std::string, ImageEntry>>
+DiscImage::resolve(std::string_view path, std::string* error, std::string* shown) {
     std::string raw = "/";
+    if (shown)
+        shown->clear();
     ImageEntry at = impl_->root;
     for (const std::string& part : splitPath(path)) {
         if (!at.isDirectory) {
@@ -412,9 +490,9 @@ std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string
                 break;
             }
         if (!found)
-            for (const auto& e : l->entries)
-                if (lower(e.second.name) == want) {
-                    found = &e;
+            for (size_t i = 0; i < l->entries.size(); ++i)
+                if (l->lowered[i] == want) {
+                    found = &l->entries[i];
                     break;
                 }
         if (!found) {
@@ -423,6 +501,8 @@ std::optional<std::pair<std::string, ImageEntry>> DiscImage::resolve(std::string
         }
         raw += (raw.size() > 1 ? "/" : "") + found->first;
         at = found->second;
+        if (shown)
+            *shown += (shown->empty() ? "" : "/") + at.name;
     }
     return std::make_pair(raw, at);
 }
@@ -445,9 +525,10 @@ std::optional<std::vector<ImageEntry>> DiscImage::list(std::string_view dir, std
     return out;
 }
 
-std::optional<ImageEntry> DiscImage::stat(std::string_view path, std::string* error) {
+std::optional<ImageEntry> DiscImage::stat(std::string_view path, std::string* error,
+                                          std::string* shown) {
     std::lock_guard lock(mutex_);
-    auto at = resolve(path, error);
+    auto at = resolve(path, error, shown);
     if (!at)
         return std::nullopt;
     return at->second;

@@ -52,7 +52,9 @@ public:
     // in the order the image gives them.
     std::optional<std::vector<ImageEntry>> list(std::string_view dir, std::string* error);
     // A file or directory; nullopt when it is missing or cannot be read.
-    std::optional<ImageEntry> stat(std::string_view path, std::string* error);
+    // `shown`, when given, gets its path as the image names it ("" the root).
+    std::optional<ImageEntry> stat(std::string_view path, std::string* error,
+                                   std::string* shown = nullptr);
     // Up to `length` bytes of `file` from `offset` into `out`; fewer at the
     // file's end. nullopt (with `error`) when the sectors cannot be read.
     std::optional<size_t> read(const ImageEntry& file, uint64_t offset, void* out, size_t length,
@@ -72,8 +74,8 @@ private:
     struct Listing;
     DiscImage(std::string path, Format format);
     const Listing* listing(const std::string& rawDir, const ImageEntry& dir, std::string* error);
-    std::optional<std::pair<std::string, ImageEntry>> resolve(std::string_view path,
-                                                              std::string* error);
+    std::optional<std::pair<std::string, ImageEntry>>
+    resolve(std::string_view path, std::string* error, std::string* shown = nullptr);
     bool fail(std::string* error, const std::string& what) const;
     bool checkRecords(const std::string& rawDir, const ImageEntry& dir, std::string* error);
     bool readSectors(uint32_t lsn, uint32_t count, unsigned char* out, std::string* error);

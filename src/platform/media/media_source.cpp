@@ -40,20 +40,29 @@ const AVInputFormat* riffFormat(const char* head, size_t size) {
     return nullptr;
 }
 
-int readMemory(void* opaque, uint8_t* buf, int size) {
+int readInput(void* opaque, uint8_t* buf, int size) {
     auto* impl = static_cast<MediaSource::Impl*>(opaque);
-    int64_t left = int64_t(impl->memory.size()) - impl->memoryPos;
-    if (left <= 0)
+    int64_t left = impl->inputSize - impl->inputPos;
+    if (left <= 0 || size <= 0)
         return AVERROR_EOF;
-    int n = int(std::min<int64_t>(left, size));
-    std::memcpy(buf, impl->memory.data() + impl->memoryPos, size_t(n));
-    impl->memoryPos += n;
-    return n;
+    size_t n = size_t(std::min<int64_t>(left, size));
+    if (impl->file) {
+        auto got = impl->file->readAt(uint64_t(impl->inputPos), buf, n);
+        if (!got)
+            return AVERROR(EIO);
+        if (*got == 0)
+            return AVERROR_EOF;
+        n = *got;
+    } else {
+        std::memcpy(buf, impl->memory.data() + impl->inputPos, n);
+    }
+    impl->inputPos += int64_t(n);
+    return int(n);
 }
 
-int64_t seekMemory(void* opaque, int64_t offset, int whence) {
+int64_t seekInput(void* opaque, int64_t offset, int whence) {
     auto* impl = static_cast<MediaSource::Impl*>(opaque);
-    int64_t size = int64_t(impl->memory.size());
+    int64_t size = impl->inputSize;
     if (whence & AVSEEK_SIZE)
         return size;
     int64_t base = 0;
@@ -62,7 +71,7 @@ int64_t seekMemory(void* opaque, int64_t offset, int whence) {
         base = 0;
         break;
     case SEEK_CUR:
-        base = impl->memoryPos;
+        base = impl->inputPos;
         break;
     case SEEK_END:
         base = size;
@@ -75,8 +84,31 @@ int64_t seekMemory(void* opaque, int64_t offset, int whence) {
     int64_t pos = base + offset;
     if (pos < 0 || pos > size)
         return AVERROR(EINVAL);
-    impl->memoryPos = pos;
+    impl->inputPos = pos;
     return pos;
+}
+
+// Opens the demuxer over the input already set in `m`.
+bool openInput(MediaSource::Impl& m, const AVInputFormat* format, std::string* error) {
+    // A small buffer: FFmpeg's reads are the file layer's, which cache nothing.
+    constexpr int kBuffer = 32768;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBuffer));
+    m.fmt = avformat_alloc_context();
+    if (buffer)
+        m.avio = avio_alloc_context(buffer, kBuffer, 0, &m, readInput, nullptr, seekInput);
+    if (!m.avio || !m.fmt) {
+        if (!m.avio)
+            av_free(buffer);
+        setError(error, "out of memory");
+        return false;
+    }
+    m.fmt->pb = m.avio;
+    m.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    if (avformat_open_input(&m.fmt, nullptr, format, nullptr) < 0) {
+        setError(error, "unreadable file");
+        return false; // avformat_open_input freed the context
+    }
+    return true;
 }
 
 // Finds the streams and opens their decoders; the file must have at least one
@@ -188,33 +220,29 @@ MediaSource::~MediaSource() = default;
 std::unique_ptr<MediaSource> MediaSource::openFile(std::string_view path, AudioFormat out,
                                                    std::string* error) {
     quietLibraries();
-    auto real = resolvePath(path);
-    if (!real || isDirectory(*real)) {
-        setError(error, "file not found");
+    auto file = platform::openFile(path);
+    if (!file) {
+        setError(error, fileExists(path) && !isDirectory(path) ? "cannot read the file"
+                                                               : "file not found");
         return nullptr;
     }
     char head[12] = {};
-    {
-        FILE* f = std::fopen(real->c_str(), "rb");
-        if (!f) {
-            setError(error, "cannot read the file");
-            return nullptr;
-        }
-        size_t n = std::fread(head, 1, sizeof head, f);
-        std::fclose(f);
-        if (!riffFormat(head, n)) {
-            setError(error, "not an AVI or WAVE file");
-            return nullptr;
-        }
+    auto n = file->readAt(0, head, sizeof head);
+    if (!n) {
+        setError(error, "cannot read the file");
+        return nullptr;
+    }
+    const AVInputFormat* format = riffFormat(head, *n);
+    if (!format) {
+        setError(error, "not an AVI or WAVE file");
+        return nullptr;
     }
     auto m = std::make_unique<Impl>();
     m->out = out;
     m->outRate = out.rate;
-    if (avformat_open_input(&m->fmt, real->c_str(), riffFormat(head, sizeof head), nullptr) < 0) {
-        setError(error, "unreadable file");
-        return nullptr;
-    }
-    if (!openStreams(*m, error))
+    m->inputSize = int64_t(file->size());
+    m->file = std::move(file);
+    if (!openInput(*m, format, error) || !openStreams(*m, error))
         return nullptr;
     return std::unique_ptr<MediaSource>(new MediaSource(std::move(m)));
 }
@@ -230,25 +258,9 @@ std::unique_ptr<MediaSource> MediaSource::openMemory(std::string bytes, AudioFor
     auto m = std::make_unique<Impl>();
     m->out = out;
     m->outRate = out.rate;
+    m->inputSize = int64_t(bytes.size());
     m->memory = std::move(bytes);
-    constexpr int kBuffer = 16384;
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kBuffer));
-    m->fmt = avformat_alloc_context();
-    if (buffer)
-        m->avio = avio_alloc_context(buffer, kBuffer, 0, m.get(), readMemory, nullptr, seekMemory);
-    if (!m->avio || !m->fmt) {
-        if (!m->avio)
-            av_free(buffer);
-        setError(error, "out of memory");
-        return nullptr;
-    }
-    m->fmt->pb = m->avio;
-    m->fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (avformat_open_input(&m->fmt, nullptr, format, nullptr) < 0) {
-        setError(error, "unreadable file");
-        return nullptr; // avformat_open_input freed the context
-    }
-    if (!openStreams(*m, error))
+    if (!openInput(*m, format, error) || !openStreams(*m, error))
         return nullptr;
     return std::unique_ptr<MediaSource>(new MediaSource(std::move(m)));
 }

@@ -2,6 +2,7 @@
 // Inside MediaSource: the FFmpeg state shared by the demuxing, the video
 // decoding and the sound decoding files. Not for use outside this folder.
 
+#include "platform/base/files.h"
 #include "platform/media/media_source.h"
 
 extern "C" {
@@ -12,6 +13,7 @@ extern "C" {
 }
 
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -44,9 +46,13 @@ struct MediaSource::Impl {
     MediaInfo info;
 
     AVFormatContext* fmt = nullptr;
-    AVIOContext* avio = nullptr; // memory input only
+    // The bytes reach FFmpeg through our own I/O: a file of the file layer
+    // (in a folder or on a disc image), read a range at a time, or memory.
+    AVIOContext* avio = nullptr;
+    std::unique_ptr<ReadableFile> file;
     std::string memory;
-    int64_t memoryPos = 0;
+    int64_t inputPos = 0;
+    int64_t inputSize = 0;
 
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;

@@ -85,7 +85,6 @@ MediaWindow::MediaWindow() : system_(nullptr) {
 }
 
 MediaWindow::~MediaWindow() {
-    destroy();
     closeDevice();
     std::erase(liveWindows(), this);
 }

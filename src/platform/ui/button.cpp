@@ -60,7 +60,6 @@ void Button::onLeftUp(Point p, uint32_t) {
     tracking_ = false;
     setPressed(false);
     releaseCapture();
-    // The parent's handler may destroy this button: nothing after the send.
     if (inside)
         click();
 }

@@ -47,7 +47,7 @@ std::string existingFolderFor(std::string_view folder) {
 std::vector<std::string> subfolders(std::string_view folder) {
     std::vector<std::string> out;
     for (const DirEntry& e : listDirectory(folder))
-        if (e.isDirectory && !e.name.empty() && e.name[0] != '.')
+        if ((e.isDirectory || e.isImage) && !e.name.empty() && e.name[0] != '.')
             out.push_back(e.name);
     return out;
 }

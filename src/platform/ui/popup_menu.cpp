@@ -68,7 +68,6 @@ char32_t menuItemMnemonic(std::string_view text) {
 class PopupMenu::Row : public Window {
 public:
     Row(PopupMenu& menu, int index) : menu_(menu), index_(index) {}
-    ~Row() override { destroy(); }
 
 protected:
     bool onEraseBackground(DeviceContext&) override { return true; }
@@ -150,8 +149,8 @@ int PopupMenu::track(WindowSystem& system, Window* owner, Point at, std::vector<
             kStyleChild | kStyleVisible | (selectable(i) ? 0u : uint32_t(kStyleDisabled));
         if (!row->create(*this, itemRect(i), style, items_[size_t(i)].id,
                          menuItemCaption(items_[size_t(i)].text))) {
-            rows_.clear();
             destroy();
+            rows_.clear();
             return 0;
         }
         row->setFont(dialogFont(), false);
@@ -163,8 +162,9 @@ int PopupMenu::track(WindowSystem& system, Window* owner, Point at, std::vector<
     runModal();
     ended_ = true;
     releaseCapture();
-    rows_.clear();
+    // The rows' windows go with the menu's.
     destroy();
+    rows_.clear();
     return chosen_;
 }
 

@@ -4,12 +4,32 @@
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace platform {
 
 Window::Window() = default;
 
+// The window of a derived object is destroyed before its destructor runs
+// (by its parent or its OwnedWindow); here it would go without the derived
+// part's onDestroy, after the derived members. A fault of the owner.
+static void checkDestroyedBeforeObject([[maybe_unused]] const std::type_info* type) {
+#ifndef NDEBUG
+    if (type && *type != typeid(Window)) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+        std::fprintf(stderr, "a %s window outlived its object's destructor\n",
+                     name ? name : type->name());
+        std::abort();
+    }
+#endif
+}
+
 Window::~Window() {
+    if (exists() && !destroying_)
+        checkDestroyedBeforeObject(type_);
     destroy();
     // Deleted while one of its own handlers was destroying it: the tree must
     // still forget it.
@@ -52,6 +72,7 @@ bool Window::attach(WindowSystem& system, Window* parent, const Rect& rect, uint
     id_ = id;
     text_ = std::string(text);
     update_ = {};
+    type_ = &typeid(*this);
     system.registerWindow({}, *this);
     if (parent_)
         insertInZOrder(parent_->children_);

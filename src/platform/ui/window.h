@@ -3,10 +3,14 @@
 // windows), with an identifier, a text, styles, a place in its siblings'
 // z-order and typed handlers for the standard messages. The object is owned by
 // whoever made it (often as a member); the tree only links objects. The
-// owner destroys the window before the object goes: an OwnedWindow does so
-// for objects on the stack or behind a pointer, and a window destroyed takes
-// its children with it. (The base destructor still destroys a window left
-// alive, but by then the derived part and its onDestroy are gone.)
+// window is destroyed before the object goes, while every part of it still
+// exists, and by one of two hands only: a window destroyed takes its
+// children with it, so members and pointers whose windows are children need
+// nothing; an object whose window is not taken so (top-level windows, or a
+// child its owner lets go while the parent stays) is held as an OwnedWindow,
+// which destroys its window first. No class destroys its own window in its
+// destructor. (The base destructor still destroys a window left alive, but by
+// then the derived part and its onDestroy are gone: debug builds stop there.)
 //
 // Handlers may destroy their own window or its parent; an object closed from
 // inside its own handler is freed once the message is done
@@ -25,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -266,6 +271,9 @@ private:
     bool scrollDisabled_[2] = {false, false};
     // Set while the backend frames this window (WindowSystem::syncFramedMainWindow).
     std::optional<Rect> framedRect_;
+    // The object's own class, taken when its window is made (to name it
+    // when its window outlives its destructor).
+    const std::type_info* type_ = nullptr;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/web/html_render.h"
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_view.h"
 
@@ -14,7 +15,7 @@ std::optional<HtmlRendering> renderHtml(std::string_view address, int width, int
     Window host;
     if (!host.createTopLevel(ui, {0, 0, width, height}, kStylePopup | kStyleVisible))
         return std::nullopt;
-    HtmlView view;
+    OwnedWindow<HtmlView> view;
     if (!view.create(host, {0, 0, width, height}, kStyleChild | kStyleVisible))
         return std::nullopt;
     view.navigate(address);

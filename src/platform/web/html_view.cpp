@@ -58,7 +58,6 @@ std::string linkColorCss(const PageOutline& outline) {
 HtmlView::HtmlView() = default;
 
 HtmlView::~HtmlView() {
-    destroy();
     recyclePage();
 }
 

@@ -88,10 +88,6 @@ void drawPicture(DeviceContext& dc, const RichTextPiece& piece, int left, int ba
 
 RichTextView::RichTextView() = default;
 
-RichTextView::~RichTextView() {
-    destroy();
-}
-
 bool RichTextView::onCreate() {
     modifyStyle(0, kStyleBorder | kStyleVScroll);
     setBackground(rgb(255, 255, 255));

@@ -18,7 +18,6 @@ public:
     using StreamReader = std::function<size_t(char* buffer, size_t size)>;
 
     RichTextView();
-    ~RichTextView() override;
 
     // Replaces the contents with what the reader gives, asking for
     // `chunkSize` bytes at a time; at most kMaxStreamBytes are taken.

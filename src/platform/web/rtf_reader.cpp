@@ -5,8 +5,6 @@
 #include "platform/web/rtf_parser.h"
 #include "platform/web/rtf_tokenizer.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <vector>
 
 namespace platform {
@@ -154,18 +152,19 @@ RichTextDocument readRtf(std::string_view bytes) {
 }
 
 bool streamFileInto(std::string_view path, RtfReader& reader, size_t chunkSize) {
-    // Only a regular file: a device or a pipe could stream without end.
-    auto real = resolvePath(path);
-    std::error_code ec;
-    if (!real || !std::filesystem::is_regular_file(*real, ec))
-        return false;
-    std::FILE* f = std::fopen(real->c_str(), "rb");
-    if (!f)
+    // Only a regular file (in a folder or on a disc image): a device or a
+    // pipe could stream without end.
+    auto file = openFile(path);
+    if (!file)
         return false;
     std::vector<char> buffer(std::max<size_t>(chunkSize, 1));
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), f))
-        reader.feed(std::string_view(buffer.data(), n));
-    std::fclose(f);
+    uint64_t at = 0;
+    while (auto n = file->readAt(at, buffer.data(), buffer.size())) {
+        if (*n == 0)
+            break;
+        reader.feed(std::string_view(buffer.data(), *n));
+        at += *n;
+    }
     return true;
 }
 

@@ -1,9 +1,5 @@
 #include "screens/compare/chooser_panel.h"
 
-CChooserPanel::~CChooserPanel() {
-    destroy();
-}
-
 CCUIButton* CChooserPanel::Button(int position) {
     if (position < 0 || position >= ButtonCount())
         return nullptr;

@@ -19,8 +19,6 @@ public:
     static constexpr int kFirstButton = 1025;
     static constexpr platform::ColorRef kTransparent = 0xFF00FF; // magenta
 
-    ~CChooserPanel() override;
-
     bool IsOpen() const { return exists(); }
     void Close() { destroy(); }
     int ButtonCount() const { return int(buttons_.size()); }

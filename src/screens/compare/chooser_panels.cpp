@@ -63,11 +63,6 @@ int64_t CSubThemeDlg::ReportValue(int position) const {
     return FirstSubTheme(issue_) + position;
 }
 
-CIssueDlg::~CIssueDlg() {
-    subThemes_.Close();
-    destroy();
-}
-
 bool CIssueDlg::Create(CCUILayout* layout, uint32_t style, platform::Point position,
                        platform::Window& parent) {
     std::vector<ButtonSpec> buttons;

@@ -68,7 +68,6 @@ private:
 class CIssueDlg : public CChooserPanel {
 public:
     static constexpr int kCommandSubTheme = CSubThemeDlg::kCommand;
-    ~CIssueDlg() override;
     bool Create(CCUILayout* layout, uint32_t style, platform::Point position,
                 platform::Window& parent);
     CSubThemeDlg& SubThemes() { return subThemes_; }

@@ -25,7 +25,8 @@ bool CIntroVideo::CreateContext(const CContextParam&) {
 }
 
 bool CIntroVideo::OpenVideo() {
-    video_ = std::make_unique<CAVI>();
+    platform::closeOwnedWindow(video_);
+    video_ = std::make_unique<platform::OwnedWindow<CAVI>>();
     std::string path = ResolveContentPath(kVideoFile);
     if (!video_->Create(CMciWnd::kIntroStyle, *this, path.c_str())) {
         video_.reset();
@@ -49,7 +50,7 @@ bool CIntroVideo::onCreate() {
 
 void CIntroVideo::onDestroy() {
     killTimer(kSkipTimer);
-    video_.reset();
+    platform::closeOwnedWindow(video_);
     CContextWindow::onDestroy();
 }
 
@@ -135,7 +136,7 @@ void CIntroVideo::Deactivate() {
         video_->Pause();
     CContextWindow::Deactivate();
     // The device closes with its window.
-    video_.reset();
+    platform::closeOwnedWindow(video_);
 }
 
 bool CIntroVideo::Reactivate() {

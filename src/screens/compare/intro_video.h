@@ -4,6 +4,7 @@
 // screen or on the video) or presses Escape, it opens the main menu. Coming
 // back to it plays the video again and waits for a click.
 
+#include "platform/ui/owned_window.h"
 #include "shell/context_window.h"
 #include "toolkit/avi.h"
 
@@ -49,7 +50,7 @@ private:
     void CentreInParent();
     void OpenMainMenu();
 
-    std::unique_ptr<CAVI> video_;
+    std::unique_ptr<platform::OwnedWindow<CAVI>> video_;
     bool mouseDown_ = false;
 };
 

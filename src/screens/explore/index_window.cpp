@@ -22,10 +22,6 @@ const char* const kButtonPlace[] = {"backn", "up1p", "down1p", "up2p", "down2p"}
 
 } // namespace
 
-CIndex::~CIndex() {
-    destroy();
-}
-
 bool CIndex::Create(platform::Window& parent) {
     layout_.Load(ResolveContentPath("Index.cui"));
     if (const CCUIString* spec = layout_.FindItem<CCUIString>("list_font"))

@@ -24,8 +24,6 @@ public:
     static constexpr int kArrowSteps = 15;
     enum Button { kNone = -1, kBack = 0, kUp1, kDown1, kUp2, kDown2, kButtonCount };
 
-    ~CIndex() override;
-
     // Loads the layout and the index and builds the entry list; false when
     // the index or an entry's title can't be read.
     bool Create(platform::Window& parent);

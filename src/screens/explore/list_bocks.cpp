@@ -9,10 +9,6 @@
 using platform::Point;
 using platform::Rect;
 
-CListBocks::~CListBocks() {
-    destroy();
-}
-
 bool CListBocks::Create(platform::Window& parent, int id, const Rect& r, CCUILayout* layout,
                         platform::FontPtr font) {
     layout_ = layout;

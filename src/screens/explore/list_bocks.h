@@ -27,8 +27,6 @@ public:
     static constexpr int kTextLeft = 5;
     static constexpr int kTextRight = 11;
 
-    ~CListBocks() override;
-
     bool Create(platform::Window& parent, int id, const platform::Rect& r, CCUILayout* layout,
                 platform::FontPtr font);
     // Lays the texts out as blocks with their looks (layout names) and text

@@ -5,10 +5,6 @@
 
 CPopGloss::CPopGloss() = default;
 
-CPopGloss::~CPopGloss() {
-    destroy();
-}
-
 std::string CPopGloss::PagePath() {
     // The base folder ends with a separator; the page is looked for there
     // even when path.inf maps other content elsewhere.

@@ -22,7 +22,6 @@ public:
     static constexpr platform::Rect kBrowserRect{5, 10, 5 + 525, 10 + 290};
 
     CPopGloss();
-    ~CPopGloss() override;
 
     // Runs the dialog over `owner` until OK; the result (1), or -1 when the
     // window could not be made.

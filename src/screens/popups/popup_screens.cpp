@@ -1,5 +1,6 @@
 #include "screens/popups/popup_screens.h"
 
+#include "platform/ui/owned_window.h"
 #include "screens/popups/full_pic.h"
 #include "screens/popups/pop_gloss.h"
 #include "shell/dialog_registry.h"
@@ -7,7 +8,7 @@
 namespace {
 
 int OpenGlossary(platform::WindowSystem& ui, platform::Window* owner) {
-    CPopGloss gloss;
+    platform::OwnedWindow<CPopGloss> gloss;
     return gloss.DoModal(ui, owner);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/base/file_source.h"
 #include "platform/base/profile.h"
 #include "shell/cdrom_locator.h"
 #include "shell/content_location.h"
@@ -154,6 +155,58 @@ TEST_F(LocateContent, OKOnlyWhereTheContentIs) {
     EXPECT_EQ(location.BasePath(), cd + "/");
     EXPECT_EQ(setting("Base"), cd);
     EXPECT_EQ(setting("Browsing"), std::nullopt);
+}
+
+// A disc image as the file layer serves it: one file, pics/lotus.bmp.
+class OneFileImage : public platform::FileSource {
+public:
+    std::optional<platform::SourceEntry> find(std::string_view relative) override {
+        std::string p(relative);
+        for (char& c : p)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (p.empty() || p == "/")
+            return platform::SourceEntry{"", true, 0, 0};
+        if (p == "pics" || p == "pics/")
+            return platform::SourceEntry{"PICS", true, 0, 0};
+        if (p == "pics/lotus.bmp")
+            return platform::SourceEntry{"PICS/LOTUS.BMP", false, 2, 0};
+        return std::nullopt;
+    }
+    std::optional<std::vector<platform::SourceEntry>> list(const platform::SourceEntry&) override {
+        return std::nullopt;
+    }
+    std::optional<size_t> read(const platform::SourceEntry&, uint64_t, void*, size_t) override {
+        return std::nullopt;
+    }
+    std::string lastError() const override { return {}; }
+};
+
+TEST_F(LocateContent, ImageChosenInTheDialogSaysItIsOne) {
+    platform::setSourceOpener(
+        [](const std::string& file, std::string* error) -> std::shared_ptr<platform::FileSource> {
+            if (file.ends_with("good.iso"))
+                return std::make_shared<OneFileImage>();
+            *error = file + ": not a disc image";
+            return nullptr;
+        });
+    dir.write("good.iso", "image");
+    dir.write("bad.iso", "image");
+    std::vector<std::pair<bool, std::string>> seen;
+    dialog = FakeFolderDialog([&](FakeFolderDialog& d) {
+        d.Select(dir / "bad.iso");
+        seen.emplace_back(d.okEnabled, d.status);
+        d.Select(dir / "good.iso");
+        seen.emplace_back(d.okEnabled, d.status);
+        d.ClickOK();
+    });
+    EXPECT_TRUE(locate());
+    platform::setSourceOpener(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(false, std::string("CD-ROM not detected at this location.")));
+    EXPECT_EQ(seen[1], std::make_pair(true, std::string("CD-ROM image detected. Select 'OK' to "
+                                                        "continue.")));
+    EXPECT_EQ(location.BasePath(), dir / "good.iso/");
+    EXPECT_EQ(setting("Base"), dir / "good.iso");
 }
 
 TEST_F(LocateContent, ArrivingDiscEndsTheDialog) {

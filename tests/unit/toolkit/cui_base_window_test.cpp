@@ -3,6 +3,7 @@
 // the palette it takes part with.
 
 #include "control_fixture.h"
+#include "platform/ui/owned_window.h"
 #include "toolkit/cui_button.h"
 
 namespace controltest {
@@ -20,7 +21,7 @@ TEST_F(ControlTest, BaseWindowNeedsALoadedLayoutAndAnswersItsPalette) {
     ASSERT_TRUE(loadLayout(eightBit, std::move(*picture), {}));
 
     CCUILayout unloaded;
-    CCUIButton b(&unloaded);
+    platform::OwnedWindow<CCUIButton> b(&unloaded);
     EXPECT_FALSE(b.CreateRects(screen, 1, {0, 0, 32, 32}, {32, 0, 64, 32}));
     EXPECT_FALSE(b.IsActive());
     EXPECT_EQ(b.GetSerfPalette(), nullptr);

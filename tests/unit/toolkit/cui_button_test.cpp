@@ -2,6 +2,7 @@
 // machine, the commands its screen receives, and what it draws.
 
 #include "control_fixture.h"
+#include "platform/ui/owned_window.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_control_lookup.h"
 
@@ -97,7 +98,7 @@ TEST_F(CUIButton, StateMachineFollowsThePointer) {
     for (const Scenario& sc : table) {
         SCOPED_TRACE(sc.name);
         screen.heard.clear();
-        CCUIButton b(&layout);
+        platform::OwnedWindow<CCUIButton> b(&layout);
         bool made = false;
         switch (sc.kind) {
         case Kind::Plain:
@@ -151,14 +152,14 @@ TEST_F(CUIButton, StateMachineFollowsThePointer) {
 }
 
 TEST_F(CUIButton, CreationNeedsALoadedLayoutAndEveryGivenName) {
-    CCUIButton orphan;
+    platform::OwnedWindow<CCUIButton> orphan;
     EXPECT_FALSE(orphan.CreateNamed(screen, kId, "B", "B_HI"));
     EXPECT_FALSE(orphan.CreateRects(screen, kId, kNormal, kPressedImg));
     CCUILayout empty;
-    CCUIButton unloaded(&empty);
+    platform::OwnedWindow<CCUIButton> unloaded(&empty);
     EXPECT_FALSE(unloaded.CreateRects(screen, kId, kNormal, kPressedImg));
 
-    CCUIButton b(&layout);
+    platform::OwnedWindow<CCUIButton> b(&layout);
     EXPECT_FALSE(b.CreateNamed(screen, kId, "B", "B_HI", nullptr, "B_GONE"));
     EXPECT_FALSE(b.CreateToggleNamed(screen, kId, "B", "MISSING"));
     EXPECT_FALSE(b.IsToggle()) << "the flag stays only when creation succeeds";
@@ -173,7 +174,7 @@ TEST_F(CUIButton, CreationNeedsALoadedLayoutAndEveryGivenName) {
     EXPECT_EQ(b.GetLayoutName(), "B");
     EXPECT_FALSE(b.CreateNamed(screen, kId, "B", "B_HI")) << "the window exists";
 
-    CCUIButton byRects(&layout);
+    platform::OwnedWindow<CCUIButton> byRects(&layout);
     ASSERT_TRUE(byRects.CreateRects(screen, kId + 1, {200, 40, 240, 60}, kPressedImg));
     EXPECT_EQ(byRects.GetLayoutName(), "");
     EXPECT_FALSE(byRects.HasDisabledImage());
@@ -181,7 +182,7 @@ TEST_F(CUIButton, CreationNeedsALoadedLayoutAndEveryGivenName) {
 }
 
 TEST_F(CUIButton, SetStateCaptureLossAndEnabling) {
-    CCUIButton plain(&layout), toggle(&layout);
+    platform::OwnedWindow<CCUIButton> plain(&layout), toggle(&layout);
     EXPECT_EQ(plain.SetState(1), -1) << "no window yet";
     ASSERT_TRUE(plain.CreateNamed(screen, kId, "B", "B_HI"));
     ASSERT_TRUE(toggle.CreateToggleRects(screen, kId + 1, {200, 40, 240, 60}, kPressedImg));
@@ -230,7 +231,7 @@ TEST_F(CUIButton, SetStateCaptureLossAndEnabling) {
 }
 
 TEST_F(CUIButton, DisabledLookIsTheDisabledImageOrTheNormalOneDotted) {
-    CCUIButton dotted(&layout), own(&layout);
+    platform::OwnedWindow<CCUIButton> dotted(&layout), own(&layout);
     ASSERT_TRUE(dotted.CreateNamed(screen, kId, "B", "B_HI"));
     ASSERT_TRUE(own.CreateRects(screen, kId + 1, {10, 40, 50, 60}, kPressedImg, &kDisabledImg));
     dotted.enable(false);
@@ -257,7 +258,7 @@ TEST_F(CUIButton, DisabledLookIsTheDisabledImageOrTheNormalOneDotted) {
 
 TEST_F(CUIButton, CaptionIsCentredAndTakesTheDisabledColour) {
     const ColorRef kText = rgb(0, 0, 255), kGrey = rgb(255, 0, 0);
-    CCUIButton b(&layout);
+    platform::OwnedWindow<CCUIButton> b(&layout);
     EXPECT_FALSE(b.SetCaption("OK")) << "no window";
     ASSERT_TRUE(b.CreateRects(screen, kId, {100, 100, 140, 120}, kPressedImg, &kDisabledImg));
     EXPECT_FALSE(b.SetCaption("OK", {50, 0, 60, 10}, {0, 0, 40, 20}, kText, kGrey));
@@ -296,7 +297,7 @@ TEST_F(CUIButton, CaptionIsCentredAndTakesTheDisabledColour) {
 TEST_F(CUIButton, LookupFindsVisibleButtonsByLayoutName) {
     Screen panel;
     ASSERT_TRUE(panel.create(screen, {200, 200, 400, 300}, kStyleChild | kStyleVisible));
-    CCUIButton first(&layout), second(&layout), unnamed(&layout);
+    platform::OwnedWindow<CCUIButton> first(&layout), second(&layout), unnamed(&layout);
     ASSERT_TRUE(first.CreateNamed(screen, 1, "B", "B_HI"));
     ASSERT_TRUE(second.CreateNamed(panel, 2, "B_MID", "B_HI"));
     ASSERT_TRUE(unnamed.CreateRects(panel, 3, {0, 0, 40, 20}, kPressedImg));

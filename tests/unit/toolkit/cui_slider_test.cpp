@@ -2,6 +2,7 @@
 // notifications its screen receives and what it draws.
 
 #include "control_fixture.h"
+#include "platform/ui/owned_window.h"
 #include "toolkit/cui_slider.h"
 
 namespace controltest {
@@ -28,9 +29,9 @@ protected:
 };
 
 TEST_F(CUISlider, CreationNeedsTheLayoutAndBothNames) {
-    CCUISlider none;
+    platform::OwnedWindow<CCUISlider> none;
     EXPECT_FALSE(none.CreateHorizontal(screen, kId, kMagenta));
-    CCUISlider s(&layout);
+    platform::OwnedWindow<CCUISlider> s(&layout);
     EXPECT_FALSE(s.CreateHorizontal(screen, kId, kMagenta, "SLIDEBACK_AREA", "NO_THUMB"));
     ASSERT_TRUE(s.CreateHorizontal(screen, kId, kMagenta));
     EXPECT_EQ(s.rect(), kBack);
@@ -43,7 +44,7 @@ TEST_F(CUISlider, CreationNeedsTheLayoutAndBothNames) {
 }
 
 TEST_F(CUISlider, ValuesAndOffsets) {
-    CCUISlider s(&layout);
+    platform::OwnedWindow<CCUISlider> s(&layout);
     ASSERT_TRUE(s.CreateHorizontal(screen, kId, kMagenta));
     EXPECT_FALSE(s.SetRange(5, 5));
     ASSERT_TRUE(s.SetRange(100, 0)) << "the bounds in either order";
@@ -71,7 +72,7 @@ TEST_F(CUISlider, ValuesAndOffsets) {
 }
 
 TEST_F(CUISlider, DraggingMovesTheThumbAndNotifies) {
-    CCUISlider s(&layout);
+    platform::OwnedWindow<CCUISlider> s(&layout);
     ASSERT_TRUE(s.CreateHorizontal(screen, kId, kMagenta));
     ASSERT_TRUE(s.SetRange(0, 100));
     run();
@@ -110,7 +111,7 @@ TEST_F(CUISlider, DraggingMovesTheThumbAndNotifies) {
 }
 
 TEST_F(CUISlider, VerticalSliderUsesTheVerticalScrollMessage) {
-    CCUISlider s(&layout);
+    platform::OwnedWindow<CCUISlider> s(&layout);
     ASSERT_TRUE(s.CreateVertical(screen, kId, kMagenta, "VBACK", "VTHUMB"));
     EXPECT_EQ(s.GetTravel(), 200);
     ASSERT_TRUE(s.SetRange(0, 20));

@@ -3,6 +3,7 @@
 // what it draws.
 
 #include "control_fixture.h"
+#include "platform/ui/owned_window.h"
 #include "toolkit/cui_tracker.h"
 
 namespace controltest {
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(CUITracker, CreationAndRanges) {
-    CCUITracker t;
+    platform::OwnedWindow<CCUITracker> t;
     EXPECT_FALSE(create(t, CCUITracker::kVertical, "TRACK", "THUMB", "ODD")) << "thumbs differ";
     EXPECT_FALSE(create(t, CCUITracker::kVertical, "TRACK", "THUMB", "MISSING"));
     EXPECT_FALSE(create(t, CCUITracker::kVertical | CCUITracker::kSnap, "SHORT"))
@@ -73,7 +74,7 @@ TEST_F(CUITracker, CreationAndRanges) {
     EXPECT_EQ(t.GetThumbOffset(), 50);
     EXPECT_EQ(t.GetThumbRect(), (Rect{0, 60, 20, 70}));
 
-    CCUITracker snap;
+    platform::OwnedWindow<CCUITracker> snap;
     ASSERT_TRUE(create(snap, CCUITracker::kVertical | CCUITracker::kSnap));
     EXPECT_TRUE(snap.SetRange(0, 100)) << "exactly one pixel a step";
     EXPECT_FALSE(snap.SetRange(0, 101));
@@ -119,7 +120,7 @@ TEST_F(CUITracker, ValuesAndOffsetsInPlainAndSnapMode) {
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);
-        CCUITracker t;
+        platform::OwnedWindow<CCUITracker> t;
         bool vertical = row.flags & CCUITracker::kVertical;
         ASSERT_TRUE(vertical ? create(t, row.flags)
                              : t.Create(kChildVisible | row.flags, &layout, screen, kId, "HTRACK",
@@ -136,7 +137,7 @@ TEST_F(CUITracker, ValuesAndOffsetsInPlainAndSnapMode) {
 }
 
 TEST_F(CUITracker, MouseNotifiesTheOwnerAndDrawsThePressedThumb) {
-    CCUITracker t;
+    platform::OwnedWindow<CCUITracker> t;
     ASSERT_TRUE(create(t, CCUITracker::kVertical));
     ASSERT_TRUE(t.SetRange(0, 40));
     run();

@@ -2,6 +2,7 @@
 // when the layout lacks its pictures: either way one button answers clicks.
 
 #include "control_fixture.h"
+#include "platform/ui/owned_window.h"
 #include "toolkit/dialog_button.h"
 
 namespace controltest {
@@ -27,8 +28,8 @@ protected:
     }
 
     CCUILayout layout;
-    CCUIButton drawn{&layout};
-    Button standard;
+    platform::OwnedWindow<CCUIButton> drawn{&layout};
+    platform::OwnedWindow<Button> standard;
 };
 
 TEST_F(DialogButton, DrawnFromTheLayoutWhenItHasThePictures) {

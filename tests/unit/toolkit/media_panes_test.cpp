@@ -7,6 +7,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/files.h"
 #include "platform/media/media_library.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "toolkit/avi.h"
 #include "toolkit/mci_wnd.h"
@@ -75,7 +76,7 @@ protected:
 // The answers that come as text are written into the caller's buffer, cut
 // to its room and always ended; a buffer of no room is left as it was.
 TEST_F(MediaPaneTest, TextAnswersKeepToTheCallersBuffer) {
-    CMciWnd mci;
+    platform::OwnedWindow<CMciWnd> mci;
     ASSERT_TRUE(mci.Create(CMciWnd::kPaneStyle, screen));
     ASSERT_EQ(mci.Open(video.c_str()), 0);
     ASSERT_EQ(mci.SendString("status mode"), 0);
@@ -117,7 +118,7 @@ TEST_F(MediaPaneTest, TextAnswersKeepToTheCallersBuffer) {
 }
 
 TEST_F(MediaPaneTest, OperationsActOnTheDevice) {
-    CMciWnd mci;
+    platform::OwnedWindow<CMciWnd> mci;
     ASSERT_TRUE(mci.Create(CMciWnd::kPaneStyle, screen));
     EXPECT_EQ(mci.GetDeviceID(), 0u) << "nothing open yet";
     EXPECT_EQ(mci.Play(), kMediaInvalidDeviceId);
@@ -230,7 +231,7 @@ TEST_F(MediaPaneTest, OperationsActOnTheDevice) {
 }
 
 TEST_F(MediaPaneTest, CreateNeedsAnExistingFile) {
-    CMciWnd missing;
+    platform::OwnedWindow<CMciWnd> missing;
     EXPECT_FALSE(missing.Create(CMciWnd::kIntroStyle, screen, (dir / "logo.avi").c_str()));
     EXPECT_FALSE(missing.exists());
     EXPECT_FALSE(missing.Create(CMciWnd::kIntroStyle, screen, dir.path().c_str()));
@@ -238,7 +239,7 @@ TEST_F(MediaPaneTest, CreateNeedsAnExistingFile) {
 
     // Found whatever the case of its name; opened, and sized to the picture.
     std::string upper = (dir / "CLIP.AVI");
-    CMciWnd intro;
+    platform::OwnedWindow<CMciWnd> intro;
     ASSERT_TRUE(intro.Create(CMciWnd::kIntroStyle, screen, upper.c_str()));
     EXPECT_NE(intro.GetDeviceID(), 0u);
     EXPECT_EQ(intro.rect(), (Rect{0, 0, 32, 24}));
@@ -246,7 +247,7 @@ TEST_F(MediaPaneTest, CreateNeedsAnExistingFile) {
     EXPECT_FALSE(intro.Create(CMciWnd::kIntroStyle, screen)) << "made already";
 
     // Without a file: an empty window, hidden when asked.
-    CMciWnd empty;
+    platform::OwnedWindow<CMciWnd> empty;
     ASSERT_TRUE(empty.Create(CMciWnd::kHiddenStyle, screen));
     EXPECT_EQ(empty.GetDeviceID(), 0u);
     EXPECT_FALSE(empty.isVisible());
@@ -254,14 +255,14 @@ TEST_F(MediaPaneTest, CreateNeedsAnExistingFile) {
 
     // Without the media library nothing can be made.
     mediaLibraryStop();
-    CMciWnd late;
+    platform::OwnedWindow<CMciWnd> late;
     EXPECT_FALSE(late.Create(CMciWnd::kPaneStyle, screen));
     EXPECT_FALSE(CMciWnd::RegisterClass());
 }
 
 TEST_F(MediaPaneTest, DestroyingTheWindowClosesItsDevice) {
     MediaDevices& devices = mediaSystem()->devices();
-    auto mci = std::make_unique<CMciWnd>();
+    auto mci = std::make_unique<platform::OwnedWindow<CMciWnd>>();
     ASSERT_TRUE(mci->Create(CMciWnd::kPaneStyle, screen, video.c_str()));
     unsigned id = mci->GetDeviceID();
     ASSERT_NE(devices.device(id), nullptr);
@@ -269,12 +270,12 @@ TEST_F(MediaPaneTest, DestroyingTheWindowClosesItsDevice) {
     mci->destroy();
     EXPECT_EQ(devices.device(id), nullptr);
 
-    // The same when the object goes with its window, and when the screen does.
+    // The same when its owner lets go of it, and when the screen goes.
     ASSERT_TRUE(mci->Create(CMciWnd::kPaneStyle, screen, video.c_str()));
     id = mci->GetDeviceID();
     mci.reset();
     EXPECT_EQ(devices.device(id), nullptr);
-    CMciWnd child;
+    platform::OwnedWindow<CMciWnd> child;
     ASSERT_TRUE(child.Create(CMciWnd::kPaneStyle, screen, video.c_str()));
     id = child.GetDeviceID();
     screen.destroy();
@@ -292,7 +293,7 @@ protected:
 };
 
 TEST_F(MediaPaneTest, NotificationsReachTheParentWithTheWindowsHandle) {
-    CMciWnd mci;
+    platform::OwnedWindow<CMciWnd> mci;
     ASSERT_TRUE(mci.Create(CMciWnd::kPaneStyle, screen));
     const uint32_t all = kMwNotifyModeStyle | kMwNotifyPosStyle | kMwNotifySizeStyle |
                          kMwNotifyMediaStyle | kMwNotifyErrorStyle;
@@ -341,7 +342,7 @@ TEST_F(MediaPaneTest, NotificationsReachTheParentWithTheWindowsHandle) {
 }
 
 TEST_F(MediaPaneTest, ClicksOnTheVideoReachTheScreen) {
-    CAVI avi;
+    platform::OwnedWindow<CAVI> avi;
     ASSERT_TRUE(avi.Create(CMciWnd::kIntroStyle, screen, video.c_str()));
     avi.move({100, 100, 164, 148});
     run();

@@ -2,6 +2,7 @@
 // window can show, however large the rectangle the layout gives.
 
 #include "control_fixture.h"
+#include "platform/ui/owned_window.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_slider.h"
 #include "toolkit/cui_tracker.h"
@@ -82,14 +83,14 @@ TEST_F(HugeControls, ShowTheirPictureOnTheScreen) {
     } controls[] = {
         {"slider",
          [](CCUILayout& l, Window& parent) -> std::unique_ptr<Window> {
-             auto s = std::make_unique<CCUISlider>(&l);
+             auto s = std::make_unique<platform::OwnedWindow<CCUISlider>>(&l);
              if (!s->CreateHorizontal(parent, 1, rgb(255, 0, 255), "HUGE", "THUMB"))
                  return nullptr;
              return s;
          }},
         {"scroll tracker",
          [](CCUILayout& l, Window& parent) -> std::unique_ptr<Window> {
-             auto t = std::make_unique<CCUITracker>();
+             auto t = std::make_unique<platform::OwnedWindow<CCUITracker>>();
              if (!t->Create(kStyleChild | kStyleVisible | CCUITracker::kVertical, &l, parent, 2,
                             "HUGE", "HUGE", "THUMB", "THUMB_HI"))
                  return nullptr;
@@ -97,7 +98,7 @@ TEST_F(HugeControls, ShowTheirPictureOnTheScreen) {
          }},
         {"double-buffered button",
          [](CCUILayout& l, Window& parent) -> std::unique_ptr<Window> {
-             auto b = std::make_unique<CCUIButton>(&l);
+             auto b = std::make_unique<platform::OwnedWindow<CCUIButton>>(&l);
              b->SetDoubleBuffered(true);
              if (!b->CreateNamed(parent, 3, "HUGE", "HUGE"))
                  return nullptr;

@@ -4,6 +4,7 @@
 
 #include "control_fixture.h"
 #include "platform/media/media_library.h"
+#include "platform/ui/owned_window.h"
 #include "support/media_fixtures.h"
 #include "support/temp_dir.h"
 #include "toolkit/prog_bar.h"
@@ -62,7 +63,7 @@ protected:
     testsupport::TempDir dir;
     CCUILayout layout;
     MediaWindow* media = nullptr;
-    CProgBar bar;
+    platform::OwnedWindow<CProgBar> bar;
 };
 
 TEST_F(ProgBar, ClickTogglesPlayAndTheBarFollowsToTheEnd) {

@@ -3,6 +3,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/gfx/png.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "toolkit/ms_dbrowser.h"
 #include "toolkit/rich_text_file.h"
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(PaneTest, RichTextFileStreamsIntoTheView) {
-    RichTextView view;
+    platform::OwnedWindow<RichTextView> view;
     ASSERT_TRUE(
         view.create(screen, {20, 20, 420, 300}, kStyleChild | kStyleVisible | kStyleBorder));
     // Another case and a backslash, as content names come.
@@ -100,7 +101,7 @@ protected:
 
     const std::string first = kFixtures + "/panes/first.html";
     const std::string second = kFixtures + "/panes/second.html";
-    CMSDbrowser pane;
+    platform::OwnedWindow<CMSDbrowser> pane;
 };
 
 TEST_F(BrowserPaneTest, ProgramShowsEachPageAndTheLearnerFollowsNoLink) {
@@ -164,7 +165,7 @@ protected:
 };
 
 TEST_F(PaneTest, TheRuleCanBeRelaxedForLinksBetweenFrames) {
-    FramePane pane;
+    platform::OwnedWindow<FramePane> pane;
     ASSERT_TRUE(pane.Create(screen, 5, 10, 525, 290));
     ASSERT_TRUE(pane.Navigate(kFixtures + "/html/frames.html"));
     HtmlView* letters = pane.GetBrowser().findFrame("letters");

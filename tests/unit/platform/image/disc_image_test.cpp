@@ -196,7 +196,7 @@ const Hostile kHostile[] = {
      },
      Where::List, "a Rock Ridge entry runs past its end", "-R"},
     {"Nero image", [](std::string& iso) { iso += std::string("NER5\0\0\0\0\0\0\0\x10", 12); },
-     Where::Open, "a Nero image (.nrg), which cannot be read yet"},
+     Where::Open, "its Nero chunk ?CD0 runs past the end of the footer"},
 };
 
 // Broken images: a clear message naming the file, where the damage is met,

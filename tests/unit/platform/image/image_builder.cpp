@@ -64,6 +64,73 @@ std::string makeBinCue(const std::string& iso, const std::string& stem) {
     return std::system(command.c_str()) == 0 ? stem + ".cue" : std::string();
 }
 
+namespace {
+void putBe(std::string& out, uint64_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i)
+        out += char(v >> (8 * i));
+}
+} // namespace
+
+std::string nrgOf(const std::string& data, const NrgSpec& spec) {
+    std::string out(spec.pregap, '\0');
+    struct Track {
+        uint64_t offset, length;
+        uint32_t sectorSize;
+        bool audio;
+    };
+    std::vector<Track> tracks;
+    if (spec.audioFirst) {
+        tracks.push_back({out.size(), 20 * 2352, 2352, true});
+        out += std::string(20 * 2352, '\0');
+    }
+    tracks.push_back({out.size(), data.size(), spec.sectorSize, false});
+    out += data;
+    uint64_t chain = out.size();
+    int width = spec.v2 ? 8 : 4;
+    std::string body;
+    if (spec.dao) {
+        putBe(body, 0, 4);             // the chunk's size again (not read)
+        body += std::string(14, '\0'); // catalogue number
+        putBe(body, 0x0001, 2);        // TOC type: data
+        body += char(1);               // first track
+        body += char(tracks.size());   // last track
+        for (const Track& t : tracks) {
+            body += std::string(12, '\0'); // ISRC
+            putBe(body, t.sectorSize, 2);
+            putBe(body, t.audio ? 0x0700 : t.sectorSize == 2048 ? 0x0000 : 0x0600, 2);
+            putBe(body, 0x0001, 2);
+            putBe(body, t.offset, width); // index 0
+            putBe(body, t.offset, width); // index 1
+            putBe(body, t.offset + t.length, width);
+        }
+        out += spec.v2 ? "DAOX" : "DAOI";
+    } else {
+        uint32_t lba = 0;
+        for (const Track& t : tracks) {
+            putBe(body, t.offset, width);
+            putBe(body, t.length, width);
+            putBe(body, t.audio ? 7 : t.sectorSize == 2048 ? 0 : 6, 4);
+            putBe(body, lba, 4);
+            putBe(body, 0, width);
+            lba += uint32_t(t.length / t.sectorSize);
+        }
+        out += spec.v2 ? "ETN2" : "ETNF";
+    }
+    putBe(out, body.size(), 4);
+    out += body;
+    out += "SINF";
+    putBe(out, 4, 4);
+    putBe(out, tracks.size(), 4);
+    out += "MTYP";
+    putBe(out, 4, 4);
+    putBe(out, 1, 4);
+    out += "END!";
+    putBe(out, 0, 4);
+    out += spec.v2 ? "NER5" : "NERO";
+    putBe(out, chain, width);
+    return out;
+}
+
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;

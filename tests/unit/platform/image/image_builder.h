@@ -22,6 +22,21 @@ bool makeIso(const std::string& tree, const std::string& options, const std::str
 // The BIN/CUE pair (MODE1/2352) of an ISO; returns the .cue path, empty on failure.
 std::string makeBinCue(const std::string& iso, const std::string& stem);
 
+// A Nero image, written here from the format's public description (no
+// Debian package writes one): the track `data` (an ISO, or the .bin of a
+// MODE1/2352 track) after `pregap` bytes of zeros, then the footer's chunk
+// chain and its last bytes. Version 2 ends with "NER5" and lists the track in
+// DAOX (disc at once) or ETN2 (track at once); version 1 with "NERO", DAOI
+// or ETNF. `audioFirst` lists a 2352-byte audio track of silence before it.
+struct NrgSpec {
+    bool v2 = true;
+    bool dao = false;
+    uint32_t sectorSize = 2048;
+    size_t pregap = 0;
+    bool audioFirst = false;
+};
+std::string nrgOf(const std::string& data, const NrgSpec& spec);
+
 std::string readAll(const std::string& path);
 void writeAll(const std::string& path, const std::string& bytes);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/progress_bar.h"
 #include "ui_fixture.h"
 
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_F(Controls, ListBoxClicksAndDoubleClicksNotifyTheParent) {
-    ListBox list;
+    platform::OwnedWindow<ListBox> list;
     ASSERT_TRUE(list.createList(frame, 7, {100, 100, 300, 300}));
     for (const char* s : {"Χριστιανισμός", "Ισλάμ", "Ιουδαϊσμός", "Βουδισμός"})
         list.addString(s);
@@ -60,7 +61,7 @@ TEST_F(Controls, ListBoxClicksAndDoubleClicksNotifyTheParent) {
     EXPECT_EQ(list.currentSelection(), 0);
     EXPECT_TRUE(list.hasFocus());
     // A list without the notify style keeps quiet.
-    ListBox quiet;
+    platform::OwnedWindow<ListBox> quiet;
     ASSERT_TRUE(quiet.createList(frame, 8, {350, 100, 500, 300}, kStyleVisible));
     quiet.addString("a");
     log.clear();
@@ -71,7 +72,7 @@ TEST_F(Controls, ListBoxClicksAndDoubleClicksNotifyTheParent) {
 }
 
 TEST_F(Controls, ListBoxKeyboardAndWheelMoveThroughLongLists) {
-    ListBox list;
+    platform::OwnedWindow<ListBox> list;
     ASSERT_TRUE(list.createList(frame, 7, {10, 10, 200, 10 + 5 * 16 + 2}));
     for (int i = 0; i < 30; ++i)
         list.addString("line " + std::to_string(i));
@@ -112,7 +113,7 @@ TEST_F(Controls, ListBoxKeyboardAndWheelMoveThroughLongLists) {
 }
 
 TEST_F(Controls, ListBoxLinesAreEditedAndTheHeightIsWholeLinesUnlessAsked) {
-    ListBox whole, exact;
+    platform::OwnedWindow<ListBox> whole, exact;
     ASSERT_TRUE(whole.createList(frame, 1, {10, 10, 200, 10 + 3 * whole.itemHeight() + 9}));
     ASSERT_TRUE(exact.createList(frame, 2, {210, 10, 400, 10 + 3 * exact.itemHeight() + 9},
                                  kStyleVisible | kListBoxNoIntegralHeight));
@@ -140,7 +141,7 @@ TEST_F(Controls, ListBoxLinesAreEditedAndTheHeightIsWholeLinesUnlessAsked) {
 }
 
 TEST_F(Controls, ListBoxBarsStayDisabledWhenAskedAndScrollSideways) {
-    ListBox list;
+    platform::OwnedWindow<ListBox> list;
     ASSERT_TRUE(list.createList(frame, 1, {10, 10, 200, 120},
                                 kStyleVisible | kStyleVScroll | kStyleHScroll |
                                     kListBoxDisableNoScroll | kListBoxNoIntegralHeight));
@@ -156,7 +157,7 @@ TEST_F(Controls, ListBoxBarsStayDisabledWhenAskedAndScrollSideways) {
 }
 
 TEST_F(Controls, EditTakesTypingCaretKeysAndDeletion) {
-    Edit edit;
+    platform::OwnedWindow<Edit> edit;
     ASSERT_TRUE(edit.createEdit(frame, 9, {10, 10, 200, 32}, "old"));
     edit.setFocus();
     EXPECT_EQ(edit.selectionStart(), 0);
@@ -189,7 +190,7 @@ TEST_F(Controls, EditTakesTypingCaretKeysAndDeletion) {
 }
 
 TEST_F(Controls, ReadOnlyEditAndLimitKeepTheText) {
-    Edit ro, limited;
+    platform::OwnedWindow<Edit> ro, limited;
     ASSERT_TRUE(
         ro.createEdit(frame, 1, {10, 10, 200, 32}, "κείμενο", kStyleVisible | kEditReadOnly));
     ASSERT_TRUE(limited.createEdit(frame, 2, {10, 40, 200, 62}));
@@ -207,7 +208,7 @@ TEST_F(Controls, ReadOnlyEditAndLimitKeepTheText) {
 }
 
 TEST_F(Controls, ProgressBarKeepsItsPositionInItsRange) {
-    ProgressBar bar;
+    platform::OwnedWindow<ProgressBar> bar;
     ASSERT_TRUE(bar.createProgress(frame, 1, {0, 0, 104, 20}));
     bar.setRange(0, 4);
     EXPECT_EQ(bar.setPos(2), 0);
@@ -238,17 +239,17 @@ TEST(DialogUnits, ConvertThroughTheFontsAverageWidthAndHeight) {
 }
 
 TEST_F(Controls, ModelessFormIsCentredAndLeavesTheProgramRunning) {
-    Form progress;
+    platform::OwnedWindow<Form> progress;
     ASSERT_TRUE(progress.createForm(ui, &frame, {300, 80}));
     EXPECT_EQ(progress.rect(), (Rect{170, 200, 470, 280}))
         << "captionless: the client is the window";
     EXPECT_TRUE(progress.isShown());
     EXPECT_TRUE(frame.isEnabled()) << "not modal";
-    ProgressBar bar;
+    platform::OwnedWindow<ProgressBar> bar;
     ASSERT_TRUE(bar.createProgress(progress, 1, {10, 50, 290, 70}));
     bar.setPos(50);
     run();
-    Form captioned;
+    platform::OwnedWindow<Form> captioned;
     ASSERT_TRUE(captioned.createForm(ui, nullptr, {200, 100}, "Φόρτωση"));
     EXPECT_EQ(captioned.clientRect(), (Rect{0, 0, 200, 100}));
     // The bar's blocks show on screen, in the form's middle.

@@ -1,6 +1,7 @@
 // Work deferred until the message being handled is done, and weak references
 // to windows that empty themselves when the window goes.
 
+#include "platform/ui/owned_window.h"
 #include "platform/ui/weak_window.h"
 #include "ui_fixture.h"
 
@@ -96,6 +97,123 @@ TEST_F(UiTest, WeakWindowEmptiesWhenTheWindowGoes) {
     WeakWindow<Probe> again(*child);
     child.reset();
     EXPECT_EQ(again.get(), nullptr) << "the object went with its window";
+}
+
+// A window class as the program writes them: no destructor of its own that
+// destroys the window; it says when its window and its object go.
+class Pane : public Window {
+public:
+    Pane(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    ~Pane() override { log_.add(name_ + ".freed"); }
+    std::function<void()> leftDown;
+    int value = 42;
+
+protected:
+    void onDestroy() override { log_.add(name_ + ".destroy"); }
+    void onLeftDown(Point, uint32_t) override {
+        log_.add(name_ + ".down");
+        if (leftDown)
+            leftDown();
+    }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+// A pane with a child pane as a member, as screens hold their controls.
+class Holder : public Pane {
+public:
+    Holder(std::string name, Log& log) : Pane(name, log), part(name + "/part", log) {}
+    Pane part;
+};
+
+TEST_F(UiTest, WindowItsOwnerLetsGoGoesWholeAndIsFreedOnceNoHandlerRuns) {
+    Probe top{"top", log};
+    ASSERT_TRUE(top.createTopLevel(ui, {0, 0, 640, 480}, kStyleVisible));
+    auto make = [&] {
+        auto pane = std::make_unique<OwnedWindow<Holder>>("pane", log);
+        EXPECT_TRUE(pane->create(top, {0, 0, 100, 100}, kStyleVisible));
+        EXPECT_TRUE(pane->part.create(*pane, {60, 60, 70, 70}, kStyleVisible));
+        return pane;
+    };
+
+    // Let go from inside its own handler: the windows go at once, children
+    // first and each with its own onDestroy; the object once the message is done.
+    auto pane = make();
+    Holder* raw = pane.get();
+    raw->leftDown = [&] {
+        closeOwnedWindow(pane);
+        log.add(pane ? "held" : "let-go");
+        log.add("after=" + std::to_string(raw->value));
+    };
+    event(InputEvent::pointer(K::MouseDown, {5, 5}));
+    event(InputEvent::pointer(K::MouseUp, {5, 5}));
+    run();
+    EXPECT_EQ(log.joined(),
+              "pane.down pane/part.destroy pane.destroy let-go after=42 pane/part.freed "
+              "pane.freed top.up@5,5");
+
+    // Outside any handler it goes at once; a pointer to nothing stays so.
+    log.clear();
+    pane = make();
+    closeOwnedWindow(pane);
+    EXPECT_FALSE(pane);
+    closeOwnedWindow(pane);
+    EXPECT_EQ(log.joined(), "pane/part.destroy pane.destroy pane/part.freed pane.freed");
+
+    // Its parent's window took it already, inside a handler: not destroyed
+    // again, and the object still waits for the message to be done.
+    log.clear();
+    pane = make();
+    auto inner = std::make_unique<OwnedWindow<Pane>>("inner", log);
+    ASSERT_TRUE(inner->create(*pane, {80, 80, 90, 90}, kStyleVisible));
+    pane->leftDown = [&] {
+        pane->destroy();
+        closeOwnedWindow(inner);
+        log.add(inner ? "held" : "let-go");
+    };
+    event(InputEvent::pointer(K::MouseDown, {5, 5}));
+    run();
+    EXPECT_EQ(log.joined(),
+              "pane.down inner.destroy pane/part.destroy pane.destroy let-go inner.freed");
+    pane.reset();
+
+    // A window its parent destroyed already is not destroyed again.
+    log.clear();
+    pane = make();
+    pane->part.destroy();
+    log.add("|");
+    pane.reset();
+    EXPECT_EQ(log.joined(), "pane/part.destroy | pane.destroy pane/part.freed pane.freed");
+}
+
+TEST(WindowLifetimeDeathTest, DerivedWindowStillAliveAtItsDestructorStopsDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    HeadlessBackend backend{{640, 480}};
+    WindowSystem ui{backend};
+    Window top;
+    ASSERT_TRUE(top.createTopLevel(ui, {0, 0, 640, 480}, kStyleVisible));
+    Log log;
+    {
+        // A plain window's destructor destroys it: the object is all there is.
+        Window plain;
+        ASSERT_TRUE(plain.create(top, {0, 0, 10, 10}, kStyleVisible));
+        // Held so, a derived window goes before its object does.
+        OwnedWindow<Pane> owned("owned", log);
+        ASSERT_TRUE(owned.create(top, {0, 0, 10, 10}, kStyleVisible));
+    }
+    EXPECT_EQ(log.joined(), "owned.destroy owned.freed");
+    EXPECT_TRUE(top.children().empty());
+    EXPECT_DEATH(
+        {
+            Pane bare("bare", log);
+            bare.create(top, {0, 0, 10, 10}, kStyleVisible);
+        },
+        "uitest::Pane window outlived its object's destructor");
+#endif
 }
 
 } // namespace uitest

@@ -1,5 +1,6 @@
 // Send and post, the main loop, modal loops and closing.
 
+#include "platform/ui/owned_window.h"
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -34,7 +35,7 @@ TEST_F(UiTest, MessagesToDestroyedWindowsAreDroppedAndUserMessagesTakeTheGeneric
             return int64_t(m.wParam) * 2;
         }
     };
-    Numbers n;
+    OwnedWindow<Numbers> n;
     Probe gone{"gone", log};
     ASSERT_TRUE(n.createTopLevel(ui, {0, 0, 1, 1}, 0));
     ASSERT_TRUE(gone.createTopLevel(ui, {0, 0, 1, 1}, 0));

@@ -3,6 +3,7 @@
 #include "platform/ui/automation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/owned_window.h"
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -68,7 +69,7 @@ TEST_F(Boxes, ButtonsArePressedByCaptionAndTheStateNamesTheModal) {
 }
 
 TEST_F(Boxes, TheControlsOnViewAreTheModalsOwnAndTheTitles) {
-    Button behind;
+    platform::OwnedWindow<Button> behind;
     ASSERT_TRUE(behind.createButton(frame, 1, "Behind", {10, 10, 90, 40}));
     std::vector<AutomationControl> withBox, without;
     automation.hooks().controls = [](std::vector<AutomationControl>& out) {

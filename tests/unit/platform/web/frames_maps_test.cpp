@@ -4,6 +4,7 @@
 // areas and bars.
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/frameset.h"
 #include "platform/web/frameset_layout.h"
@@ -234,7 +235,7 @@ protected:
     HeadlessBackend backend{{640, 480}};
     WindowSystem ui{backend};
     Window host;
-    HtmlView view;
+    platform::OwnedWindow<HtmlView> view;
     testsupport::TempDir dir;
 
     void SetUp() override {

@@ -3,6 +3,7 @@
 // parser; pages of the time pass unchanged.
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_bounds.h"
 #include "platform/web/html_render.h"
@@ -192,7 +193,7 @@ TEST(PageBounds, FramesShareOneBudget) {
     WindowSystem ui(backend);
     Window host;
     ASSERT_TRUE(host.createTopLevel(ui, {0, 0, 640, 480}, kStylePopup | kStyleVisible));
-    HtmlView view;
+    platform::OwnedWindow<HtmlView> view;
     ASSERT_TRUE(view.create(host, {0, 0, 640, 480}, kStyleChild | kStyleVisible));
     ASSERT_TRUE(view.navigate(dir + "/heavy.htm"));
     size_t alone = view.page()->text().size();

@@ -4,6 +4,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_view.h"
 #include "support/temp_dir.h"
@@ -25,7 +26,7 @@ protected:
     HeadlessBackend backend{{640, 480}};
     WindowSystem ui{backend};
     Window host;
-    HtmlView view;
+    platform::OwnedWindow<HtmlView> view;
     std::vector<NavigationRequest> events;
     bool cancelAll = false;
 
@@ -233,7 +234,7 @@ TEST_F(HtmlViewTest, APageShownAgainLooksAsItDidTheFirstTime) {
     ui.runFor(0);
     // A narrower view takes that page, lays it out at its width and gives it back.
     {
-        HtmlView narrow;
+        platform::OwnedWindow<HtmlView> narrow;
         ASSERT_TRUE(narrow.create(host, {545, 10, 640, 300}, kStyleChild));
         ASSERT_TRUE(narrow.navigate(kDir + "alpha.html"));
         EXPECT_EQ(HtmlPagePool::shared().size(), pooled);

@@ -2,6 +2,7 @@
 // them out: each case a small page and where one of its boxes must stand.
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/html_page.h"
 #include "platform/web/html_render.h"
@@ -292,7 +293,7 @@ TEST(PeriodHtml, BodyScrollNoShowsNoScrollBar) {
         {"<body>" + tall, true},
     };
     for (const auto& [page, bar] : cases) {
-        HtmlView view;
+        platform::OwnedWindow<HtmlView> view;
         ASSERT_TRUE(view.create(host, {10, 10, 300, 200}, kStyleChild | kStyleVisible));
         ASSERT_TRUE(view.navigate(dir.write("tall.htm", page)));
         EXPECT_EQ(view.hasScrollBar(kScrollBarVertical), bar) << page.substr(0, 20);

@@ -5,6 +5,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/files.h"
 #include "platform/gfx/png.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
 #include "platform/web/rich_text_view.h"
 #include "support/rtf_pictures.h"
@@ -220,7 +221,7 @@ protected:
     HeadlessBackend backend{{640, 480}};
     WindowSystem ui{backend};
     Window host;
-    RichTextView view;
+    platform::OwnedWindow<RichTextView> view;
 
     void SetUp() override {
         ASSERT_TRUE(host.createTopLevel(ui, {0, 0, 640, 480}, kStylePopup | kStyleVisible));
