@@ -80,11 +80,13 @@ bool CTrailSaveList::Read(CTrailArchive& ar) {
     if (!count)
         return false;
     // Every item takes at least two bytes (two empty strings): a count beyond
-    // that is refused before any item is made.
+    // that is refused before any item is made. A file cut short does that with
+    // the count it was saved with; a count with its top byte set (text, a
+    // picture, any other file's first bytes) is no trail a learner saved.
     if (*count > ar.Remaining() / 2) {
         ar.Fail("the item count " + std::to_string(*count) + " is more than the " +
                     TrailByteCount(ar.Remaining()) + " after it can hold",
-                true);
+                *count <= kMaxSavedCount);
         return false;
     }
     if (items_.size() + *count > kMaxCount) {

@@ -51,6 +51,9 @@ public:
 
     // The most items a .tsi file can count.
     static constexpr size_t kMaxCount = UINT32_MAX;
+    // Beyond any trail saved one slide at a time (its file would pass 32 MB):
+    // a file that gives more is not a trail file cut short.
+    static constexpr uint32_t kMaxSavedCount = 0xFFFFFF;
 
 private:
     bool Exists(ptrdiff_t position) const {

@@ -1,6 +1,7 @@
 #include "shell/page_export.h"
 
 #include "platform/base/i18n.h"
+#include "platform/base/log.h"
 #include "platform/base/lz_expand.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
@@ -49,8 +50,16 @@ bool ExportPage(platform::WindowSystem& ui, const CPageExportRequest& request) {
         return false;
     platform::ExpandResult copied = platform::expandingCopy(ExportSource(request), *target);
     if (!copied.ok) {
-        showMessage(ui, platform::trFormat("The page could not be exported to the file {file}.",
-                                           {{"file", *target}}));
+        // The learner reads what to do; the log keeps which file failed and why.
+        platform::logLine("content", "export: " + copied.error);
+        showMessage(ui,
+                    platform::trFormat("The page was not exported to the file \"{file}\".",
+                                       {{"file", *target}}) +
+                        "\n" +
+                        (copied.sourceFailed
+                             ? platform::tr("The page could not be read from the disc.")
+                             : platform::tr("Check that the folder exists, that you may save in "
+                                            "it and that the disk has room.")));
         return false;
     }
     return true;

@@ -82,6 +82,60 @@ run_in en profile
 lines=$(cat "$out/profile.out")
 check profile 1 '"title":"Αποθήκευση ως"'
 
+# A trail file that cannot be read: the reason fits the file, in the learner's
+# language; where the reading stopped goes to the log only.
+# case: file name, its bytes (printf), the reason's words in Greek, in English.
+load_cases=(
+    "cut.tsi|\\2\\0\\0\\0\\10ASCHGE01|Το αρχείο τελειώνει πρόωρα|The file ends too early"
+    "empty.tsi||Το αρχείο τελειώνει πρόωρα|The file ends too early"
+    "notes.tsi|Hello, world\\n|Το αρχείο έχει φθαρεί ή δεν είναι αρχείο ίχνους|The file is damaged or is not a trail file"
+    "marker.tsi|\\1\\0\\0\\0\\377\\376\\377|Το αρχείο έχει φθαρεί ή δεν είναι αρχείο ίχνους|The file is damaged or is not a trail file"
+)
+mkdir -p "$out/load"
+for c in "${load_cases[@]}"; do
+    IFS='|' read -r file bytes greek english <<<"$c"
+    printf "$bytes" >"$out/load/$file"
+    for lang in el en; do
+        printf '%s\n' "click 320 40" "click 320 280" "press LOAD" "type $file" "key Enter" \
+            "state" "quit" >"$out/load.script"
+        (cd "$out/load" && LANGUAGE=$lang "$testbed" --headless --content "$disc" \
+            --profile "$out/load.ini" --first-screen CTrailTestbed --script "$out/load.script" \
+            >"$out/load.out" 2>"$out/load.err") || fail "load $file: $(cat "$out/load.err")"
+        lines=$(cat "$out/load.out")
+        if [ $lang = el ]; then want=$greek; else want=$english; fi
+        check "load $file $lang" 1 "\"kind\":\"message\"" "$want" '"trail":[]'
+        check_not "load $file $lang" 1 'offset'
+    done
+done
+
+# An export that fails says what to check: the folder when the copy could not
+# be written, the disc when the page could not be read. The log says why, in
+# its own English words whatever the learner's language.
+nopages="$out/nopages"
+mkdir -p "$nopages"
+for f in "$disc"/*; do
+    [ "$(basename "$f")" = pages ] || ln -s "$f" "$nopages/"
+done
+export_in() { # name content target
+    printf '%s\n' "key Escape" "expect-screen CMainMenu" "press ASPECTS" "press CHRISTIANITY" \
+        "press TOGGLE_TEXT_MID" "move 5 5" "move 60 460" "move 61 460" "wait 2000" "press EXPORT" \
+        "type $3" "key Enter" "state" "screenshot $out/$1.png" "key Enter" "quit" >"$out/$1.script"
+    LANGUAGE=el "$religion" --headless --content "$2" --profile "$out/$1.ini" \
+        --script "$out/$1.script" --log "$out/$1.log" >"$out/$1.out" 2>"$out/$1.err" ||
+        fail "$1: $(cat "$out/$1.err")"
+    lines=$(cat "$out/$1.out")
+}
+# Nothing may be created in /proc, whoever runs the test.
+export_in export_unwritable "$disc" /proc/page.html
+check export_unwritable 1 '"text":"Η σελίδα δεν εξήχθη στο αρχείο «/proc/page.html».\nΒεβαιωθείτε ότι ο φάκελος υπάρχει'
+grep -Eq '^\[content\] export: cannot create a file in /proc/: (No such file or directory|Permission denied)$' \
+    "$out/export_unwritable.log" ||
+    fail "export_unwritable: the log does not say why in English: $(cat "$out/export_unwritable.log")"
+export_in export_unread "$nopages" "$out/page.html"
+check export_unread 1 '"text":"Η σελίδα δεν εξήχθη στο αρχείο «'"$out"'/page.html».\nΔεν ήταν δυνατή η ανάγνωση της σελίδας από τον δίσκο."'
+grep -q '^\[content\] export: cannot read .*aschover.html' "$out/export_unread.log" ||
+    fail "export_unread: the log does not name the page: $(cat "$out/export_unread.log")"
+
 # The folder dialog, from an installed-like copy of the program whose share/locale
 # holds the catalogues; the content is missing, so start-up asks for it. A new
 # folder whose name the system refuses gets a plain reason.

@@ -152,7 +152,7 @@ press OK
 quit
 SCRIPT
 run_named missing CToolBoxTestbedMissing
-expect missing 1 '"modal":{"kind":"message","title":"Religion","text":"The page could not be exported to the file '"$out"'/missing/NOSUCH.html."}' "no failure message"
+expect missing 1 '"modal":{"kind":"message","title":"Religion","text":"The page was not exported to the file \\"'"$out"'/missing/NOSUCH.html\\".\\nThe page could not be read from the disc."}' "no failure message"
 [ -z "$(ls -A "$out/missing")" ] || fail "missing: left $(ls -A "$out/missing")"
 
 # The glossary: over the screen, a link of the letters frame loads its

@@ -355,7 +355,7 @@ bool writeFileAtomically(std::string_view path, std::string_view data, std::stri
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return fail(std::string("cannot create a file in ") + (folder.empty() ? "." : folder) +
-                    ": " + std::strerror(errno));
+                    ": " + systemErrorText(errno));
 
     mode_t mode;
     if (hadOld) {
@@ -376,18 +376,18 @@ bool writeFileAtomically(std::string_view path, std::string_view data, std::stri
         else
             done += size_t(n);
     }
-    std::string why = ok ? "" : std::strerror(errno);
+    std::string why = ok ? "" : systemErrorText(errno);
     if (ok && ::fsync(fd) != 0) {
         ok = false;
-        why = std::strerror(errno);
+        why = systemErrorText(errno);
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        why = std::strerror(errno);
+        why = systemErrorText(errno);
     }
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
-        why = std::strerror(errno);
+        why = systemErrorText(errno);
     }
     if (!ok) {
         ::unlink(temp.c_str());

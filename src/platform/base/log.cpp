@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -90,6 +91,16 @@ void logLine(std::string_view channel, std::string_view message) {
                  message.data());
     // A crash right after the line must not lose it.
     std::fflush(s.out);
+}
+
+std::string systemErrorText(int error) {
+#if defined(__GLIBC__)
+    if (const char* text = strerrordesc_np(error))
+        return text;
+    return "error " + std::to_string(error);
+#else
+    return std::strerror(error);
+#endif
 }
 
 } // namespace platform

@@ -29,4 +29,9 @@ bool logging(std::string_view channel);
 // Writes "[channel] message" as one line when the channel is on.
 void logLine(std::string_view channel, std::string_view message);
 
+// The system's reason for an errno value, in English like the rest of the
+// log: strerror follows the learner's language, and without a UTF-8 locale
+// comes out transliterated.
+std::string systemErrorText(int error);
+
 } // namespace platform

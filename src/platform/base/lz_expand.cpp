@@ -181,6 +181,7 @@ ExpandResult expandingCopy(std::string_view source, std::string_view destination
     auto data = readFile(source);
     if (!data) {
         r.error = "cannot read " + std::string(source);
+        r.sourceFailed = true;
         return r;
     }
     std::string expanded;
@@ -189,6 +190,7 @@ ExpandResult expandingCopy(std::string_view source, std::string_view destination
         auto out = expandSzdd(*data, &why);
         if (!out) {
             r.error = std::string(source) + ": " + why;
+            r.sourceFailed = true;
             return r;
         }
         expanded = std::move(*out);

@@ -19,8 +19,9 @@ std::optional<std::string> expandSzdd(std::string_view data, std::string* error 
 
 struct ExpandResult {
     bool ok = false;
-    bool expanded = false; // the source was SZDD (otherwise copied unchanged)
-    std::string error;     // why it failed, naming the file
+    bool expanded = false;     // the source was SZDD (otherwise copied unchanged)
+    std::string error;         // why it failed, naming the file
+    bool sourceFailed = false; // the failure was in reading the source, not in writing
 };
 
 // The expanding copy: writes the expanded bytes of an SZDD source, or the

@@ -1,5 +1,6 @@
 #include "platform/image/disc_image.h"
 
+#include "platform/base/log.h"
 #include "platform/image/cue_sheet.h"
 #include "platform/image/iso_records.h"
 #include "platform/image/nrg_footer.h"
@@ -155,7 +156,7 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     int probe = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (probe < 0) {
         if (error)
-            *error = path + ": cannot be opened (" + std::strerror(errno) + ")";
+            *error = path + ": cannot be opened (" + systemErrorText(errno) + ")";
         return nullptr;
     }
     if (fileBytes >= sizeof tail)
@@ -238,7 +239,7 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         // so the directories are read from their bytes (iso_records.h).
         d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (d.fd < 0) {
-            image->fail(error, std::string("cannot be opened (") + std::strerror(errno) + ")");
+            image->fail(error, std::string("cannot be opened (") + systemErrorText(errno) + ")");
             return nullptr;
         }
         int fd = d.fd;
@@ -276,7 +277,7 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         }
         d.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (d.fd < 0) {
-            image->fail(error, std::string("cannot be opened (") + std::strerror(errno) + ")");
+            image->fail(error, std::string("cannot be opened (") + systemErrorText(errno) + ")");
             return nullptr;
         }
         unsigned char vd[6] = {}, raw[12] = {}, rawVd[6] = {};
@@ -341,7 +342,7 @@ bool DiscImage::readSectors(uint32_t lsn, uint32_t count, unsigned char* out, st
             continue;
         if (n < 0)
             return fail(error, "sector " + std::to_string(lsn + got / d.sectorSize) +
-                                   " cannot be read (" + std::strerror(errno) + ")");
+                                   " cannot be read (" + systemErrorText(errno) + ")");
         if (n == 0)
             break;
         got += size_t(n);

@@ -162,7 +162,7 @@ void FolderDialog::makeNewFolder() {
     std::string path = joinPath(current_, *name);
     if (name->find('/') != std::string::npos || ::mkdir(path.c_str(), 0777) != 0) {
         int err = name->find('/') != std::string::npos ? EINVAL : errno;
-        logLine("content", "cannot create the folder " + path + ": " + std::strerror(err));
+        logLine("content", "cannot create the folder " + path + ": " + systemErrorText(err));
         messageBox(*system(), this,
                    trFormat("Cannot create the folder \"{name}\".", {{"name", *name}}) + "\n" +
                        folderFault(err),

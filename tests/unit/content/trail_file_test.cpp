@@ -60,28 +60,37 @@ TEST(TrailFile, RefusesWhatTheFileCannotHold) {
         const char* what;
         std::string bytes;
         const char* reason;
+        bool endedEarly; // a file cut short, not bytes of another kind
     } const cases[] = {
         {"a count of four billion", std::string("\xFF\xFF\xFF\xFF\0\0", 6),
-         "t.tsi: the item count 4294967295 is more than the 2 bytes after it can hold"},
+         "t.tsi: the item count 4294967295 is more than the 2 bytes after it can hold", false},
+        {"a text file", "Hello, world\n",
+         "t.tsi: the item count 1819043144 is more than the 9 bytes after it can hold", false},
+        {"the largest count a saved trail has", std::string("\xFF\xFF\xFF\x00\0\0", 6),
+         "t.tsi: the item count 16777215 is more than the 2 bytes after it can hold", true},
         {"one item more than the bytes hold", std::string("\x03\0\0\0\0\0\0\0\0", 9),
-         "t.tsi: the item count 3 is more than the 5 bytes after it can hold"},
+         "t.tsi: the item count 3 is more than the 5 bytes after it can hold", true},
         {"a four-byte length of four gigabytes",
          std::string("\x01\0\0\0\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
                      "abc",
                      14),
          "t.tsi: the file ends inside item 1's slide name (4294967295 bytes needed, 3 left at "
-         "offset 11)"},
+         "offset 11)",
+         true},
         {"a two-byte length past the end", std::string("\x01\0\0\0\x00\xFF\xFD\xFF", 8),
-         "t.tsi: the file ends inside item 1's title (65533 bytes needed, 0 left at offset 8)"},
+         "t.tsi: the file ends inside item 1's title (65533 bytes needed, 0 left at offset 8)",
+         true},
         {"the marker no writer uses", std::string("\x01\0\0\0\xFF\xFE\xFF\x00", 8),
-         "t.tsi: the length of item 1's slide name has the unknown marker FF FE FF at offset 4"},
+         "t.tsi: the length of item 1's slide name has the unknown marker FF FE FF at offset 4",
+         false},
         {"a short count", std::string("\x01\0\0", 3),
-         "t.tsi: the file ends inside the item count (4 bytes needed, 3 left at offset 0)"},
+         "t.tsi: the file ends inside the item count (4 bytes needed, 3 left at offset 0)", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CTrailFileRead read = ReadTrailBytes(c.bytes, "t.tsi");
         EXPECT_EQ(read.error, c.reason);
+        EXPECT_EQ(read.endedEarly, c.endedEarly);
         EXPECT_EQ(read.items.GetCount(), 0u);
     }
     // The largest count the bytes can hold is read: empty items of two bytes each.

@@ -126,6 +126,7 @@ TEST(LzExpand, DamagedFilesFailAndLeaveTheDestinationAlone) {
         ExpandResult r = expandingCopy(src, dir / "out.htm");
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_NE(r.error.find(src), std::string::npos) << r.error;
+        EXPECT_TRUE(r.sourceFailed) << c.name;
         EXPECT_EQ(TempDir::read(dir / "out.htm"), "kept") << c.name;
     }
 }
@@ -135,13 +136,16 @@ TEST(LzExpand, UnreadableSourceOrUnwritableDestination) {
     ExpandResult r = expandingCopy(dir / "missing.htm", dir / "out.htm");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "cannot read " + (dir / "missing.htm"));
+    EXPECT_TRUE(r.sourceFailed);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.htm"));
 
     std::string src = dir.write("in.htm", "page");
     r = expandingCopy(src, dir / "no/such/folder/out.htm");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("no/such/folder"), std::string::npos) << r.error;
+    EXPECT_FALSE(r.sourceFailed) << "the page was read; writing it failed";
 
     r = expandingCopy(dir.str(), dir / "out.htm"); // a folder is not a page
     EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.sourceFailed);
 }
