@@ -120,4 +120,18 @@ for bad in "short.iso:truncated" "zeros.iso:not a disc image"; do
     done
 done
 
+# Base= naming an image that cannot be read: the content dialog opens saying
+# so, by the image's name, in the learner's language.
+printf '%s\n' state "screenshot $out/base_unreadable.png" quit >"$out/unreadable.script"
+for said in "en:The disc image short.iso could not be read." \
+    "el:Η εικόνα δίσκου short.iso δεν ήταν δυνατό να διαβαστεί."; do
+    printf '[Path]\nBase=%s\nAutoScan=0\n' "$out/short.iso" >"$out/unreadable.ini"
+    # The run ends with the dialog open, which fails the start-up: no status to check.
+    LANGUAGE=${said%%:*} LANG=C.UTF-8 "$religion" --headless --profile "$out/unreadable.ini" \
+        --script "$out/unreadable.script" >"$out/unreadable.out" 2>"$out/unreadable.err"
+    grep -qF "\"kind\":\"folder\"" "$out/unreadable.out" &&
+        grep -qF "\"status\":\"${said#*:}\"" "$out/unreadable.out" ||
+        fail "Base= unreadable (${said%%:*}): $(grep -o '"modal":[^}]*}' "$out/unreadable.out")"
+done
+
 finish "disc image"

@@ -145,6 +145,11 @@ void FolderDialog::setStatusText(std::string_view text) {
         status_.setText(text);
 }
 
+void FolderDialog::automationDetails(JsonObject& out) const {
+    if (status_.exists())
+        out.set("status", status_.text());
+}
+
 void FolderDialog::setSelection(std::string_view folder) {
     if (exists())
         enterFolder(withoutTrailingSeparator(folder));
