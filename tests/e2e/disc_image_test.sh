@@ -120,6 +120,28 @@ for bad in "short.iso:truncated" "zeros.iso:not a disc image"; do
     done
 done
 
+# Saving into the image: the save dialog refuses its folder by name, for a
+# trail and for an exported page, and stays open for another choice.
+toolbox_open() { printf '%s\n' "move 5 5" "move 60 460" "move 61 460" "wait 2000"; }
+for what in MATRIX:TRAILSAVE:SAVE:trail.tsi TOGGLE_TEXT_MID:EXPORT::page.html; do
+    IFS=: read -r view tool button file <<<"$what"
+    {
+        printf '%s\n' "key Escape" "press ASPECTS" "press CHRISTIANITY" "wait 500" \
+            "press $view" "wait 500"
+        toolbox_open
+        echo "press $tool"
+        [ -n "$button" ] && printf '%s\n' "press ADD" "press $button"
+        printf '%s\n' "type $out/disc.iso/$file" "press Save" state "press OK" state quit
+    } >"$out/into.script"
+    "$religion" --headless --content "$out/disc.iso" --profile "$out/into.ini" \
+        --script "$out/into.script" >"$out/into.out" 2>"$out/into.err" ||
+        fail "$tool into the image: $(cat "$out/into.err")"
+    sed -n 1p "$out/into.out" | grep -qF "$out/disc.iso/$file\nThe folder is inside a disc image" ||
+        fail "$tool into the image: $(grep -o '"modal":[^}]*}' "$out/into.out" | head -1)"
+    sed -n 2p "$out/into.out" | grep -qF '"modal":{"kind":"save"' ||
+        fail "$tool into the image: the save dialog closed"
+done
+
 # Base= naming an image that cannot be read: the content dialog opens saying
 # so, by the image's name, in the learner's language.
 printf '%s\n' state "screenshot $out/base_unreadable.png" quit >"$out/unreadable.script"
