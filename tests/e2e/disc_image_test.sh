@@ -4,9 +4,11 @@
 # no Rock Ridge), a BIN/CUE pair with a MODE1/2352 track and a Nero image
 # (written by our own script: no Debian package writes one) made from it. The
 # tour reaches every screen from each and draws what it draws from the folder;
-# video and sound advance as from the folder; the image is found through
-# --content, Base=, --drive and the content-location dialog; a broken image is
-# refused with a message naming it.
+# video and sound advance as from the folder (from a sheet named as dumps
+# name their tracks too); the image is found through --content, Base=,
+# --drive and the content-location dialog; a broken image is refused with a
+# message naming it, in the dialog too when Base= names it; nothing is saved
+# into an image.
 # Usage: disc_image_test.sh tour.sh tests/support religion religion_testbed disc outdir
 set -u
 tour=$1
@@ -23,6 +25,11 @@ genisoimage -quiet -l -V RELIGION -o "$out/disc.iso" "$disc" || fail "genisoimag
 python3 "$support/iso_to_bincue.py" "$out/disc.iso" "$out/disc.bin" "$out/disc.cue" ||
     fail "the BIN/CUE pair failed"
 python3 "$support/iso_to_nrg.py" "$out/disc.iso" "$out/disc.nrg" || fail "the Nero image failed"
+# The same track as a dump names it: a file of its own name beside the sheet.
+mkdir -p "$out/dump"
+ln -f "$out/disc.bin" "$out/dump/Religion (Greece) (Track 1).bin"
+printf 'FILE "Religion (Greece) (Track 1).bin" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n' \
+    >"$out/dump/Religion (Greece).cue"
 [ $failures -eq 0 ] || finish "disc image"
 
 # Every screen of the tour, drawn the same from the folder and from each image.
@@ -57,7 +64,7 @@ for kind in video:CIntroVideo sound:CPViewTestbed; do
     folder=$(media "$disc" "$script" "$first")
     echo "$folder" | sed -n 2p | grep -q '"mode":"playing","position":2500' ||
         fail "${kind%%:*} from the folder does not advance: $folder"
-    for image in disc.iso disc.cue disc.nrg; do
+    for image in disc.iso disc.cue disc.nrg "dump/Religion (Greece).cue"; do
         got=$(media "$out/$image" "$script" "$first")
         [ "$got" = "$folder" ] || fail "${kind%%:*} from $image: $got, from the folder: $folder"
     done
