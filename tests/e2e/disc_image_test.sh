@@ -163,4 +163,18 @@ for said in "en:The disc image short.iso could not be read." \
         fail "Base= unreadable (${said%%:*}): $(grep -o '"modal":[^}]*}' "$out/unreadable.out")"
 done
 
+# Such an image picked in the dialog: a message names it, and the dialog stays
+# where it was.
+mkdir -p "$out/badchooser"
+cp "$out/short.iso" "$out/badchooser/"
+printf '%s\n' "key Down" "key Down" "key Enter" state "press OK" state quit >"$out/badchooser.script"
+printf '[Path]\nAutoScan=0\n' >"$out/badchooser.ini"
+"$religion" --headless --content "$out/badchooser" --profile "$out/badchooser.ini" \
+    --script "$out/badchooser.script" >"$out/badchooser.out" 2>"$out/badchooser.err"
+sed -n 1p "$out/badchooser.out" |
+    grep -qF '"modal":{"kind":"message","title":"Browse for Folder","text":"The disc image short.iso could not be read."}' ||
+    fail "dialog, unreadable image: $(sed -n 1p "$out/badchooser.out" | cut -c1-300)"
+sed -n 2p "$out/badchooser.out" | grep -qF "\"kind\":\"folder\",\"title\":\"Browse for Folder\",\"text\":\"$out/badchooser\"" ||
+    fail "dialog, unreadable image: $(sed -n 2p "$out/badchooser.out" | cut -c1-300)"
+
 finish "disc image"
