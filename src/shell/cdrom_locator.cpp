@@ -1,10 +1,18 @@
 #include "shell/cdrom_locator.h"
 
 #include "platform/base/file_source.h"
+#include "platform/base/i18n.h"
+#include "platform/base/paths.h"
 #include "shell/content_location.h"
 
 std::string ContentNotFoundText(std::string_view folder) {
     return std::string(folder) + "\n\nThe CD-ROM was not found at this location";
+}
+
+std::string UnreadableImageText(std::string_view image) {
+    platform::PathParts parts = platform::splitPath(image);
+    return platform::trFormat("The disc image {file} could not be read.",
+                              {{"file", parts.name + parts.extension}});
 }
 
 CFolderRequest CCDROMLocator::Request(std::string_view folder) {
@@ -24,6 +32,11 @@ void CCDROMLocator::OnFolderChange(CFolderDialogControls& dialog, std::string_vi
         dialog.SetStatusText(kLocatorImageFound);
     else
         dialog.SetStatusText(present ? kLocatorFound : kLocatorNotFound);
+}
+
+void CCDROMLocator::OnInitialized(CFolderDialogControls& dialog) {
+    if (!unreadableImage_.empty())
+        dialog.SetStatusText(UnreadableImageText(unreadableImage_));
 }
 
 void CCDROMLocator::OnDeviceArrival(CFolderDialogControls& dialog, std::string_view root) {

@@ -17,6 +17,9 @@ inline constexpr const char* kLocatorNotFound = "CD-ROM not detected at this loc
 // The message after the learner confirmed a folder without the content:
 // the folder, a blank line, then the verdict.
 std::string ContentNotFoundText(std::string_view folder);
+// The status line when the disc image named in the settings cannot be read:
+// it names the file only, as the line has room for little more.
+std::string UnreadableImageText(std::string_view image);
 
 class CCDROMLocator : public CFolderDialogHooks {
 public:
@@ -25,9 +28,15 @@ public:
     // The request for the chooser, starting at `folder`.
     static CFolderRequest Request(std::string_view folder);
 
+    // The image that the settings named and that could not be read: the
+    // dialog opens saying so, rather than leaving the learner to guess.
+    void SetUnreadableImage(std::string image) { unreadableImage_ = std::move(image); }
+
+    void OnInitialized(CFolderDialogControls& dialog) override;
     void OnFolderChange(CFolderDialogControls& dialog, std::string_view folder) override;
     void OnDeviceArrival(CFolderDialogControls& dialog, std::string_view root) override;
 
 private:
     CContentLocation& location_;
+    std::string unreadableImage_;
 };

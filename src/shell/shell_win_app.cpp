@@ -1,5 +1,6 @@
 #include "shell/shell_win_app.h"
 
+#include "platform/base/file_source.h"
 #include "platform/base/files.h"
 #include "platform/base/paths.h"
 #include "platform/base/profile.h"
@@ -79,7 +80,15 @@ bool CShellWinApp::LocateContent() {
         return true;
     }
 
-    if (installed_ && !installed_->empty() && !override_ && baseSetting().empty()) {
+    // A saved disc image that cannot be read still names the content: the
+    // installed sample disc does not stand in for it unasked.
+    std::string savedBase = override_ ? std::string() : profile.getString("Path", "Base");
+    bool unreadableImage = !savedBase.empty() && platform::hasImageName(savedBase) &&
+                           platform::fileExists(savedBase) && !platform::isDirectory(savedBase);
+    if (unreadableImage)
+        unreadableImage_ = savedBase;
+    if (installed_ && !installed_->empty() && !override_ && baseSetting().empty() &&
+        !unreadableImage) {
         location.SetBasePath(*installed_);
         if (location.IsContentPresent())
             return true;
@@ -111,6 +120,7 @@ bool CShellWinApp::BrowseForContent(std::string& folder) {
     if (!services_.folderChooser)
         return false;
     CCDROMLocator locator(Location());
+    locator.SetUnreadableImage(unreadableImage_);
     auto chosen = services_.folderChooser->ChooseFolder(CCDROMLocator::Request(folder), locator);
     if (!chosen)
         return false;

@@ -86,5 +86,6 @@ private:
     CShellServices services_;
     std::optional<std::string> override_;
     std::optional<std::string> installed_;
+    std::string unreadableImage_; // Base= names it, and it cannot be read
     std::unique_ptr<CShellInit> initSequence_;
 };

@@ -4,9 +4,11 @@
 # no Rock Ridge), a BIN/CUE pair with a MODE1/2352 track and a Nero image
 # (written by our own script: no Debian package writes one) made from it. The
 # tour reaches every screen from each and draws what it draws from the folder;
-# video and sound advance as from the folder; the image is found through
-# --content, Base=, --drive and the content-location dialog; a broken image is
-# refused with a message naming it.
+# video and sound advance as from the folder (from a sheet named as dumps
+# name their tracks too); the image is found through --content, Base=,
+# --drive and the content-location dialog; a broken image is refused with a
+# message naming it, in the dialog too when Base= names it; nothing is saved
+# into an image.
 # Usage: disc_image_test.sh tour.sh tests/support religion religion_testbed disc outdir
 set -u
 tour=$1
@@ -23,6 +25,11 @@ genisoimage -quiet -l -V RELIGION -o "$out/disc.iso" "$disc" || fail "genisoimag
 python3 "$support/iso_to_bincue.py" "$out/disc.iso" "$out/disc.bin" "$out/disc.cue" ||
     fail "the BIN/CUE pair failed"
 python3 "$support/iso_to_nrg.py" "$out/disc.iso" "$out/disc.nrg" || fail "the Nero image failed"
+# The same track as a dump names it: a file of its own name beside the sheet.
+mkdir -p "$out/dump"
+ln -f "$out/disc.bin" "$out/dump/Religion (Greece) (Track 1).bin"
+printf 'FILE "Religion (Greece) (Track 1).bin" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n' \
+    >"$out/dump/Religion (Greece).cue"
 [ $failures -eq 0 ] || finish "disc image"
 
 # Every screen of the tour, drawn the same from the folder and from each image.
@@ -57,7 +64,7 @@ for kind in video:CIntroVideo sound:CPViewTestbed; do
     folder=$(media "$disc" "$script" "$first")
     echo "$folder" | sed -n 2p | grep -q '"mode":"playing","position":2500' ||
         fail "${kind%%:*} from the folder does not advance: $folder"
-    for image in disc.iso disc.cue disc.nrg; do
+    for image in disc.iso disc.cue disc.nrg "dump/Religion (Greece).cue"; do
         got=$(media "$out/$image" "$script" "$first")
         [ "$got" = "$folder" ] || fail "${kind%%:*} from $image: $got, from the folder: $folder"
     done
@@ -119,5 +126,55 @@ for bad in "short.iso:truncated" "zeros.iso:not a disc image"; do
             fail "$option $file: $(cat "$out/bad.err")"
     done
 done
+
+# Saving into the image: the save dialog refuses its folder by name, for a
+# trail and for an exported page, and stays open for another choice.
+toolbox_open() { printf '%s\n' "move 5 5" "move 60 460" "move 61 460" "wait 2000"; }
+for what in MATRIX:TRAILSAVE:SAVE:trail.tsi TOGGLE_TEXT_MID:EXPORT::page.html; do
+    IFS=: read -r view tool button file <<<"$what"
+    {
+        printf '%s\n' "key Escape" "press ASPECTS" "press CHRISTIANITY" "wait 500" \
+            "press $view" "wait 500"
+        toolbox_open
+        echo "press $tool"
+        [ -n "$button" ] && printf '%s\n' "press ADD" "press $button"
+        printf '%s\n' "type $out/disc.iso/$file" "press Save" state "press OK" state quit
+    } >"$out/into.script"
+    "$religion" --headless --content "$out/disc.iso" --profile "$out/into.ini" \
+        --script "$out/into.script" >"$out/into.out" 2>"$out/into.err" ||
+        fail "$tool into the image: $(cat "$out/into.err")"
+    sed -n 1p "$out/into.out" | grep -qF "$out/disc.iso/$file\nThe folder is inside a disc image" ||
+        fail "$tool into the image: $(grep -o '"modal":[^}]*}' "$out/into.out" | head -1)"
+    sed -n 2p "$out/into.out" | grep -qF '"modal":{"kind":"save"' ||
+        fail "$tool into the image: the save dialog closed"
+done
+
+# Base= naming an image that cannot be read: the content dialog opens saying
+# so, by the image's name, in the learner's language.
+printf '%s\n' state "screenshot $out/base_unreadable.png" quit >"$out/unreadable.script"
+for said in "en:The disc image short.iso could not be read." \
+    "el:Η εικόνα δίσκου short.iso δεν ήταν δυνατό να διαβαστεί."; do
+    printf '[Path]\nBase=%s\nAutoScan=0\n' "$out/short.iso" >"$out/unreadable.ini"
+    # The run ends with the dialog open, which fails the start-up: no status to check.
+    LANGUAGE=${said%%:*} LANG=C.UTF-8 "$religion" --headless --profile "$out/unreadable.ini" \
+        --script "$out/unreadable.script" >"$out/unreadable.out" 2>"$out/unreadable.err"
+    grep -qF "\"kind\":\"folder\"" "$out/unreadable.out" &&
+        grep -qF "\"status\":\"${said#*:}\"" "$out/unreadable.out" ||
+        fail "Base= unreadable (${said%%:*}): $(grep -o '"modal":[^}]*}' "$out/unreadable.out")"
+done
+
+# Such an image picked in the dialog: a message names it, and the dialog stays
+# where it was.
+mkdir -p "$out/badchooser"
+cp "$out/short.iso" "$out/badchooser/"
+printf '%s\n' "key Down" "key Down" "key Enter" state "press OK" state quit >"$out/badchooser.script"
+printf '[Path]\nAutoScan=0\n' >"$out/badchooser.ini"
+"$religion" --headless --content "$out/badchooser" --profile "$out/badchooser.ini" \
+    --script "$out/badchooser.script" >"$out/badchooser.out" 2>"$out/badchooser.err"
+sed -n 1p "$out/badchooser.out" |
+    grep -qF '"modal":{"kind":"message","title":"Browse for Folder","text":"The disc image short.iso could not be read."}' ||
+    fail "dialog, unreadable image: $(sed -n 1p "$out/badchooser.out" | cut -c1-300)"
+sed -n 2p "$out/badchooser.out" | grep -qF "\"kind\":\"folder\",\"title\":\"Browse for Folder\",\"text\":\"$out/badchooser\"" ||
+    fail "dialog, unreadable image: $(sed -n 2p "$out/badchooser.out" | cut -c1-300)"
 
 finish "disc image"

@@ -102,7 +102,6 @@ struct DiscImage::Listing {
 
 struct DiscImage::Impl {
     iso9660_t* iso = nullptr;
-    CdIo_t* cdio = nullptr;  // a MODE1/2352 track, through libcdio's CUE reader
     int fd = -1;             // the .iso, or the .bin of a BIN/CUE pair
     uint64_t trackStart = 0; // byte of the data track's first sector in fd
     uint32_t sectorSize = kBlock;
@@ -117,8 +116,6 @@ struct DiscImage::Impl {
     ~Impl() {
         if (iso)
             iso9660_close(iso);
-        if (cdio)
-            cdio_destroy(cdio);
         if (fd >= 0)
             ::close(fd);
     }
@@ -190,49 +187,30 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         auto track = checkCueSheet(path, text, error);
         if (!track)
             return nullptr;
+        // The track is read from its own bytes, wherever the sheet puts it:
+        // a file named otherwise than the sheet ("Disc (Track 1).bin"), or a
+        // track after a pregap, which libcdio's CUE reader cannot open.
         d.fd = ::open(track->binPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (d.fd < 0) {
+            image->fail(error, "cannot open " + track->binPath + " (" + std::strerror(errno) + ")");
+            return nullptr;
+        }
         d.trackStart = track->startByte;
         d.sectorSize = track->sectorSize;
         d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
         image->dataBytes_ = track->sectors * kBlock;
-        if (track->startByte != 0) {
-            image->fail(error, "its first track does not start at the beginning of " +
-                                   track->binPath + ", which cannot be read");
+        d.fromBytes = true;
+        auto volume = readIsoVolume([&](uint32_t lsn, unsigned char* out) {
+            return image->readSectors(lsn, 1, out, nullptr);
+        });
+        if (!volume) {
+            image->fail(error, "its first track holds no ISO 9660 volume");
             return nullptr;
         }
-        if (track->sectorSize == kBlock) {
-            // A MODE1/2048 track's file is a plain image.
-            d.iso = iso9660_open_ext(track->binPath.c_str(), ISO_EXTENSION_ALL);
-        } else {
-            // libcdio's CUE reader takes the data from the file named as the
-            // sheet with .bin for .cue, whatever the sheet says: the two must
-            // be the same file.
-            std::string expected =
-                path.substr(0, path.size() - 3) + (path.back() == 'E' ? "BIN" : "bin");
-            struct stat a {
-            }, b{};
-            if (::stat(expected.c_str(), &a) != 0 || ::stat(track->binPath.c_str(), &b) != 0 ||
-                a.st_ino != b.st_ino || a.st_dev != b.st_dev) {
-                image->fail(
-                    error,
-                    "its MODE1/2352 track is read only from a file named as the sheet: rename " +
-                        track->binPath + " to " + expected + " and the sheet's FILE line with it");
-                return nullptr;
-            }
-            d.cdio = cdio_open_cue(path.c_str());
-            if (d.cdio && !iso9660_fs_read_superblock(d.cdio, ISO_EXTENSION_ALL)) {
-                image->fail(error, "its first track holds no ISO 9660 volume");
-                return nullptr;
-            }
-        }
-        if (d.fd < 0 || (!d.iso && !d.cdio)) {
-            image->fail(error, "its first track holds no ISO 9660 volume" +
-                                   (lastCdioMessage.empty() ? std::string()
-                                                            : " (" + lastCdioMessage + ")"));
-            return nullptr;
-        }
-        d.joliet =
-            d.iso ? iso9660_ifs_get_joliet_level(d.iso) > 0 : cdio_get_joliet_level(d.cdio) > 0;
+        d.joliet = volume->joliet;
+        d.volumeBytes = volume->volumeBytes;
+        d.root = {"/", true, volume->rootBytes, volume->rootSector};
+        return image;
     } else if (format == Format::Nrg) {
         // The footer is read here, not by libcdio, whose reader trusts its
         // lengths; libcdio cannot read a volume that starts inside a file,
@@ -305,10 +283,10 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     }
 
     iso9660_pvd_t pvd;
-    if (d.iso ? iso9660_ifs_read_pvd(d.iso, &pvd) : iso9660_fs_read_pvd(d.cdio, &pvd))
+    if (iso9660_ifs_read_pvd(d.iso, &pvd))
         d.volumeBytes = uint64_t(iso9660_get_pvd_space_size(&pvd)) * kBlock;
 
-    iso9660_stat_t* root = d.iso ? iso9660_ifs_stat(d.iso, "/") : iso9660_fs_stat(d.cdio, "/");
+    iso9660_stat_t* root = iso9660_ifs_stat(d.iso, "/");
     if (!root) {
         image->fail(error, "its root directory cannot be read");
         return nullptr;
@@ -440,8 +418,7 @@ const DiscImage::Listing* DiscImage::listing(const std::string& rawDir, const Im
         return &d.listings.emplace(rawDir, std::move(out)).first->second;
     }
     lastCdioMessage.clear();
-    CdioList_t* list = d.iso ? iso9660_ifs_readdir(d.iso, rawDir.c_str())
-                             : iso9660_fs_readdir(d.cdio, rawDir.c_str());
+    CdioList_t* list = iso9660_ifs_readdir(d.iso, rawDir.c_str());
     if (!list) {
         fail(error, "directory " + rawDir + " cannot be read" +
                         (lastCdioMessage.empty() ? std::string() : " (" + lastCdioMessage + ")"));

@@ -1,9 +1,9 @@
 #pragma once
 // ISO 9660 volume descriptors and directory records read from their bytes,
 // for the images that libcdio cannot open at an offset (a Nero image's data
-// track): the primary volume, a Joliet supplementary one (preferred: long
-// names in UCS-2), and Rock Ridge names (NM entries). The caller checks the
-// records against their sector first (DiscImage::checkRecords).
+// track, a BIN/CUE track in a file of any name, after any pregap): the primary volume, a Joliet
+// supplementary one (preferred: long names in UCS-2), and Rock Ridge names (NM entries). The caller
+// checks the records against their sector first (DiscImage::checkRecords).
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "platform/ui/file_dialog.h"
 
+#include "platform/base/file_source.h"
 #include "platform/base/files.h"
 #include "platform/base/i18n.h"
 #include "platform/base/paths.h"
@@ -144,6 +145,17 @@ void FileDialog::tryAccept() {
             messageBox(*system(), this,
                        trFormat("{file}\nPath does not exist.\nPlease verify the correct path was "
                                 "given.",
+                                {{"file", path}}),
+                       caption);
+            name_.setFocus();
+            return;
+        }
+        // A disc image lists as a folder but takes no file: said here, by
+        // name, rather than as a failed write after the dialog has closed.
+        if (isInsideImage(folder)) {
+            messageBox(*system(), this,
+                       trFormat("{file}\nThe folder is inside a disc image, which cannot be "
+                                "written to.\nPlease choose another folder.",
                                 {{"file", path}}),
                        caption);
             name_.setFocus();

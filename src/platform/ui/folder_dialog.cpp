@@ -1,5 +1,6 @@
 #include "platform/ui/folder_dialog.h"
 
+#include "platform/base/file_source.h"
 #include "platform/base/files.h"
 #include "platform/base/i18n.h"
 #include "platform/base/log.h"
@@ -131,7 +132,16 @@ void FolderDialog::enterSelected() {
     std::string name = folders_.getText(folders_.currentSelection());
     if (name.empty())
         return;
-    enterFolder(name == kUp ? parentFolder(current_) : joinPath(current_, name));
+    std::string folder = name == kUp ? parentFolder(current_) : joinPath(current_, name);
+    // An image lists as a folder by its name; one that cannot be read would
+    // open as none, leaving the learner where they were without a word.
+    if (name != kUp && hasImageName(folder) && fileExists(folder) && !isDirectory(folder)) {
+        messageBox(*system(), this,
+                   trFormat("The disc image {file} could not be read.", {{"file", name}}),
+                   tr("Browse for Folder"));
+        return;
+    }
+    enterFolder(folder);
 }
 
 void FolderDialog::enableOK(bool enable) {
@@ -143,6 +153,11 @@ void FolderDialog::enableOK(bool enable) {
 void FolderDialog::setStatusText(std::string_view text) {
     if (status_.exists())
         status_.setText(text);
+}
+
+void FolderDialog::automationDetails(JsonObject& out) const {
+    if (status_.exists())
+        out.set("status", status_.text());
 }
 
 void FolderDialog::setSelection(std::string_view folder) {

@@ -55,6 +55,7 @@ public:
 
     std::string automationKind() const override { return "folder"; }
     std::string automationText() const override { return current_; }
+    void automationDetails(JsonObject& out) const override;
 
 protected:
     // The dialog is ready and shows its initial folder.

@@ -209,6 +209,38 @@ TEST_F(LocateContent, ImageChosenInTheDialogSaysItIsOne) {
     EXPECT_EQ(setting("Base"), dir / "good.iso");
 }
 
+// A saved image that cannot be read: the dialog opens saying so, by the
+// file's name, and the installed sample disc does not stand in for it, as it
+// does not for a saved folder that is gone (whose dialog claims nothing).
+TEST_F(LocateContent, SavedImageThatCannotBeReadIsNamedInTheDialog) {
+    platform::setSourceOpener([](const std::string& file, std::string* error) {
+        *error = file + ": truncated";
+        return std::shared_ptr<platform::FileSource>();
+    });
+    struct Case {
+        const char* base;
+        const char* status;
+    } cases[] = {{"broken disc.ISO", "The disc image broken disc.ISO could not be read."},
+                 {"gone", ""}};
+    std::string sample = disc("sample");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        if (std::string(c.base) != "gone")
+            dir.write(c.base, std::string(40000, '\0'));
+        profile.write("Path", "Base", dir / c.base);
+        profile.write("Path", "AutoScan", "0");
+        std::string status;
+        dialog = FakeFolderDialog([&](FakeFolderDialog& d) { status = d.status; });
+        CShellWinApp app({&profile, &location, &volumes, &dialog, &messages});
+        app.SetInstalledContent(sample);
+        EXPECT_FALSE(app.LoadContentMap() && app.LocateContent());
+        EXPECT_EQ(dialog.runs, 1);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(dialog.request.title, "Please supply the location of the CD-ROM:");
+    }
+    platform::setSourceOpener(nullptr);
+}
+
 TEST_F(LocateContent, ArrivingDiscEndsTheDialog) {
     std::string empty = folder("usb"), cd = disc("cd");
     bool endedByEmpty = true;

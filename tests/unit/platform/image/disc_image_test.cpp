@@ -257,36 +257,47 @@ TEST(DiscImage, RefusesBrokenImagesWithAMessage) {
 }
 
 // A mixed-mode BIN/CUE: the data track first, audio after it in the same
-// file; a sheet whose raw track is in a file named otherwise is refused with
-// the rename that makes it readable.
+// file. The sheet may be named otherwise than its file (as dumps name the
+// tracks "Religion (Track 1).bin"), and the track may start after a pregap.
 TEST(DiscImage, ReadsTheDataTrackOfAMixedModeSheet) {
     std::string folder = freshFolder("mixed");
     ASSERT_TRUE(makeIso(writeTree(folder), "-J", folder + "/disc.iso"));
     ASSERT_FALSE(makeBinCue(folder + "/disc.iso", folder + "/disc").empty());
     size_t dataSectors = readAll(folder + "/disc.iso").size() / 2048;
-    writeAll(folder + "/Religion.bin",
-             readAll(folder + "/disc.bin") + std::string(2352 * 100, '\0'));
+    std::string raw = readAll(folder + "/disc.bin");
+    writeAll(folder + "/Religion (Track 1).bin", raw + std::string(2352 * 100, '\0'));
+    writeAll(folder + "/gap.bin", std::string(2352 * 150, '\0') + raw);
     std::filesystem::remove(folder + "/disc.bin");
-    char index[48];
-    std::snprintf(index, sizeof index, "%02zu:%02zu:%02zu", dataSectors / 4500,
-                  dataSectors / 75 % 60, dataSectors % 75);
-    std::string sheet = std::string("FILE \"Religion.bin\" BINARY\n  TRACK 01 MODE1/2352\n") +
-                        "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " + index + "\n";
-    writeAll(folder + "/Religion.cue", sheet);
-    writeAll(folder + "/Other.cue", sheet);
-    std::string error;
-    EXPECT_FALSE(DiscImage::open(folder + "/Other.cue", &error));
-    EXPECT_NE(error.find("rename " + folder + "/Religion.bin to " + folder + "/Other.bin"),
-              std::string::npos)
-        << error;
-    auto image = DiscImage::open(folder + "/Religion.cue", &error);
-    ASSERT_TRUE(image) << error;
-    EXPECT_EQ(image->dataBytes(), dataSectors * 2048);
-    auto big = image->stat("Sub.Dir/Big.bin", &error);
-    ASSERT_TRUE(big) << error;
-    std::string bytes(big->size, '\0');
-    ASSERT_EQ(image->read(*big, 0, bytes.data(), bytes.size(), &error), bytes.size()) << error;
-    EXPECT_EQ(bytes, bigPattern());
+    auto msf = [](size_t sectors) {
+        char out[48];
+        std::snprintf(out, sizeof out, "%02zu:%02zu:%02zu", sectors / 4500, sectors / 75 % 60,
+                      sectors % 75);
+        return std::string(out);
+    };
+    struct Case {
+        const char* cue;
+        std::string sheet;
+    } cases[] = {
+        {"Religion.cue", "FILE \"Religion (Track 1).bin\" BINARY\n  TRACK 01 MODE1/2352\n"
+                         "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 " +
+                             msf(dataSectors) + "\n"},
+        {"gap.cue", "FILE \"gap.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 00 00:00:00\n"
+                    "    INDEX 01 00:02:00\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cue);
+        writeAll(folder + "/" + c.cue, c.sheet);
+        std::string error;
+        auto image = DiscImage::open(folder + "/" + c.cue, &error);
+        ASSERT_TRUE(image) << error;
+        EXPECT_EQ(image->dataBytes(), dataSectors * 2048);
+        EXPECT_EQ(image->nameSource(), "Joliet");
+        auto big = image->stat("Sub.Dir/Big.bin", &error);
+        ASSERT_TRUE(big) << error;
+        std::string bytes(big->size, '\0');
+        ASSERT_EQ(image->read(*big, 0, bytes.data(), bytes.size(), &error), bytes.size()) << error;
+        EXPECT_EQ(bytes, bigPattern());
+    }
 }
 
 // A raw image without its sheet, and a sheet that lies about its file: both
