@@ -67,10 +67,12 @@ std::vector<Rect> Compositor::visibleRects(const Window& w, bool withFrame) cons
             if ((*it)->isVisible())
                 subtract(rects, (*it)->screenRect());
     }
+    // A child shows only inside the client area: whatever of it lies beyond,
+    // over the frame or its scroll bars, covers nothing.
     if (w.style_ & kStyleClipChildren)
         for (const Window* c : w.children_)
             if (c->isVisible())
-                subtract(rects, c->screenRect());
+                subtract(rects, c->screenRect().intersect(w.clientScreenRect()));
     return rects;
 }
 

@@ -98,6 +98,39 @@ TEST_F(Painting, ShowingAgainRepaintsEverythingInsideWhateverItsClipping) {
     EXPECT_EQ(at(105, 105), makePixel(0, 0, 255));
 }
 
+TEST_F(Painting, ChildReachingPastTheClientAreaLeavesTheFrameAndBarsPainted) {
+    // Client area {203, 121, 381, 281}; the bars and the border lie outside it.
+    Probe frame{"frame", log};
+    frame.setBackground(rgb(255, 255, 255));
+    ASSERT_TRUE(frame.createTopLevel(ui, {200, 100, 400, 300},
+                                     kStyleVisible | kStyleCaption | kStyleVScroll | kStyleHScroll |
+                                         kStyleClipChildren));
+    ASSERT_EQ(frame.clientScreenRect(), (Rect{203, 121, 381, 281}));
+    Probe big{"big", log};
+    big.paintColor = rgb(0, 0, 255);
+    ASSERT_TRUE(big.create(frame, {-50, -50, 400, 400}, kStyleVisible));
+    run();
+    const Pixel track = makePixel(224, 224, 224);
+    struct {
+        int x, y;
+        Pixel want;
+        const char* what;
+    } cases[] = {{389, 200, track, "vertical bar"},
+                 {290, 289, track, "horizontal bar"},
+                 {389, 289, makePixel(192, 192, 192), "corner"},
+                 {399, 250, makePixel(64, 64, 64), "right edge"},
+                 {300, 299, makePixel(64, 64, 64), "bottom edge"},
+                 {300, 110, makePixel(0, 0, 128), "caption"},
+                 {300, 200, makePixel(0, 0, 255), "client"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(at(c.x, c.y), c.want) << c.what;
+    // Moved, the frame paints in full where it lands.
+    frame.move({300, 200, 500, 400});
+    run();
+    for (const auto& c : cases)
+        EXPECT_EQ(at(c.x + 100, c.y + 100), c.want) << c.what << " after moving";
+}
+
 TEST_F(Painting, HandlerThatDestroysTheWindowDuringPaintingIsSafe) {
     class Suicidal : public Probe {
     public:
