@@ -235,12 +235,13 @@ std::string helpText() {
            "  --version          show the version and exit\n"
            "\n"
            "The content is looked for, first to last:\n"
-           "  1. in the folder given by --content, else in the saved folder (Base= in\n"
-           "     section [Path] of the settings), else in the program's own folder;\n"
+           "  1. in the folder or disc image given by --content, else in the saved one\n"
+           "     (Base= in section [Path] of the settings), else in the program's own\n"
+           "     folder;\n"
            "  2. on each drive, d to z, of a removable disc, a CD-ROM or a mounted\n"
            "     volume (see --drive), unless AutoScan=no is set in [Path];\n"
            "  3. in the sample disc installed with the program, when neither --content\n"
-           "     nor Base= names a folder:\n"
+           "     nor Base= names a folder or an image:\n"
            "       " +
            installedDiscFolder() +
            "\n"

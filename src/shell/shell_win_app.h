@@ -64,7 +64,7 @@ public:
     void SetContentOverride(std::optional<std::string> folder) { override_ = std::move(folder); }
 
     // The sample disc installed with the program (PREFIX/share/religion/disc):
-    // the last resort, taken when neither this run nor "Base" names a folder
+    // the last resort, taken when neither this run nor "Base" names a folder or an image
     // and neither the program's folder nor the drive scan hold the content.
     // It is not saved, so a disc inserted later is still found by the scan.
     void SetInstalledContent(std::optional<std::string> folder) { installed_ = std::move(folder); }
