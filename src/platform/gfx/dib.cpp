@@ -43,17 +43,8 @@ struct Channel {
 } // namespace
 
 std::optional<Dib> Dib::create(int width, int height, int bitCount, std::vector<RgbQuad> colors) {
-    switch (bitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-        break;
-    default:
+    if (!isDibBitCount(bitCount))
         return std::nullopt;
-    }
     if (width <= 0 || height <= 0 || uint64_t(width) * uint64_t(height) > kMaxDibPixels)
         return std::nullopt;
     Dib d;

@@ -34,6 +34,13 @@ inline constexpr uint32_t kBitmapFileHeaderSize = 14;
 // 16384 bitmap), so a header cannot ask for an unbounded allocation.
 inline constexpr uint64_t kMaxDibPixels = uint64_t(1) << 28;
 
+// The depths a picture may have: 1, 4 and 8 bits through a colour table, 16,
+// 24 and 32 directly.
+constexpr bool isDibBitCount(int bitCount) {
+    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+           bitCount == 32;
+}
+
 // The header fields as stored.
 struct DibHeader {
     uint32_t size = kBitmapInfoHeaderSize;

@@ -81,17 +81,8 @@ struct DibParser {
         const bool topDown = h.height < 0;
         const int width = h.width;
         const int height = topDown ? -h.height : h.height;
-        switch (h.bitCount) {
-        case 1:
-        case 4:
-        case 8:
-        case 16:
-        case 24:
-        case 32:
-            break;
-        default:
+        if (!isDibBitCount(h.bitCount))
             return fail(error, "unsupported bit count");
-        }
         switch (h.compression) {
         case kBiRgb:
             break;

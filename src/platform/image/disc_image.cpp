@@ -168,6 +168,27 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
     std::unique_ptr<DiscImage> image(new DiscImage(path, format));
     Impl& d = *image->impl_;
     std::string why;
+    // A data track read from its own bytes (BIN/CUE and Nero): its ISO 9660
+    // volume is found in its sectors, and its directories are read from them.
+    auto openTrack = [&](uint64_t start, uint32_t sectorSize, uint32_t headerBytes,
+                         uint64_t sectors, const char* noVolume) -> std::unique_ptr<DiscImage> {
+        d.trackStart = start;
+        d.sectorSize = sectorSize;
+        d.headerBytes = headerBytes;
+        image->dataBytes_ = sectors * kBlock;
+        d.fromBytes = true;
+        auto volume = readIsoVolume([&](uint32_t lsn, unsigned char* out) {
+            return image->readSectors(lsn, 1, out, nullptr);
+        });
+        if (!volume) {
+            image->fail(error, noVolume);
+            return nullptr;
+        }
+        d.joliet = volume->joliet;
+        d.volumeBytes = volume->volumeBytes;
+        d.root = {"/", true, volume->rootBytes, volume->rootSector};
+        return std::move(image);
+    };
 
     if (format == Format::BinCue) {
         if (fileBytes > kMaxCueBytes) {
@@ -192,25 +213,12 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
         // track after a pregap, which libcdio's CUE reader cannot open.
         d.fd = ::open(track->binPath.c_str(), O_RDONLY | O_CLOEXEC);
         if (d.fd < 0) {
-            image->fail(error, "cannot open " + track->binPath + " (" + std::strerror(errno) + ")");
+            image->fail(error,
+                        "cannot open " + track->binPath + " (" + systemErrorText(errno) + ")");
             return nullptr;
         }
-        d.trackStart = track->startByte;
-        d.sectorSize = track->sectorSize;
-        d.headerBytes = track->sectorSize == 2352 ? 16 : 0;
-        image->dataBytes_ = track->sectors * kBlock;
-        d.fromBytes = true;
-        auto volume = readIsoVolume([&](uint32_t lsn, unsigned char* out) {
-            return image->readSectors(lsn, 1, out, nullptr);
-        });
-        if (!volume) {
-            image->fail(error, "its first track holds no ISO 9660 volume");
-            return nullptr;
-        }
-        d.joliet = volume->joliet;
-        d.volumeBytes = volume->volumeBytes;
-        d.root = {"/", true, volume->rootBytes, volume->rootSector};
-        return image;
+        return openTrack(track->startByte, track->sectorSize, track->sectorSize == 2352 ? 16 : 0,
+                         track->sectors, "its first track holds no ISO 9660 volume");
     } else if (format == Format::Nrg) {
         // The footer is read here, not by libcdio, whose reader trusts its
         // lengths; libcdio cannot read a volume that starts inside a file,
@@ -231,22 +239,8 @@ std::unique_ptr<DiscImage> DiscImage::open(const std::string& path, std::string*
             image->fail(error, why);
             return nullptr;
         }
-        d.trackStart = track->offset;
-        d.sectorSize = track->sectorSize;
-        d.headerBytes = track->headerBytes;
-        image->dataBytes_ = track->sectors * kBlock;
-        d.fromBytes = true;
-        auto volume = readIsoVolume([&](uint32_t lsn, unsigned char* out) {
-            return image->readSectors(lsn, 1, out, nullptr);
-        });
-        if (!volume) {
-            image->fail(error, "its data track holds no ISO 9660 volume");
-            return nullptr;
-        }
-        d.joliet = volume->joliet;
-        d.volumeBytes = volume->volumeBytes;
-        d.root = {"/", true, volume->rootBytes, volume->rootSector};
-        return image;
+        return openTrack(track->offset, track->sectorSize, track->headerBytes, track->sectors,
+                         "its data track holds no ISO 9660 volume");
     } else {
         if (fileBytes < 17 * uint64_t(kBlock)) {
             image->fail(error, "too short for an ISO 9660 image (" + std::to_string(fileBytes) +
