@@ -8,7 +8,7 @@
 namespace platform {
 
 std::optional<int> keyFromName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, int>, 15> kNames{{
+    static constexpr std::array<std::pair<std::string_view, int>, 16> kNames{{
         {"F4", kKeyF4},
         {"Enter", kKeyEnter},
         {"Escape", kKeyEscape},
@@ -24,6 +24,7 @@ std::optional<int> keyFromName(std::string_view name) {
         {"Left", kKeyLeft},
         {"Right", kKeyRight},
         {"Space", kKeySpace},
+        {"Menu", kKeyMenu},
     }};
     for (const auto& [n, k] : kNames)
         if (iequals(n, name))

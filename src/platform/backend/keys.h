@@ -24,9 +24,13 @@ enum Key : int {
     kKeyRight = 0x27,
     kKeyDown = 0x28,
     kKeyDelete = 0x2E,
+    // The context-menu key beside the right Ctrl.
+    kKeyMenu = 0x5D,
     kKeyF1 = 0x70,
     kKeyF4 = 0x73,
+    kKeyF5 = 0x74,
     kKeyF6 = 0x75,
+    kKeyF10 = 0x79,
 };
 
 // The modifier keys held with a key.

@@ -55,6 +55,9 @@ std::optional<int> virtualKey(SDL_Keycode k) {
         return kKeyDelete;
     case SDLK_INSERT:
         return 0x2D;
+    case SDLK_APPLICATION:
+    case SDLK_MENU:
+        return kKeyMenu;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
         return kKeyShift;

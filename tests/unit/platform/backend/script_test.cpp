@@ -137,6 +137,7 @@ TEST(Keys, ChordsOfModifiersAndAKey) {
 TEST(Keys, NamesAndCharacters) {
     EXPECT_EQ(keyFromName("pageup"), kKeyPageUp);
     EXPECT_EQ(keyFromName("F12"), 0x7B);
+    EXPECT_EQ(keyFromName("menu"), kKeyMenu);
     EXPECT_EQ(keyFromName("F13"), std::nullopt);
     EXPECT_EQ(keyFromName("F"), std::nullopt);
     EXPECT_EQ(keyForChar('q'), 'Q');
