@@ -72,6 +72,24 @@ std::string pageJson() {
     return "null";
 }
 
+// How far the page pane of the screen on view is scrolled, as {"x":…,"y":…};
+// null when it has none.
+std::string pageScrollJson() {
+    CShellMainFrame* frame = CShellMainFrame::Instance();
+    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
+    platform::Window* pane = screen ? screen->findChild(kPagePaneId) : nullptr;
+    if (!pane)
+        return "null";
+    for (platform::Window* child : pane->children())
+        if (auto* view = dynamic_cast<platform::HtmlView*>(child)) {
+            platform::JsonObject at;
+            at.set("x", int64_t{view->scrollPosition().x});
+            at.set("y", int64_t{view->scrollPosition().y});
+            return at.str();
+        }
+    return "null";
+}
+
 // How many page views under `w` show the page that says a page cannot be
 // shown (frames counted one by one).
 int errorPagesUnder(const platform::Window& w) {
@@ -141,6 +159,7 @@ void fillAppState(platform::JsonObject& state, const CReligionApp& app) {
     content.set("map", app.Location().PathMapPath());
     state.setRaw("content", content.str());
     state.setRaw("page", pageJson());
+    state.setRaw("pageScroll", pageScrollJson());
     state.set("errorPages", int64_t{errorPagesOnView()});
     state.setRaw("tutorial", TutorialStateJson());
     // Last, so that what a screen tells stands next to the media list.

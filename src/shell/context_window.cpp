@@ -1,5 +1,6 @@
 #include "shell/context_window.h"
 
+#include "platform/ui/window_system.h"
 #include "shell/context_registry.h"
 #include "shell/shell_main_frame.h"
 
@@ -11,6 +12,10 @@ bool CContextWindow::CreateContext(const CContextParam&) {
 }
 
 void CContextWindow::Deactivate() {
+    // The keys go to the screen on view, not to a control of a covered one.
+    if (platform::WindowSystem* ui = system())
+        if (platform::Window* focus = ui->focus(); focus && focus->isDescendantOf(this))
+            ui->setFocus(nullptr);
     hide();
 }
 

@@ -57,6 +57,20 @@ public:
     virtual std::string AutomationState() const { return {}; }
 
 protected:
+    // The keys every screen shares: Escape closes the topmost open panel,
+    // else goes back; Backspace goes back (never out of an edit field or a
+    // list, which use it); F10 and the Menu key open the tool box from the
+    // keyboard. Screens with keys of their own take those first and pass the
+    // rest here.
+    bool onKeyDown(int key) override;
+    // Closes the topmost open panel over the screen; false when none is open.
+    virtual bool CloseTopPanel();
+    // Goes back as the tool box's BACK does; false on a screen without one.
+    virtual bool GoBackFromKeyboard();
+    // Opens the screen's tool box with its buttons shown and the first one
+    // focused; false on a screen without one.
+    bool OpenToolBoxFromKeyboard();
+
     // The parameter's value when it holds a T, else null.
     template <class T> static const T* ParamAs(const CContextParam& param) {
         return std::any_cast<T>(&param);

@@ -204,6 +204,29 @@ bool CShellMainFrame::onCommand(const platform::Command& c) {
     return false;
 }
 
+CContextWindow* CShellMainFrame::keyScreen() const {
+    CContextWindow* screen = GetCurrentContext();
+    platform::Window* focus = ui_.focus();
+    if (!screen || (focus && focus->isDescendantOf(screen)))
+        return nullptr;
+    return screen;
+}
+
+bool CShellMainFrame::onKeyDown(int key) {
+    CContextWindow* screen = keyScreen();
+    return screen && screen->send({platform::kMsgKeyDown, uint64_t(key)}) != 0;
+}
+
+bool CShellMainFrame::onKeyUp(int key) {
+    CContextWindow* screen = keyScreen();
+    return screen && screen->send({platform::kMsgKeyUp, uint64_t(key)}) != 0;
+}
+
+bool CShellMainFrame::onChar(char32_t c) {
+    CContextWindow* screen = keyScreen();
+    return screen && screen->send({platform::kMsgChar, uint64_t(c)}) != 0;
+}
+
 void CShellMainFrame::RecalcLayout(bool /*notify*/) {
     CContextWindow* screen = GetCurrentContext();
     if (placing_ || !screen || !exists())

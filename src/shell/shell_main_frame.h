@@ -112,6 +112,11 @@ protected:
     void onSize(platform::Size) override;
     bool onEraseBackground(platform::DeviceContext& dc) override;
     bool onCommand(const platform::Command& c) override;
+    // Keys that reach the frame itself (nothing in the screen has the
+    // focus) go to the screen on view.
+    bool onKeyDown(int key) override;
+    bool onKeyUp(int key) override;
+    bool onChar(char32_t c) override;
     bool onSysCommand(int command, int64_t param) override;
     void onHScroll(int code, int pos, platform::Window* bar) override;
     void onVScroll(int code, int pos, platform::Window* bar) override;
@@ -129,6 +134,8 @@ private:
     // In a window that the desktop frames, its size is the desktop's to change.
     bool framedByDesktop() const;
     void deleteContexts();
+    // The screen on view, when the key did not come up from inside it.
+    CContextWindow* keyScreen() const;
     // Frees the screens popped while a message was being handled.
     void freeClosedContexts();
 

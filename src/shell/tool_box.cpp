@@ -110,11 +110,48 @@ void CToolBox::Open() {
     open_ = true;
 }
 
+void CToolBox::OpenFromKeyboard() {
+    if (!exists())
+        return;
+    platform::WindowSystem* ui = system();
+    platform::Window* focus = ui ? ui->focus() : nullptr;
+    if (!focus || !focus->isDescendantOf(this))
+        focusBefore_ = platform::WeakWindow<>(focus);
+    Open();
+    // The pointer is elsewhere: only its passing over the strip starts the
+    // watch that folds it up.
+    killTimer(kTimerLeave);
+    hoverPending_ = false;
+    killTimer(kTimerReveal);
+    while (revealStep_ < kButtonCount)
+        revealNext();
+    killTimer(kTimerReveal);
+    keyboardOpened_ = true;
+    for (int slot : kRevealOrder) {
+        platform::Window* b = buttonWindow(slot);
+        if (b && b->isVisible() && b->isEnabled()) {
+            b->setFocus();
+            break;
+        }
+    }
+}
+
+void CToolBox::giveFocusBack() {
+    platform::WindowSystem* ui = system();
+    platform::Window* focus = ui ? ui->focus() : nullptr;
+    if (!focus || !focus->isDescendantOf(this))
+        return;
+    platform::Window* before = focusBefore_.get();
+    ui->setFocus(before && before->isShown() && !before->isDescendantOf(this) ? before : nullptr);
+}
+
 void CToolBox::Close() {
     if (!open_ || !exists())
         return;
     open_ = false;
+    keyboardOpened_ = false;
     killTimer(kTimerReveal);
+    giveFocusBack();
     collapseButtons();
     move(closedRect_, false);
     // The owner draws again what the open strip covered.
@@ -216,10 +253,12 @@ bool CToolBox::onCommand(const platform::Command& c) {
             CDialogRegistry::Global().DoModal("CPopGloss", *ui, topLevel());
         return true;
     case kTrailSave:
-        CContextWindow::SwitchTo("CTrailSaveEdit");
-        return true;
     case kIndex:
-        CContextWindow::SwitchTo("CIndexContext");
+        // A strip the keyboard opened has no pointer to fold it up behind
+        // the learner.
+        if (keyboardOpened_)
+            Close();
+        CContextWindow::SwitchTo(c.id == kTrailSave ? "CTrailSaveEdit" : "CIndexContext");
         return true;
     default:
         return false;

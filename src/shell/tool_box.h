@@ -6,7 +6,9 @@
 // screen that offers it owns one as a member and creates it in its own
 // window.
 
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window.h"
+#include "shell/screen_panel.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
 
@@ -50,6 +52,14 @@ public:
     void Open();
     void Close();
     void Toggle();
+    // Opens the strip at once with every button shown and focuses the first
+    // (BACK); it stays open until Escape, a command or the pointer passing
+    // over it and away, and the focus then goes back where it was.
+    void OpenFromKeyboard();
+
+    // CScreenPanel
+    bool IsPanelOpen() const override { return open_; }
+    void ClosePanel() override { Close(); }
 
     bool IsOpen() const { return open_; }
     bool IsHoverPending() const { return hoverPending_; }
@@ -70,6 +80,8 @@ private:
     void createButtons();
     void collapseButtons();
     void revealNext();
+    // The focus goes back where it was before the keyboard opened the strip.
+    void giveFocusBack();
     // The button of slot i, or null.
     platform::Window* buttonWindow(int i);
 
@@ -83,4 +95,6 @@ private:
     CCUIRect tabOpen_;
     bool hasTab_ = false;
     int revealStep_ = 0;
+    bool keyboardOpened_ = false;
+    platform::WeakWindow<> focusBefore_;
 };

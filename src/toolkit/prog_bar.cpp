@@ -1,5 +1,8 @@
 #include "toolkit/prog_bar.h"
 
+#include "platform/backend/keys.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 bool CProgBar::Create(platform::Window& parent, int id, CCUILayout* layout,
@@ -59,7 +62,35 @@ void CProgBar::onTimer(uint32_t id) {
         SetPlaying(false);
 }
 
+void CProgBar::SeekBy(int ms) {
+    if (!media_)
+        return;
+    const int64_t step = media_->UnitsFromMs(ms);
+    const int64_t to = std::clamp<int64_t>(GetPos() + step, GetMin(), GetMax());
+    media_->Seek(to);
+    SetPos(int(to));
+    SetPlaying(playing_);
+}
+
+bool CProgBar::onKeyDown(int key) {
+    switch (key) {
+    case platform::kKeySpace:
+        if (media_)
+            SetPlaying(!playing_);
+        return true;
+    case platform::kKeyLeft:
+        SeekBy(-kSeekStepMs);
+        return true;
+    case platform::kKeyRight:
+        SeekBy(kSeekStepMs);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CProgBar::onLeftDown(platform::Point p, uint32_t keys) {
+    setFocus();
     CCUISlider::onLeftDown(p, keys);
     downValue_ = GetPos();
 }

@@ -3,7 +3,8 @@
 // playing it follows the media's position (timer 100, every 50 ms) and stops
 // at the end; its thumb shows one image while stopped and another while
 // playing. A click (the value moved by at most 3) toggles play and pause; a
-// drag seeks and keeps the mode.
+// drag seeks and keeps the mode. A click also gives it the keyboard: Space
+// plays or pauses, Left and Right seek back and on by kSeekStepMs.
 
 #include "toolkit/cui_slider.h"
 #include "toolkit/prog_bar_media.h"
@@ -15,6 +16,7 @@ public:
     static constexpr uint32_t kTimerId = 100;
     static constexpr int kTimerMs = 50;
     static constexpr int kClickThreshold = 3;
+    static constexpr int kSeekStepMs = 5000;
 
     CProgBar() = default;
 
@@ -31,6 +33,9 @@ public:
     CProgBarMedia* GetMedia() const { return media_; }
 
     void SetPlaying(bool on);
+    // Seeks by `ms` milliseconds from where the bar stands, within the
+    // media, keeping the mode.
+    void SeekBy(int ms);
     bool IsPlaying() const { return playing_; }
     bool IsTimerRunning() const { return timerRunning_; }
 
@@ -38,6 +43,7 @@ protected:
     void onTimer(uint32_t id) override;
     void onLeftDown(platform::Point p, uint32_t keys) override;
     void onLeftUp(platform::Point p, uint32_t keys) override;
+    bool onKeyDown(int key) override;
     void onDestroy() override;
 
 private:

@@ -32,3 +32,18 @@ void CMediaWindowProgBarMedia::Stop() {
 void CMediaWindowProgBarMedia::Seek(int64_t position) {
     Send({kMciSeek, 0, position});
 }
+
+int64_t CMediaWindowProgBarMedia::UnitsFromMs(int64_t ms) {
+    if (Send({kMwGetTimeFormat}) != kTimeFormatFrames)
+        return ms;
+    const auto format = [this](const char* name) {
+        Send({kMwSetTimeFormat, 0, reinterpret_cast<int64_t>(name)});
+    };
+    format("ms");
+    const int64_t lengthMs = Send({kMwGetLength});
+    format("frames");
+    const int64_t frames = Send({kMwGetLength});
+    if (lengthMs <= 0 || frames <= 0)
+        return ms;
+    return (ms * frames + lengthMs / 2) / lengthMs;
+}

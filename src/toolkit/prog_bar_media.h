@@ -18,6 +18,8 @@ public:
     virtual void Play() = 0;
     virtual void Stop() = 0;
     virtual void Seek(int64_t position) = 0;
+    // How many units of the media's time format make `ms` milliseconds.
+    virtual int64_t UnitsFromMs(int64_t ms) { return ms; }
 };
 
 // The bar's media spoken through the media window's messages. It holds the
@@ -33,6 +35,9 @@ public:
     void Play() override;
     void Stop() override;
     void Seek(int64_t position) override;
+    // A video counts in frames: their rate comes from its length measured
+    // both ways.
+    int64_t UnitsFromMs(int64_t ms) override;
 
 private:
     int64_t Send(const platform::Message& m);

@@ -1,6 +1,7 @@
 #include "trails/trail_save_edit.h"
 
 #include "content/trail_file.h"
+#include "platform/backend/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/i18n.h"
 #include "platform/base/log.h"
@@ -273,6 +274,20 @@ void CTrailSaveEdit::Help() {
     platform::OwnedWindow<CTrailHelp> help;
     help.Run(*system(), this);
     helpOpen_ = false;
+}
+
+bool CTrailSaveEdit::onKeyDown(int key) {
+    // The list is the editor's one place of input: Enter on it, or with
+    // nothing else of the editor holding the keys, views its item.
+    platform::WindowSystem* ui = system();
+    platform::Window* focus = ui ? ui->focus() : nullptr;
+    const bool listHasKeys = focus == &list_ || !focus || !focus->isDescendantOf(this);
+    if (key == platform::kKeyEnter && listHasKeys && IsCurrent() && isShown() &&
+        list_.currentSelection() >= 0) {
+        send({platform::kMsgCommand, platform::makeParam(uint16_t(kView), 0)});
+        return true;
+    }
+    return CContextWindow::onKeyDown(key);
 }
 
 bool CTrailSaveEdit::onCommand(const platform::Command& c) {

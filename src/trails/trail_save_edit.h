@@ -2,7 +2,7 @@
 // The trail editor: the current trail as a list of titles, with buttons to
 // add the slide the screen below published, remove and reorder items, clear,
 // save to and load from .tsi files, open the viewer at an item, read the help
-// and go back.
+// and go back. Enter on the list views its selected item, as VIEW does.
 
 #include "platform/ui/list_box.h"
 #include "shell/context_window.h"
@@ -70,6 +70,7 @@ protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext&) override { return true; }
     bool onCommand(const platform::Command& c) override;
+    bool onKeyDown(int key) override;
 
 private:
     void FillList();

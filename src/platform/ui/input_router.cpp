@@ -194,6 +194,8 @@ bool InputRouter::routeSystemKey(const InputEvent& e) {
 
 void InputRouter::routeKey(const InputEvent& e) {
     using K = InputEvent::Kind;
+    if (e.kind == K::KeyDown || e.kind == K::KeyUp)
+        keyModifiers_ = e.modifiers;
     if (e.kind == K::KeyDown) {
         swallowChar_ = false;
         if (routeSystemKey(e))

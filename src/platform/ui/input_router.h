@@ -38,6 +38,9 @@ public:
     Window* focus() const { return focus_; }
     void setFocus(Window* w);
     Point cursorPos() const { return cursor_; }
+    // The modifiers (KeyModifier) held with the last key event routed, so
+    // that a handler of a key message can tell Shift+Tab from Tab.
+    uint32_t keyModifiers() const { return keyModifiers_; }
     CursorShape cursorShape() const { return cursorShape_; }
     bool buttonHeld() const { return leftButton_; }
     uint64_t buttonEvents() const { return buttonEvents_; }
@@ -81,6 +84,7 @@ private:
     bool leftButton_ = false;
     uint64_t buttonEvents_ = 0;
     bool swallowChar_ = false;
+    uint32_t keyModifiers_ = 0;
     struct BarTrack {
         WindowHandle window = 0;
         int bar = 0;

@@ -86,6 +86,8 @@ public:
     Window* focus() const { return input_.focus(); }
     void setFocus(Window* w) { input_.setFocus(w); }
     Point cursorPos() const { return input_.cursorPos(); }
+    // The modifiers held with the key being handled (Shift+Tab goes back).
+    uint32_t keyModifiers() const { return input_.keyModifiers(); }
     // The pointer's shape as last given to the backend.
     CursorShape cursorShape() const { return input_.cursorShape(); }
     // Whether the left button is down, and how many presses and releases of

@@ -168,6 +168,22 @@ std::optional<Rect> HtmlPage::elementRect(const std::string& selector) const {
     return r;
 }
 
+std::vector<PageLink> HtmlPage::links() const {
+    std::vector<PageLink> out;
+    guarded([&] {
+        if (!document_ || !document_->root())
+            return;
+        for (const litehtml::element::ptr& el : document_->root()->select_all("a[href]")) {
+            Rect box = placementOf(el, 0);
+            if (box.isEmpty())
+                continue;
+            const char* target = el->get_attr("target");
+            out.push_back({el->get_attr("href", ""), target ? target : "", box});
+        }
+    });
+    return out;
+}
+
 bool HtmlPage::wantsScrollBars() const {
     bool wants = true;
     guarded([&] {

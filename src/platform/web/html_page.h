@@ -12,8 +12,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// A link of a page: where it goes, and where it lies in page coordinates.
+struct PageLink {
+    std::string href;
+    std::string target;
+    Rect rect;
+};
 
 class HtmlPage {
 public:
@@ -53,6 +61,9 @@ public:
     // Where the first element a CSS selector matches lies, in page
     // coordinates (for automation: a link to click).
     std::optional<Rect> elementRect(const std::string& selector) const;
+    // The links (<a href>) in document order; links that take no room on
+    // the page (hidden, empty) are left out, since no one can see them.
+    std::vector<PageLink> links() const;
     // False when the page asks for no scroll bars (<body scroll=no>).
     bool wantsScrollBars() const;
     // The text of the page, for tests and tools.

@@ -140,6 +140,13 @@ bool HtmlView::request(const std::string& address, const std::string& target,
 
 void HtmlView::clear() {
     killTimer(kRefreshTimer);
+    // A mark on a link of what goes, goes with it.
+    if (HtmlView* top = topView(); top->linkMark_) {
+        std::vector<HtmlView*> going;
+        viewsUnder(going);
+        if (std::find(going.begin(), going.end(), top->linkMark_->view) != going.end())
+            top->linkMark_.reset();
+    }
     recyclePage();
     // A link in a frame may replace the whole frameset from inside that
     // frame's own handler: the frames' windows go now, their objects once
@@ -378,6 +385,7 @@ void HtmlView::onPaint(DeviceContext& dc, const Rect& area) {
     if (!page_)
         return;
     page_->draw(dc, scroll_, area);
+    paintLinkMark(dc);
 }
 
 std::optional<ImageMapHit> HtmlView::imageMapAt(Point client) const {
@@ -457,6 +465,19 @@ void HtmlView::onMouseWheel(Point, int delta, uint32_t) {
 }
 
 bool HtmlView::onKeyDown(int key) {
+    HtmlView* top = topView();
+    if (top->keyboardLinks_) {
+        if (key == kKeyTab) {
+            WindowSystem* sys = system();
+            return top->stepLink(sys && (sys->keyModifiers() & kModifierShift));
+        }
+        if (key == kKeyEnter)
+            return top->followMarkedLink();
+    }
+    if (frameset_) {
+        HtmlView* target = keyScrollTarget();
+        return target && target != this && target->onKeyDown(key);
+    }
     if (!page_ || scrolling_ == FrameScrolling::No)
         return false;
     int pageStep = std::max(clientRect().height() - kLineStep, kLineStep);

@@ -80,6 +80,19 @@ public:
     // A frame's scroll bars, as its <frame> asks.
     FrameScrolling scrolling() const { return scrolling_; }
 
+    // Keyboard links, set on the outermost view: Tab and Shift+Tab step
+    // through the links of its page and frames in document order, marking
+    // the one stepped to, and Enter follows the marked link.
+    void setKeyboardLinks(bool on) { keyboardLinks_ = on; }
+    // Marks the next link (the previous one going back), scrolling it into
+    // view; false, with no link marked, past the last (before the first),
+    // so that the key can move on to the next control.
+    bool stepLink(bool backwards);
+    // Follows the marked link as a click on it would; false when none is.
+    bool followMarkedLink();
+    // The marked link's address as written, or empty when none is marked.
+    std::string markedLink();
+
     // The hand over a link or a linked area of an image map; the two-headed
     // arrow over a divider the reader may drag.
     CursorShape cursorAt(Point client) override;
@@ -99,6 +112,19 @@ protected:
     void onCaptureLost(Window* next) override;
 
 private:
+    // This view and every frame inside it, in document order.
+    void viewsUnder(std::vector<HtmlView*>& out);
+    // The view the outermost view's mark is in, when it is still here.
+    HtmlView* markedView();
+    // Where the marked link is, in this view's page coordinates, if the mark is here.
+    std::optional<Rect> markedRect();
+    void paintLinkMark(DeviceContext& dc);
+    // Scrolls so that a rectangle of the page is in view.
+    void scrollIntoView(const Rect& pageRect);
+    // The view the scrolling keys move: this one, or for a frameset the frame
+    // of the marked link, else the first frame that has something to scroll.
+    HtmlView* keyScrollTarget();
+
     // Raises the event and, unless it is cancelled, loads `address` into the
     // view `target` names as seen from this one.
     bool request(const std::string& address, const std::string& target, NavigationCause cause);
@@ -153,6 +179,15 @@ private:
         std::string target;
     };
     std::optional<PendingLink> pendingLink_;
+    // The link Tab stepped to (on the outermost view): its view, compared
+    // and never followed unless found under this view, and its place among
+    // that view's links.
+    struct LinkMark {
+        const HtmlView* view = nullptr;
+        size_t index = 0;
+    };
+    std::optional<LinkMark> linkMark_;
+    bool keyboardLinks_ = false;
     // The image map area the button went down on, followed when it comes up
     // on the same one.
     const litehtml::element* mapDownImage_ = nullptr;

@@ -7,6 +7,7 @@
 // goes.
 
 #include "platform/ui/window.h"
+#include "shell/screen_panel.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
 
@@ -21,6 +22,8 @@ public:
 
     bool IsOpen() const { return exists(); }
     void Close() { destroy(); }
+    bool IsPanelOpen() const override { return IsOpen(); }
+    void ClosePanel() override { Close(); }
     int ButtonCount() const { return int(buttons_.size()); }
     CCUIButton* Button(int position);
     CCUILayout* Layout() const { return layout_; }

@@ -123,7 +123,7 @@ bool CIntroVideo::onKeyDown(int key) {
     // A second way to skip, as learners expect; only while on view, since
     // the keyboard may stay here under the menu.
     if (key != platform::kKeyEscape || !IsCurrent() || !isShown())
-        return false;
+        return CContextWindow::onKeyDown(key);
     mouseDown_ = false;
     if (hasCapture())
         releaseCapture();

@@ -5,6 +5,7 @@
 #include "platform/ui/owned_window.h"
 #include "screens/explore/explore_app.h"
 #include "screens/explore/quiz_feedback.h"
+#include "screens/explore/quiz_keys.h"
 #include "screens/explore/quiz_menu.h"
 #include "screens/explore/quiz_texts.h"
 #include "shell/content_location.h"
@@ -138,15 +139,44 @@ bool CQuizQuest::onCommand(const platform::Command& c) {
     if (answer == CQuizAnswer::Ignored)
         return true;
     if (platform::WindowSystem* ui = system()) {
-        if (answer == CQuizAnswer::Right)
-            platform::OwnedWindow<CDlgRight>().DoModal(*ui, this);
-        else
-            platform::OwnedWindow<DlgWrong>().DoModal(*ui, this);
+        const int result = answer == CQuizAnswer::Right
+                               ? platform::OwnedWindow<CDlgRight>().DoModal(*ui, this)
+                               : platform::OwnedWindow<DlgWrong>().DoModal(*ui, this);
+        if (result != -1)
+            ++feedbackShown_;
     }
     // Closing the dialog moves the quiz on; false once it is over.
     if (state_->FeedbackClosed())
         ShowQuestion();
     else
         Finish();
+    return true;
+}
+
+void CQuizQuest::AnswerFromKeyboard(int position) {
+    send({platform::kMsgCommand, platform::makeParam(uint16_t(kQuizCmdAnswerA + position), 0)});
+}
+
+bool CQuizQuest::onKeyDown(int key) {
+    swallowChar_ = false;
+    const int position = QuizAnswerForKey(key);
+    if (position < 0 || !IsCurrent() || !isShown())
+        return CContextWindow::onKeyDown(key);
+    const int shown = feedbackShown_;
+    AnswerFromKeyboard(position);
+    // A feedback dialog took the key's character already while it ran.
+    swallowChar_ = feedbackShown_ == shown;
+    return true;
+}
+
+bool CQuizQuest::onChar(char32_t c) {
+    if (swallowChar_) {
+        swallowChar_ = false;
+        return true;
+    }
+    const int position = QuizAnswerForChar(c);
+    if (position < 0 || !IsCurrent() || !isShown())
+        return false;
+    AnswerFromKeyboard(position);
     return true;
 }

@@ -2,7 +2,8 @@
 // The question screen: the question, its picture, three answer buttons, the
 // question number and the score. Each answer brings up a feedback dialog;
 // after the last question the score is shown and the screen goes back to the
-// menu. What the quiz asks and counts is CQuizQuestState's.
+// menu. The letters Α, Β, Γ (or A, B, C) answer as the buttons do. What the
+// quiz asks and counts is CQuizQuestState's.
 
 #include "screens/explore/quiz_quest_state.h"
 #include "shell/context_window.h"
@@ -32,8 +33,12 @@ protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext&) override { return true; }
     bool onCommand(const platform::Command& c) override;
+    bool onKeyDown(int key) override;
+    bool onChar(char32_t c) override;
 
 private:
+    // Answers as the answer button at `position` does.
+    void AnswerFromKeyboard(int position);
     // Puts the question on view: captions, picture, the areas redrawn.
     void ShowQuestion();
     // The score in a message box, then back to the menu (this screen goes).
@@ -46,4 +51,9 @@ private:
     std::array<CCUIButton, 3> answers_;
     std::unique_ptr<CDib> picture_;
     std::string pictureLoaded_;
+    // How many feedback dialogs have run: the events after a key that
+    // answered went to the dialog when one did.
+    int feedbackShown_ = 0;
+    // A key answered: the character it types answers nothing more.
+    bool swallowChar_ = false;
 };

@@ -56,6 +56,11 @@ void CFullPic::onLeftDown(platform::Point, uint32_t) {
     GoBack();
 }
 
+bool CFullPic::GoBackFromKeyboard() {
+    GoBack();
+    return true;
+}
+
 bool RegisterFullPicScreens() {
     return RegisterContext<CFullPic>("CFullPic");
 }

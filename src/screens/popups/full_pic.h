@@ -1,7 +1,7 @@
 #pragma once
 // One slide's picture at full window size, with the slide's caption across
 // the top. The aspect and issue screens open it when the learner clicks a
-// slide picture; a click anywhere goes back to them.
+// slide picture; a click anywhere, Escape or Backspace goes back to them.
 
 #include "shell/context_window.h"
 #include "toolkit/dib.h"
@@ -41,6 +41,8 @@ protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext& dc) override;
     void onLeftDown(platform::Point p, uint32_t keys) override;
+    // Without a tool box, the keys go back as a click does.
+    bool GoBackFromKeyboard() override;
 
 private:
     std::string caption_;

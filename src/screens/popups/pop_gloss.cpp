@@ -1,6 +1,8 @@
 #include "screens/popups/pop_gloss.h"
 
+#include "platform/backend/keys.h"
 #include "platform/base/paths.h"
+#include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 
 CPopGloss::CPopGloss() = default;
@@ -50,7 +52,33 @@ void CPopGloss::onInitDialog() {
     // Its own pages, missing, leave it empty; a link followed to a missing
     // page says so.
     browser_.setFailureDisplay(FailureDisplay::Empty);
-    if (browser_.create(*this, kBrowserRect, kStyleChild | kStyleVisible, kBrowserId))
+    browser_.setKeyboardLinks(true);
+    if (browser_.create(*this, kBrowserRect, kStyleChild | kStyleVisible, kBrowserId)) {
         browser_.navigate(PagePath());
+        // A glossary is there to be read: the keys scroll it from the start.
+        browser_.setFocus();
+    }
     centerOnOwner();
+}
+
+bool CPopGloss::onDialogKey(int key) {
+    using namespace platform;
+    WindowSystem* ui = system();
+    Window* focus = ui ? ui->focus() : nullptr;
+    const bool inPane = focus && (focus == &browser_ || focus->isDescendantOf(&browser_));
+    if (key == kKeyTab) {
+        const bool back = ui && (ui->keyModifiers() & kModifierShift);
+        // The pane's links are stops of their own between OK and OK.
+        if (inPane) {
+            if (!browser_.stepLink(back) && ok_.exists())
+                ok_.setFocus();
+        } else if (browser_.exists()) {
+            browser_.setFocus();
+            browser_.stepLink(back);
+        }
+        return true;
+    }
+    if (key == kKeyEnter && inPane && browser_.followMarkedLink())
+        return true;
+    return Dialog::onDialogKey(key);
 }

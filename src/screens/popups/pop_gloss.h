@@ -2,7 +2,9 @@
 // The glossary: the title's frameset of terms, kept with the content, shown
 // in a modal dialog over whatever screen is on view. The learner browses it
 // freely, following links between its frames, and closes it with OK. It keeps
-// nothing between openings.
+// nothing between openings. From the keyboard the pane has the keys at first:
+// the arrows and page keys scroll it, Tab and Shift+Tab step through its
+// links and on to OK, Enter follows the link stepped to, Escape closes.
 
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
@@ -40,6 +42,7 @@ public:
 
 protected:
     void onInitDialog() override;
+    bool onDialogKey(int key) override;
 
 private:
     platform::HtmlView browser_;

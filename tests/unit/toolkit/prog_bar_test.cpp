@@ -27,7 +27,8 @@ protected:
         ASSERT_EQ(mediaLibraryStart(), 0);
         testsupport::MediaFixture fx; // 15 frames at 15 a second: one second
         fx.videoCodec = "msvideo1";
-        fx.frames = 15;
+        fx.frames = clipFrames;
+        fx.loopEvery = clipFrames > 15 ? 4 : 0;
         std::string clip = dir / "clip.avi", error;
         ASSERT_TRUE(testsupport::writeMediaFixture(clip, fx, &error)) << error;
         WindowHandle h =
@@ -60,6 +61,13 @@ protected:
         run();
     }
 
+    void key(int k) {
+        backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyDown, k));
+        backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyUp, k));
+        run();
+    }
+
+    int clipFrames = 15;
     testsupport::TempDir dir;
     CCUILayout layout;
     MediaWindow* media = nullptr;
@@ -157,6 +165,51 @@ TEST_F(ProgBar, UnboundBarIsAPlainSlider) {
     EXPECT_EQ(bar.GetPos(), 50);
     bar.SetPlaying(true);
     EXPECT_FALSE(bar.IsPlaying()) << "nothing to play";
+}
+
+// A clip of twelve seconds, for the keys that seek by five.
+class ProgBarKeys : public ProgBar {
+protected:
+    ProgBarKeys() { clipFrames = 180; }
+};
+
+TEST_F(ProgBarKeys, AClickGivesTheKeysSpacePlaysAndPauses) {
+    bar.Bind(*media);
+    click({5, 105});
+    ASSERT_TRUE(bar.IsPlaying());
+    EXPECT_TRUE(bar.hasFocus());
+    key(kKeySpace);
+    EXPECT_FALSE(bar.IsPlaying());
+    EXPECT_FALSE(mediaPlaying());
+    key(kKeySpace);
+    EXPECT_TRUE(bar.IsPlaying());
+    EXPECT_TRUE(mediaPlaying());
+}
+
+TEST_F(ProgBarKeys, LeftAndRightSeekFiveSecondsInTheMediasOwnUnits) {
+    struct Step {
+        int key;
+        int64_t frames; // at 15 a second, within 0 to 180
+    };
+    const Step steps[] = {{kKeyRight, 75}, {kKeyRight, 150}, {kKeyRight, 180},
+                          {kKeyLeft, 105}, {kKeyLeft, 30},   {kKeyLeft, 0}};
+    bar.Bind(*media);
+    ASSERT_EQ(bar.GetMax(), 180);
+    bar.setFocus();
+    for (const Step& s : steps) {
+        key(s.key);
+        EXPECT_EQ(mediaPosition(), s.frames);
+        EXPECT_EQ(bar.GetPos(), s.frames);
+    }
+    EXPECT_FALSE(bar.IsPlaying()) << "seeking keeps the mode";
+    // In milliseconds the step is 5000 of them, and playing goes on.
+    useMilliseconds();
+    bar.Bind(*media);
+    bar.SetPlaying(true);
+    key(kKeyRight);
+    EXPECT_TRUE(bar.IsPlaying());
+    EXPECT_EQ(mediaPosition(), 5000);
+    EXPECT_EQ(bar.GetPos(), 5000);
 }
 
 } // namespace
