@@ -1,5 +1,6 @@
 #include "shell/tool_box.h"
 
+#include "platform/backend/keys.h"
 #include "platform/ui/window_system.h"
 #include "shell/content_location.h"
 #include "shell/context_window.h"
@@ -33,6 +34,22 @@ constexpr int kRevealOrder[CToolBox::kButtonCount] = {1, 0, 2, 3, 4, 5};
 
 constexpr Rect kTabPlace{0, 0, 102, 29};
 
+// A tool button: Escape on it folds its strip up, as on the strip itself.
+class CToolButton : public CCUIButton {
+public:
+    using CCUIButton::CCUIButton;
+
+protected:
+    bool onKeyDown(int key) override {
+        if (key == platform::kKeyEscape)
+            if (auto* box = dynamic_cast<CToolBox*>(parent()); box && box->IsOpen()) {
+                box->Close();
+                return true;
+            }
+        return CCUIButton::onKeyDown(key);
+    }
+};
+
 } // namespace
 
 CToolBox::CToolBox(const Rect& closed, const Rect& open) : closedRect_(closed), openRect_(open) {}
@@ -63,7 +80,7 @@ void CToolBox::createButtons() {
         const std::string name = kButtons[i].name;
         const std::string pressed = name + "_HI";
         const std::string hover = name + "_MID";
-        auto button = std::make_unique<CCUIButton>(&layout_);
+        auto button = std::make_unique<CToolButton>(&layout_);
         // A layout without the hover look still gives a working button.
         CCUIRect probe;
         const char* hoverName = layout_.FindRect(hover, probe) ? hover.c_str() : nullptr;
@@ -123,6 +140,11 @@ void CToolBox::OpenFromKeyboard() {
     killTimer(kTimerLeave);
     hoverPending_ = false;
     killTimer(kTimerReveal);
+    // The owner and the strip draw their part of the open strip first, as
+    // they have by the time the timer shows the buttons.
+    if (platform::Window* owner = parent())
+        owner->update();
+    update();
     while (revealStep_ < kButtonCount)
         revealNext();
     killTimer(kTimerReveal);

@@ -4,7 +4,7 @@
 // Closed it shows a small tab; the pointer resting on it opens the strip and
 // the buttons appear one after another; leaving it folds it up again. Each
 // screen that offers it owns one as a member and creates it in its own
-// window.
+// window. F10 opens it from the keyboard at once, its first button focused.
 
 #include "platform/ui/weak_window.h"
 #include "platform/ui/window.h"
@@ -15,7 +15,7 @@
 #include <array>
 #include <memory>
 
-class CToolBox : public platform::Window {
+class CToolBox : public platform::Window, public CScreenPanel {
 public:
     static constexpr int kWindowId = 100;
     static constexpr uint32_t kTimerHover = 99;  // the pointer rests on the closed tab

@@ -200,3 +200,92 @@ check type-c 7 "$feedback"
 [ "$(field number 8)" = "5/30" ] || fail "quiz: after c $(field number 8)"
 answered=$(field score_text 8)
 [ "${answered#*/}" = "4" ] || fail "quiz: four letters answered $answered"
+# Each feedback is the one its letter earns ("correct" counts from 0).
+for step in 2:0 4:1 6:2 7:2; do
+    n=${step%%:*}
+    chosen=${step#*:}
+    if [ "$(field correct "$n")" = "$chosen" ]; then want='"text":"Σωστό ! "'; else want='"text":"Λάθος!     "'; fi
+    check "feedback-$n" "$n" "$want"
+done
+
+# --- the strip opened by F10 looks as the pointer leaves it open
+cat >"$out/f10.script" <<SCRIPT
+key F10
+screenshot $out/f10.png
+quit
+SCRIPT
+run f10 CAspectsMenu
+cat >"$out/hover.script" <<SCRIPT
+move 50 460
+wait 1800
+screenshot $out/hover.png
+quit
+SCRIPT
+run hover CAspectsMenu
+cmp -s "$out/f10.png" "$out/hover.png" || fail "f10: the strip looks other than when the pointer opens it"
+
+# --- a page pane takes the keys once clicked, and a video's position bar
+cat >"$out/pane.script" <<SCRIPT
+press TOGGLE_TEXT_MID
+click 400 200
+state
+key Down
+state
+screenshot $out/pane_down.png
+key PageDown
+state
+key Home
+state
+screenshot $out/pane_home.png
+press TOGGLE_VIDEO_MID
+click 191 410
+wait 1000
+state
+key Space
+state
+key Right
+state
+key Left
+state
+key Space
+wait 500
+state
+quit
+SCRIPT
+run pane CAspectsMenu
+check pane-top 1 '"pageScroll":{"x":0,"y":0}'
+check pane-line 2 '"pageScroll":{"x":0,"y":20}'
+check pane-page 3 '"pageScroll":{"x":0,"y":174}'
+check pane-home 4 '"pageScroll":{"x":0,"y":0}'
+differ pane_down.png pane_home.png "pane"
+# The overview is two seconds long: the seeks stop at its ends.
+check bar-playing 5 '"playing":true' 'aswoover.avi","mode":"playing","position":1000'
+check bar-space 6 '"playing":false' 'aswoover.avi","mode":"stopped","position":1000'
+check bar-right 7 '"playing":false' 'aswoover.avi","mode":"stopped","position":2000'
+check bar-left 8 '"playing":false' 'aswoover.avi","mode":"stopped","position":0'
+check bar-space-again 9 '"playing":true' 'aswoover.avi","mode":"playing","position":500'
+
+# --- Enter in the trail editor views the selected item (none: nothing)
+cat >"$out/trail.script" <<SCRIPT
+press CHRISTIANITY
+press MATRIX
+press SLIDERIGHT
+key F10
+press TRAILSAVE
+expect-screen CTrailSaveEdit
+key Enter
+state
+press ADD
+key Enter
+state
+key Escape
+state
+quit
+SCRIPT
+run trail CAspectsMenu
+editor='"stack":["CAspectsMenu","CAspectMatrix","CTrailSaveEdit"]'
+check empty-enter 1 "$editor" '"trail":[]'
+check enter-views 2 '"stack":["CAspectsMenu","CAspectMatrix","CTrailSaveEdit","CTrailSaveView"]' \
+    '"trail":[{"slide":"ASCHGE02"'
+check viewer-escape 3 "$editor"
+finish "keys"

@@ -4,7 +4,7 @@
 // layout buttons. A button press is reported to the opener as a command with
 // a value, and the panel closes; a click on its background just closes it.
 // The panel object lives as long as its opener; only its window comes and
-// goes.
+// goes. Escape on the screen closes it as a click on its background does.
 
 #include "platform/ui/window.h"
 #include "shell/screen_panel.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class CChooserPanel : public platform::Window {
+class CChooserPanel : public platform::Window, public CScreenPanel {
 public:
     static constexpr int kFirstButton = 1025;
     static constexpr platform::ColorRef kTransparent = 0xFF00FF; // magenta
