@@ -2,6 +2,8 @@
 
 #include "platform/ui/window_system.h"
 
+#include <cstdlib>
+
 using namespace platform;
 
 int64_t CMediaWindowProgBarMedia::Send(const Message& m) {
@@ -45,5 +47,7 @@ int64_t CMediaWindowProgBarMedia::UnitsFromMs(int64_t ms) {
     const int64_t frames = Send({kMwGetLength});
     if (lengthMs <= 0 || frames <= 0)
         return ms;
-    return (ms * frames + lengthMs / 2) / lengthMs;
+    // Rounded to the nearest frame, the same either way.
+    const int64_t units = (std::abs(ms) * frames + lengthMs / 2) / lengthMs;
+    return ms < 0 ? -units : units;
 }
