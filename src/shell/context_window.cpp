@@ -2,6 +2,8 @@
 
 #include "shell/context_registry.h"
 #include "shell/shell_main_frame.h"
+#include "toolkit/accessible_labels.h"
+#include "toolkit/spoken.h"
 
 bool CContextWindow::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
@@ -12,6 +14,15 @@ bool CContextWindow::CreateContext(const CContextParam&) {
 
 void CContextWindow::Deactivate() {
     hide();
+}
+
+void CContextWindow::AnnounceOnView() {
+    // A line end between the two: voices pause there.
+    std::string text = ScreenTitle(class_).value_or("");
+    std::string more = SpokenOnView();
+    if (!text.empty() && !more.empty())
+        text += '\n';
+    Say(*this, text + more);
 }
 
 bool CContextWindow::Reactivate() {

@@ -94,6 +94,12 @@ std::string Automation::stateLine(bool withProcess) {
     }
     if (hooks_.fillState)
         hooks_.fillState(o);
+    if (Speech* speech = system_.speech()) {
+        std::string spoken = "[";
+        for (const std::string& s : speech->recent())
+            spoken += (spoken.size() > 1 ? "," : "") + jsonString(s);
+        o.setRaw("spoken", spoken + "]");
+    }
     // The arrow is the rule; any other shape is news to a test.
     if (system_.cursorShape() != CursorShape::Arrow)
         o.set("cursor", std::string(cursorShapeName(system_.cursorShape())));

@@ -18,6 +18,8 @@
 #include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
 
+#include "platform/speech/speech.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +97,19 @@ public:
     // Keeps the pointer in a screen rectangle; none frees it.
     void confinePointer(std::optional<Rect> r) { input_.confinePointer(r); }
     std::optional<Rect> pointerConfinement() const { return input_.pointerConfinement(); }
+    // Sees every key event before anything else; true consumes it.
+    void setKeyFilter(std::function<bool(const InputEvent&)> filter) {
+        input_.setKeyFilter(std::move(filter));
+    }
+    // The voice the windows speak through, owned by the program; none in
+    // programs that do not speak.
+    void setSpeech(Speech* speech) { speech_ = speech; }
+    Speech* speech() const { return speech_; }
+    // Says `utf8` when there is a voice and it is on.
+    void say(std::string_view utf8) {
+        if (speech_)
+            speech_->say(utf8);
+    }
     // Keys that become commands to `target` while it is enabled.
     void setAccelerators(Window* target, std::vector<Accelerator> table) {
         input_.setAccelerators(target, std::move(table));
@@ -179,6 +194,7 @@ private:
     Compositor compositor_;
     InputRouter input_;
     WindowSystem* previous_ = nullptr;
+    Speech* speech_ = nullptr;
     int handlerDepth_ = 0;
     DeferredCalls deferred_;
 };
