@@ -76,7 +76,10 @@ const CLabelTable& ProgramLabels() {
     return table;
 }
 
-std::optional<std::string> ButtonLabel(std::string_view layoutName) {
+std::optional<std::string> ButtonLabel(std::string_view layoutFile, std::string_view layoutName) {
+    if (!layoutFile.empty())
+        if (auto label = ProgramLabels().Button(std::string(layoutFile) + "/" + std::string(layoutName)))
+            return label;
     return ProgramLabels().Button(layoutName);
 }
 

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
-// The label of the button named `layoutName`, or none.
-std::optional<std::string> ButtonLabel(std::string_view layoutName);
+// The label of the button named `layoutName` in the layout file `layoutFile`
+// ("god.cui"): the table's entry "god.cui/NAME" where the same name means
+// different buttons in different layouts, else its entry "NAME"; or none.
+std::optional<std::string> ButtonLabel(std::string_view layoutFile, std::string_view layoutName);
 // The title of the screen of class `screenClass`, or none.
 std::optional<std::string> ScreenTitle(std::string_view screenClass);
 

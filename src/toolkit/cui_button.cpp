@@ -265,6 +265,7 @@ std::string CCUIButton::accessibleLabel() const {
     std::string caption = hasCaption_ ? text() : std::string();
     if (layoutName_.empty())
         return caption.empty() ? text() : caption;
-    std::string label = ButtonLabel(layoutName_).value_or(layoutName_);
+    std::string label =
+        ButtonLabel(GetLayout() ? GetLayout()->FileName() : std::string(), layoutName_).value_or(layoutName_);
     return caption == label ? label : JoinSpoken({label, caption});
 }

@@ -39,28 +39,27 @@ TEST(LabelTable, ReadsSectionsAndNamesBadLines) {
 
 TEST(LabelTable, TheProgramsTableReadsCleanly) {
     EXPECT_EQ(ProgramLabels().errors, "");
-    EXPECT_EQ(ButtonLabel("ASPECTS"), "Όψεις των θρησκειών");
+    EXPECT_EQ(ButtonLabel("mainmenu.cui", "ASPECTS"), "Όψεις των θρησκειών");
     EXPECT_EQ(ScreenTitle("CAspectMatrix"), "Θρησκείες και θέματα");
-    EXPECT_EQ(ButtonLabel("NO_SUCH_BUTTON"), std::nullopt);
+    EXPECT_EQ(ButtonLabel("mainmenu.cui", "NO_SUCH_BUTTON"), std::nullopt);
+    // The same name in two panels: each its own label.
+    EXPECT_EQ(ButtonLabel("god.cui", "BUT1"), "Η φύση του Θεού");
+    EXPECT_EQ(ButtonLabel("lifestyl.cui", "BUT1"), "Καθημερινή ζωή");
 }
 
 // A button takes its normal look from the item NAME (or NAME_POS where it
-// stands apart from its picture) and its pressed look from NAME_HI; so every
-// NAME_HI of a layout names one button.
+// stands apart from its picture) and its pressed or hover look from NAME_HI
+// or NAME_MID; so every NAME_HI and NAME_MID of a layout names one button.
 std::set<std::string> ButtonNames(const CCUILayout& layout) {
     std::set<std::string> items, buttons;
     for (const auto& item : layout.Items())
         items.insert(item->GetName());
     for (const std::string& name : items) {
-        if (name.size() <= 3 || !name.ends_with("_HI"))
+        size_t suffix = name.ends_with("_HI") ? 3 : name.ends_with("_MID") ? 4 : 0;
+        if (suffix == 0 || name.size() <= suffix)
             continue;
-        const std::string base = name.substr(0, name.size() - 3);
-        if (items.count(base))
-            buttons.insert(base);
-        if (items.count(base + "_POS"))
-            buttons.insert(base + "_POS");
-        if (!items.count(base) && !items.count(base + "_POS"))
-            buttons.insert(base);
+        const std::string base = name.substr(0, name.size() - suffix);
+        buttons.insert(!items.count(base) && items.count(base + "_POS") ? base + "_POS" : base);
     }
     return buttons;
 }
@@ -84,7 +83,7 @@ TEST(LabelTable, LabelsEveryButtonOfTheSampleDisc) {
         ASSERT_TRUE(layout.IsLoaded()) << entry.path() << ": " << layout.LoadError();
         for (const std::string& name : ButtonNames(layout)) {
             seen.insert(name);
-            if (!ButtonLabel(name))
+            if (!ButtonLabel(layout.FileName(), name))
                 missing += entry.path().filename().string() + ": " + name + "\n";
         }
     }

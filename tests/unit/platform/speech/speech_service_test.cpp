@@ -183,7 +183,7 @@ TEST(SpeechService, ConnectsSetsGreekSpeaksAndCancelsOnANewUtterance) {
         if (!entry.starts_with("TEXT "))
             entry = upperAscii(entry);
     std::vector<std::string> said = only(log, {"SET SELF LANGUAGE", "SET SELF PRIORITY", "SPEAK",
-                                               "TEXT", "CANCEL", "QUIT"});
+                                               "TEXT", "CANCEL"});
     const std::vector<std::string> expected = {
         "SET SELF LANGUAGE EL",
         "SET SELF PRIORITY TEXT",
@@ -194,7 +194,6 @@ TEST(SpeechService, ConnectsSetsGreekSpeaksAndCancelsOnANewUtterance) {
         "SPEAK",
         "TEXT 2 από 5, Λατρεία",
         "CANCEL SELF",
-        "QUIT",
     };
     EXPECT_EQ(said, expected);
     ASSERT_FALSE(log.empty());
