@@ -44,7 +44,10 @@ void Speech::say(std::string_view utf8) {
 }
 
 void Speech::stop() {
-    if (enabled_ && output_)
+    if (!enabled_)
+        return;
+    ++stops_;
+    if (output_)
         output_->cancel();
 }
 

@@ -43,10 +43,14 @@ public:
     bool enabled() const { return enabled_; }
     // The last utterances, oldest first.
     std::vector<std::string> recent() const { return {recent_.begin(), recent_.end()}; }
+    // How many times speech was stopped while on (for scripted runs, which
+    // hear nothing).
+    int stops() const { return stops_; }
 
 private:
     std::unique_ptr<SpeechOutput> output_;
     bool enabled_ = false;
+    int stops_ = 0;
     std::deque<std::string> recent_;
 };
 

@@ -87,6 +87,8 @@ TEST(Speech, StopCancelsTheOutputAndTurningOffLetsTheLastWordsFinish) {
     speech.say("ακούγεται;");
     EXPECT_EQ(calls.log,
               (std::vector<std::string>{"say Ομιλία ενεργή", "cancel", "say Ομιλία ανενεργή"}));
+    speech.stop();
+    EXPECT_EQ(speech.stops(), 1);
 }
 
 TEST(Speech, RecordsWithoutAnOutput) {
