@@ -272,9 +272,8 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
 
     // The voice outlives the windows, which may speak until they go. A
     // scripted run only records what would be said.
-    platform::Speech speech(options.headless
-                                ? nullptr
-                                : std::make_unique<platform::SpeechDispatcherOutput>("el"));
+    platform::Speech speech(
+        options.headless ? nullptr : std::make_unique<platform::SpeechDispatcherOutput>("el"));
     speech.setEnabled(options.speech);
     platform::WindowSystem ui(*backend);
     ui.setSpeech(&speech);

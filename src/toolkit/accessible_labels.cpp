@@ -65,20 +65,22 @@ CLabelTable ParseLabelTable(std::string_view text) {
             bad("a name given twice");
             continue;
         }
-        table.entries.push_back({*screens, std::move(name), std::string(Trimmed(line.substr(eq + 1)))});
+        table.entries.push_back(
+            {*screens, std::move(name), std::string(Trimmed(line.substr(eq + 1)))});
     }
     return table;
 }
 
 const CLabelTable& ProgramLabels() {
-    static const CLabelTable table = ParseLabelTable(
-        {reinterpret_cast<const char*>(kLabelTableData), kLabelTableSize});
+    static const CLabelTable table =
+        ParseLabelTable({reinterpret_cast<const char*>(kLabelTableData), kLabelTableSize});
     return table;
 }
 
 std::optional<std::string> ButtonLabel(std::string_view layoutFile, std::string_view layoutName) {
     if (!layoutFile.empty())
-        if (auto label = ProgramLabels().Button(std::string(layoutFile) + "/" + std::string(layoutName)))
+        if (auto label =
+                ProgramLabels().Button(std::string(layoutFile) + "/" + std::string(layoutName)))
             return label;
     return ProgramLabels().Button(layoutName);
 }

@@ -1,10 +1,9 @@
 #include "toolkit/cui_button.h"
 
-#include "toolkit/accessible_labels.h"
-#include "toolkit/spoken.h"
-
 #include "platform/gfx/text_layout.h"
+#include "toolkit/accessible_labels.h"
 #include "toolkit/paint_buffer.h"
+#include "toolkit/spoken.h"
 
 using platform::DeviceContext;
 using platform::Point;
@@ -266,6 +265,7 @@ std::string CCUIButton::accessibleLabel() const {
     if (layoutName_.empty())
         return caption.empty() ? text() : caption;
     std::string label =
-        ButtonLabel(GetLayout() ? GetLayout()->FileName() : std::string(), layoutName_).value_or(layoutName_);
+        ButtonLabel(GetLayout() ? GetLayout()->FileName() : std::string(), layoutName_)
+            .value_or(layoutName_);
     return caption == label ? label : JoinSpoken({label, caption});
 }

@@ -2,10 +2,9 @@
 
 #include "platform/base/log.h"
 
-#include <libspeechd.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <libspeechd.h>
 
 namespace platform {
 
@@ -52,8 +51,8 @@ SpeechDispatcherOutput::~SpeechDispatcherOutput() {
         shared_->wake.notify_all();
         // A service that stopped answering holds the worker in a read; the
         // program does not wait for it at its end.
-        stuck = !shared_->idle.wait_for(lock, std::chrono::seconds(1),
-                                        [&] { return !shared_->busy; });
+        stuck =
+            !shared_->idle.wait_for(lock, std::chrono::seconds(1), [&] { return !shared_->busy; });
     }
     if (stuck)
         worker_.detach();
@@ -94,9 +93,8 @@ void SpeechDispatcherOutput::run(std::shared_ptr<Shared> shared, std::string lan
     bool spoke = false;
     std::unique_lock lock(shared->mutex);
     for (;;) {
-        shared->wake.wait(lock, [&] {
-            return shared->quit || shared->text || shared->cancelPending;
-        });
+        shared->wake.wait(lock,
+                          [&] { return shared->quit || shared->text || shared->cancelPending; });
         if (shared->quit)
             break;
         std::optional<std::string> text = std::move(shared->text);
@@ -110,8 +108,8 @@ void SpeechDispatcherOutput::run(std::shared_ptr<Shared> shared, std::string lan
             char* error = nullptr;
             // The address comes from SPEECHD_ADDRESS or the user's own
             // service, started on demand as screen readers have it.
-            connection = spd_open2(kClientName, "main", nullptr, SPD_MODE_SINGLE, nullptr, 1,
-                                   &error);
+            connection =
+                spd_open2(kClientName, "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
             if (!connection) {
                 failed = true;
                 logLine("speech", std::string("no speech service: ") +

@@ -10,6 +10,7 @@
 #include "platform/backend/backend.h"
 #include "platform/base/badge.h"
 #include "platform/gfx/surface.h"
+#include "platform/speech/speech.h"
 #include "platform/ui/compositor.h"
 #include "platform/ui/deferred_calls.h"
 #include "platform/ui/event_loop.h"
@@ -17,8 +18,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/window.h"
-
-#include "platform/speech/speech.h"
 
 #include <functional>
 #include <memory>

@@ -113,7 +113,8 @@ void CAspectCompare::RefreshSide(int side) {
     if (s.choose.exists())
         s.choose.SetCaption(SlidePositionText(slide, s.slideCount));
     const std::string base = SlideName(ReligionOf(side), slide);
-    s.spoken = JoinSpoken({SlidePositionText(slide, s.slideCount), SlideTitle(ReligionOf(side), slide)});
+    s.spoken =
+        JoinSpoken({SlidePositionText(slide, s.slideCount), SlideTitle(ReligionOf(side), slide)});
     // Paged on view; coming on view, the frame says both sides after the title.
     if (isShown())
         Say(*this, s.spoken);

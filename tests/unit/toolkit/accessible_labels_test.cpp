@@ -5,9 +5,8 @@
 #include "toolkit/cui_item.h"
 #include "toolkit/cui_layout.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 

@@ -5,11 +5,10 @@
 #include "platform/speech/speech.h"
 #include "platform/speech/speech_dispatcher_output.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <poll.h>
 #include <string>
@@ -182,17 +181,11 @@ TEST(SpeechService, ConnectsSetsGreekSpeaksAndCancelsOnANewUtterance) {
     for (std::string& entry : log)
         if (!entry.starts_with("TEXT "))
             entry = upperAscii(entry);
-    std::vector<std::string> said = only(log, {"SET SELF LANGUAGE", "SET SELF PRIORITY", "SPEAK",
-                                               "TEXT", "CANCEL"});
+    std::vector<std::string> said =
+        only(log, {"SET SELF LANGUAGE", "SET SELF PRIORITY", "SPEAK", "TEXT", "CANCEL"});
     const std::vector<std::string> expected = {
-        "SET SELF LANGUAGE EL",
-        "SET SELF PRIORITY TEXT",
-        "SPEAK",
-        "TEXT Θρησκείες και θέματα",
-        "CANCEL SELF",
-        "SET SELF PRIORITY TEXT",
-        "SPEAK",
-        "TEXT 2 από 5, Λατρεία",
+        "SET SELF LANGUAGE EL", "SET SELF PRIORITY TEXT", "SPEAK", "TEXT Θρησκείες και θέματα",
+        "CANCEL SELF",          "SET SELF PRIORITY TEXT", "SPEAK", "TEXT 2 από 5, Λατρεία",
         "CANCEL SELF",
     };
     EXPECT_EQ(said, expected);
