@@ -45,7 +45,7 @@ bool takesValue(std::string_view name) {
 bool isFlag(std::string_view name) {
     return name == "--headless" || name == "--real-time" || name == "--windowed" ||
            name == "--full-screen" || name == "--help" || name == "--version" ||
-           name == "--complete-disc";
+           name == "--complete-disc" || name == "--speech" || name == "--no-speech";
 }
 
 // The first name of a comma-separated list that is no channel of the log;
@@ -79,7 +79,7 @@ CommandLine error(std::string message) {
 
 } // namespace
 
-const char* const kLogChannels = "startup,content,media,web,layout";
+const char* const kLogChannels = "startup,content,media,web,layout,speech";
 
 bool isMessageLanguage(std::string_view v) {
     return v == "el" || v == "en";
@@ -114,6 +114,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, Options defau
                 o.windowed = name == "--windowed";
             else if (name == "--complete-disc")
                 o.completeDisc = true;
+            else if (name == "--speech" || name == "--no-speech")
+                o.speech = name == "--speech";
             else if (name == "--help")
                 help = true;
             else
@@ -230,7 +232,10 @@ std::string helpText() {
            "                     was found, what the sound and video devices refused\n"
            "  --log-channels LIST\n"
            "                     log only these channels, comma-separated, of startup,\n"
-           "                     content, media, web and layout (default: all)\n"
+           "                     content, media, web, layout and speech (default: all)\n"
+           "  --speech           read the screens aloud through the desktop's speech\n"
+           "                     service (speech-dispatcher), in Greek\n"
+           "  --no-speech        stay silent (the default; overrides Speech=yes)\n"
            "  --help             show this help and exit\n"
            "  --version          show the version and exit\n"
            "\n"
@@ -254,7 +259,8 @@ std::string helpText() {
            "\n"
            "Keys: F4 switches between full screen and a window; Alt+Space opens the\n"
            "window menu (About..., Close ...), full screen or in a window; Alt+F4 closes\n"
-           "the title; Escape skips the intro.\n"
+           "the title; Escape skips the intro. With speech: Ctrl+Alt+S turns it on and\n"
+           "off, F5 reads the page on view, F6 or Escape stops reading.\n"
            "\n"
            "The language of the windows' own texts follows LANGUAGE, LC_ALL, LC_MESSAGES\n"
            "and LANG, as other programs do; [Display] Language=el|en in the settings and\n"
@@ -267,8 +273,8 @@ std::string helpText() {
            platform::Profile::defaultPath() +
            "\n"
            "(or the --profile FILE). Its section [Display] may hold Scale=N (1 to 16),\n"
-           "Filter=nearest|linear, Windowed=yes|no and Language=el|en; the options above\n"
-           "override them.\n";
+           "Filter=nearest|linear, Windowed=yes|no and Language=el|en, and its section\n"
+           "[Access] Speech=yes|no; the options above override them.\n";
 }
 
 std::string versionText() {

@@ -40,6 +40,8 @@ struct Options {
     std::optional<std::string> logChannels;
     // --language el|en: the platform's texts; none: the environment decides.
     std::optional<std::string> language;
+    // --speech, --no-speech: read the screens aloud (off by default).
+    bool speech = false;
 };
 
 struct CommandLine {

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kMaxScale = 16;
 
-std::string warning(const char* key, const std::string& value, const char* expected) {
-    return std::string("[") + kDisplaySection + "] " + key + "=" + value + " is not " + expected +
+std::string warning(const char* key, const std::string& value, const char* expected,
+                    const char* section = kDisplaySection) {
+    return std::string("[") + section + "] " + key + "=" + value + " is not " + expected +
            "; ignored";
 }
 
@@ -50,6 +51,14 @@ Options displayDefaults(const platform::Profile& profile, std::vector<std::strin
             o.language = l;
         else
             warnings.push_back(warning("Language", *language, "el or en"));
+    }
+    if (auto speech = profile.get(kAccessSection, "Speech"); speech && !speech->empty()) {
+        bool on = profile.getBool(kAccessSection, "Speech", true);
+        bool off = !profile.getBool(kAccessSection, "Speech", false);
+        if (on != off)
+            o.speech = on;
+        else
+            warnings.push_back(warning("Speech", *speech, "yes or no", kAccessSection));
     }
     return o;
 }

@@ -20,6 +20,8 @@
 #include "platform/image/image_source.h"
 #include "platform/media/media_checks.h"
 #include "platform/media/media_state.h"
+#include "platform/speech/speech.h"
+#include "platform/speech/speech_dispatcher_output.h"
 #include "platform/ui/automation.h"
 #include "platform/ui/owned_window.h"
 #include "platform/ui/window_system.h"
@@ -32,6 +34,7 @@
 #include "shell/main_frame.h"
 #include "shell/platform_adapters.h"
 #include "shell/religion_app.h"
+#include "shell/speech_keys.h"
 #include "shell/tool_box.h"
 #include "toolkit/cui_control_lookup.h"
 
@@ -267,7 +270,14 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     if (extras.registerScreens)
         extras.registerScreens();
 
+    // The voice outlives the windows, which may speak until they go. A
+    // scripted run only records what would be said.
+    platform::Speech speech(
+        options.headless ? nullptr : std::make_unique<platform::SpeechDispatcherOutput>("el"));
+    speech.setEnabled(options.speech);
     platform::WindowSystem ui(*backend);
+    ui.setSpeech(&speech);
+    InstallSpeechKeys(ui, speech);
     CDriveTableVolumes volumes(platform::driveTable());
     CPlatformMessageBoxes messageBoxes(ui);
     CPlatformFolderChooser folderChooser(ui);

@@ -29,6 +29,7 @@ bool CShellMainFrame::AddContext(std::unique_ptr<CContextWindow> screen, const C
         return false;
     }
     CContextWindow* previous = GetCurrentContext();
+    CContextWindow* added = nullptr;
     {
         CPaletteMaster::UpdateLock lock(paletteMaster_);
         if (!screen->CreateContext(param)) {
@@ -38,13 +39,16 @@ bool CShellMainFrame::AddContext(std::unique_ptr<CContextWindow> screen, const C
             ShowLowResources();
             return false;
         }
-        CContextWindow* added = screen.get();
+        added = screen.get();
         contexts_.push_back(std::move(screen));
         if (previous && !keepPreviousVisible)
             previous->Deactivate();
         RecalcLayout(true);
         added->show();
     }
+    // Said once the palette lock is gone and the screen is shown.
+    if (added->exists() && GetCurrentContext() == added)
+        added->AnnounceOnView();
     return true;
 }
 
@@ -74,8 +78,11 @@ bool CShellMainFrame::GoBackTo(std::string_view className) {
         if (CShellMainFrame* f = frame.get())
             f->freeClosedContexts();
     });
-    bool result = contexts_[target]->Reactivate();
+    CContextWindow* shown = contexts_[target].get();
+    bool result = shown->Reactivate();
     RecalcLayout(true);
+    if (shown->exists() && GetCurrentContext() == shown)
+        shown->AnnounceOnView();
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ui/window_system.h"
 #include "shell/context_registry.h"
 #include "shell/shell_main_frame.h"
+#include "toolkit/accessible_labels.h"
+#include "toolkit/spoken.h"
 
 bool CContextWindow::CreateContext(const CContextParam&) {
     CShellMainFrame* frame = CShellMainFrame::Instance();
@@ -17,6 +19,15 @@ void CContextWindow::Deactivate() {
         if (platform::Window* focus = ui->focus(); focus && focus->isDescendantOf(this))
             ui->setFocus(nullptr);
     hide();
+}
+
+void CContextWindow::AnnounceOnView() {
+    // A line end between the two: voices pause there.
+    std::string text = ScreenTitle(class_).value_or("");
+    std::string more = SpokenOnView();
+    if (!text.empty() && !more.empty())
+        text += '\n';
+    Say(*this, text + more);
 }
 
 bool CContextWindow::Reactivate() {

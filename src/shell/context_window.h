@@ -55,6 +55,12 @@ public:
     // What a scripted run's state line tells of this screen (its "screen"
     // field): a JSON object, or empty for nothing.
     virtual std::string AutomationState() const { return {}; }
+    // What a voice says after the screen's title when the screen comes on
+    // view (the slide's place and title, the question); none by default.
+    virtual std::string SpokenOnView() const { return {}; }
+    // Says the screen's title and what it adds: the frame calls it each time
+    // the screen comes on view.
+    void AnnounceOnView();
 
 protected:
     // The keys every screen shares: Escape closes the topmost open panel,

@@ -1,7 +1,9 @@
 #include "toolkit/cui_button.h"
 
 #include "platform/gfx/text_layout.h"
+#include "toolkit/accessible_labels.h"
 #include "toolkit/paint_buffer.h"
+#include "toolkit/spoken.h"
 
 using platform::DeviceContext;
 using platform::Point;
@@ -256,4 +258,14 @@ void CCUIButton::DrawCaption(DeviceContext& dc) {
         (captionRect_.top + captionRect_.height() / 2) - (measured.top + measured.height() / 2);
     measured = measured.offset(dx, dy);
     dc.drawText(text(), measured, flags);
+}
+
+std::string CCUIButton::accessibleLabel() const {
+    std::string caption = hasCaption_ ? text() : std::string();
+    if (layoutName_.empty())
+        return caption.empty() ? text() : caption;
+    std::string label =
+        ButtonLabel(GetLayout() ? GetLayout()->FileName() : std::string(), layoutName_)
+            .value_or(layoutName_);
+    return caption == label ? label : JoinSpoken({label, caption});
 }

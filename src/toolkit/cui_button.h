@@ -76,6 +76,12 @@ public:
     // Over the whole button, black.
     bool SetCaption(std::string_view text);
     bool HasCaption() const { return hasCaption_; }
+
+    // The label of its layout name (the name itself when the table has
+    // none), followed by its caption when it shows one; a toggle that is
+    // down is marked.
+    std::string accessibleLabel() const override;
+    bool accessibleMarked() const override { return toggle_ && state_ == kPressed; }
     const platform::Rect& GetCaptionRect() const { return captionRect_; }
     const platform::Rect& GetSecondCaptionRect() const { return secondRect_; }
 

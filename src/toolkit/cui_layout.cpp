@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 namespace {
@@ -64,6 +65,7 @@ bool CCUILayout::fail(std::string why) {
 void CCUILayout::Clear() {
     items_.clear();
     picture_.Empty();
+    fileName_.clear();
 }
 
 void CCUILayout::ForgetDecoded() {
@@ -72,6 +74,9 @@ void CCUILayout::ForgetDecoded() {
 
 bool CCUILayout::Load(std::string_view path) {
     Clear();
+    std::string name;
+    for (char c : path.substr(path.find_last_of("/\\") + 1))
+        name += char(std::tolower(static_cast<unsigned char>(c)));
     bool ok = false;
     std::optional<platform::FileStamp> stamp;
     if (auto real = platform::resolvePath(path); !real) {
@@ -84,6 +89,7 @@ bool CCUILayout::Load(std::string_view path) {
                 picture_.Attach(CPackedDib::FromDib(decoded->picture));
                 for (const auto& item : decoded->items)
                     items_.push_back(item->Clone());
+                fileName_ = std::move(name);
                 return true;
             }
         }
@@ -97,6 +103,7 @@ bool CCUILayout::Load(std::string_view path) {
         platform::logLine("layout", std::string(path) + ": " + error_);
         return false;
     }
+    fileName_ = std::move(name);
     if (stamp) {
         auto decoded = std::make_shared<DecodedLayout>();
         decoded->picture = picture_.GetDib();

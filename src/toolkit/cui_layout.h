@@ -50,6 +50,9 @@ public:
     bool LoadData(std::string bytes);
     void Clear();
     bool IsLoaded() const { return picture_.IsValid(); }
+    // The name of the file last loaded, in lower case ("god.cui"); empty for
+    // data loaded from memory.
+    const std::string& FileName() const { return fileName_; }
     const std::string& LoadError() const { return error_; }
 
     // The first rectangle of that name in list order, copied into `out`
@@ -87,4 +90,5 @@ private:
     CMaskedDib picture_;
     std::deque<std::unique_ptr<CCUIItem>> items_;
     std::string error_;
+    std::string fileName_;
 };

@@ -74,7 +74,7 @@ for args in "--log-channels layouts" "--log-channels=content,nothing"; do
     "$testbed" --headless $args --version >/dev/null 2>"$out/bad.err"
     status=$?
     [ $status -eq 2 ] || fail "$args: exit status $status"
-    grep -q "is not one of startup,content,media,web,layout" "$out/bad.err" ||
+    grep -q "is not one of startup,content,media,web,layout,speech" "$out/bad.err" ||
         fail "$args: $(cat "$out/bad.err")"
 done
 RELIGION_LOG=pages "$testbed" --headless --content "$out/nomatrix" --script "$out/matrix.script" \

@@ -94,6 +94,16 @@ std::string Automation::stateLine(bool withProcess) {
     }
     if (hooks_.fillState)
         hooks_.fillState(o);
+    if (Speech* speech = system_.speech()) {
+        std::string spoken = "[";
+        for (const std::string& s : speech->recent())
+            spoken += (spoken.size() > 1 ? "," : "") + jsonString(s);
+        o.setRaw("spoken", spoken + "]");
+        JsonObject state;
+        state.set("on", speech->enabled());
+        state.set("stops", speech->stops());
+        o.setRaw("speech", state.str());
+    }
     // The arrow is the rule; any other shape is news to a test.
     if (system_.cursorShape() != CursorShape::Arrow)
         o.set("cursor", std::string(cursorShapeName(system_.cursorShape())));

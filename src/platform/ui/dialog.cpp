@@ -26,6 +26,8 @@ int Dialog::runModal() {
     onInitDialog();
     if (initHook && exists())
         initHook(*this);
+    if (exists())
+        system()->say(spokenText());
     return exists() ? system()->runModal(*this) : -1;
 }
 

@@ -41,6 +41,8 @@ public:
     // What the automation reports for the modal on view.
     virtual std::string automationKind() const { return "dialog"; }
     virtual std::string automationText() const { return {}; }
+    // Read aloud as the dialog opens (a message box's message); none by default.
+    virtual std::string spokenText() const { return {}; }
     // Fields of its own beside "kind", "title" and "text".
     virtual void automationDetails(JsonObject& out) const { (void)out; }
 

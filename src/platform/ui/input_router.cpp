@@ -194,6 +194,12 @@ bool InputRouter::routeSystemKey(const InputEvent& e) {
 
 void InputRouter::routeKey(const InputEvent& e) {
     using K = InputEvent::Kind;
+    if (keyFilter_ && keyFilter_(e)) {
+        // The character a consumed key would type goes with it.
+        if (e.kind == K::KeyDown)
+            swallowChar_ = true;
+        return;
+    }
     if (e.kind == K::KeyDown || e.kind == K::KeyUp)
         keyModifiers_ = e.modifiers;
     if (e.kind == K::KeyDown) {

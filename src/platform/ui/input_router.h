@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     void confinePointer(std::optional<Rect> r);
     std::optional<Rect> pointerConfinement() const { return confine_; }
     void setAccelerators(Window* target, std::vector<Accelerator> table);
+    // Sees every key event (down, up, character) before the system keys,
+    // accelerators and windows do; true consumes it.
+    void setKeyFilter(std::function<bool(const InputEvent&)> filter) {
+        keyFilter_ = std::move(filter);
+    }
 
     // The topmost visible, enabled window whose client area holds the screen
     // point, or none.
@@ -81,6 +87,7 @@ private:
     std::optional<Rect> confine_;
     WindowHandle acceleratorTarget_ = 0;
     std::vector<Accelerator> accelerators_;
+    std::function<bool(const InputEvent&)> keyFilter_;
     bool leftButton_ = false;
     uint64_t buttonEvents_ = 0;
     bool swallowChar_ = false;

@@ -26,6 +26,7 @@ public:
 
     std::string automationKind() const override { return "message"; }
     std::string automationText() const override { return message_; }
+    std::string spokenText() const override { return message_; }
 
 protected:
     int cancelCommand() const override;

@@ -167,6 +167,11 @@ public:
     void setFocus();
     bool hasFocus() const;
 
+    // What a voice says of the window (its text unless a control knows
+    // better), and whether it is marked (a toggle that is on).
+    virtual std::string accessibleLabel() const { return text(); }
+    virtual bool accessibleMarked() const { return false; }
+
     // Messages to this window, now or through the queue.
     int64_t send(const Message& m);
     bool post(const Message& m);

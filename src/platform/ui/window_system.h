@@ -10,6 +10,7 @@
 #include "platform/backend/backend.h"
 #include "platform/base/badge.h"
 #include "platform/gfx/surface.h"
+#include "platform/speech/speech.h"
 #include "platform/ui/compositor.h"
 #include "platform/ui/deferred_calls.h"
 #include "platform/ui/event_loop.h"
@@ -97,6 +98,19 @@ public:
     // Keeps the pointer in a screen rectangle; none frees it.
     void confinePointer(std::optional<Rect> r) { input_.confinePointer(r); }
     std::optional<Rect> pointerConfinement() const { return input_.pointerConfinement(); }
+    // Sees every key event before anything else; true consumes it.
+    void setKeyFilter(std::function<bool(const InputEvent&)> filter) {
+        input_.setKeyFilter(std::move(filter));
+    }
+    // The voice the windows speak through, owned by the program; none in
+    // programs that do not speak.
+    void setSpeech(Speech* speech) { speech_ = speech; }
+    Speech* speech() const { return speech_; }
+    // Says `utf8` when there is a voice and it is on.
+    void say(std::string_view utf8) {
+        if (speech_)
+            speech_->say(utf8);
+    }
     // Keys that become commands to `target` while it is enabled.
     void setAccelerators(Window* target, std::vector<Accelerator> table) {
         input_.setAccelerators(target, std::move(table));
@@ -181,6 +195,7 @@ private:
     Compositor compositor_;
     InputRouter input_;
     WindowSystem* previous_ = nullptr;
+    Speech* speech_ = nullptr;
     int handlerDepth_ = 0;
     DeferredCalls deferred_;
 };

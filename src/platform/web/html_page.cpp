@@ -45,6 +45,34 @@ void collectText(const litehtml::element::ptr& el, std::string& out, int depth) 
             out += '\n';
 }
 
+void collectReading(const litehtml::element::ptr& el, std::string& out, int depth) {
+    if (!el || depth > 1000 || el->get_display() == litehtml::display_none)
+        return;
+    if (el->get_children_count() == 0) {
+        litehtml::tstring t;
+        el->get_text(t);
+        for (char c : t) {
+            bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            if (!blank)
+                out += c;
+            else if (!out.empty() && out.back() != ' ' && out.back() != '\n')
+                out += ' ';
+        }
+        return;
+    }
+    const bool block = el->get_display() != litehtml::display_inline &&
+                       el->get_display() != litehtml::display_inline_block &&
+                       el->get_display() != litehtml::display_inline_text;
+    for (size_t i = 0; i < el->get_children_count(); ++i)
+        collectReading(el->get_child(int(i)), out, depth + 1);
+    if (block) {
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        if (!out.empty() && out.back() != '\n')
+            out += '\n';
+    }
+}
+
 // An inline element has no box of its own: its extent is that of what it holds.
 Rect placementOf(const litehtml::element::ptr& el, int depth) {
     litehtml::position p = el->get_placement();
@@ -203,6 +231,17 @@ std::string HtmlPage::text() const {
         if (document_)
             collectText(document_->root(), out, 0);
     });
+    return out;
+}
+
+std::string HtmlPage::readingText() const {
+    std::string out;
+    guarded([&] {
+        if (document_)
+            collectReading(document_->root(), out, 0);
+    });
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
     return out;
 }
 

@@ -68,6 +68,10 @@ public:
     bool wantsScrollBars() const;
     // The text of the page, for tests and tools.
     std::string text() const;
+    // The text a reader sees, in document order, one line per heading,
+    // paragraph or other block: what is hidden (the head, display: none) is
+    // left out, and runs of blanks are one space.
+    std::string readingText() const;
 
 private:
     HtmlPage() = default;

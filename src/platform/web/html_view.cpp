@@ -82,6 +82,21 @@ HtmlView* HtmlView::topView() {
     return v;
 }
 
+std::string HtmlView::readingText() const {
+    if (page_)
+        return page_->readingText();
+    std::string out;
+    for (const auto& frame : frames_) {
+        std::string text = frame->readingText();
+        if (text.empty())
+            continue;
+        if (!out.empty())
+            out += '\n';
+        out += text;
+    }
+    return out;
+}
+
 HtmlView* HtmlView::findFrame(std::string_view name) {
     for (auto& f : frames_) {
         if (!f->frameName_.empty() && f->frameName_ == name)

@@ -59,6 +59,9 @@ public:
     // The page shown, or null (a frameset, nothing yet).
     HtmlPage* page() const { return page_.get(); }
     bool isFrameset() const { return frameset_.has_value(); }
+    // What is shown, as text to read aloud: the page's reading text, or a
+    // frameset's frames in document order.
+    std::string readingText() const;
     // Set on the outermost view; its frames follow it.
     void setFailureDisplay(FailureDisplay display) { failureDisplay_ = display; }
     // True while the cannot-be-shown page is up.

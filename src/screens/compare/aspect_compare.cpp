@@ -9,6 +9,7 @@
 #include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/spoken.h"
 
 namespace {
 
@@ -112,6 +113,11 @@ void CAspectCompare::RefreshSide(int side) {
     if (s.choose.exists())
         s.choose.SetCaption(SlidePositionText(slide, s.slideCount));
     const std::string base = SlideName(ReligionOf(side), slide);
+    s.spoken =
+        JoinSpoken({SlidePositionText(slide, s.slideCount), SlideTitle(ReligionOf(side), slide)});
+    // Paged on view; coming on view, the frame says both sides after the title.
+    if (isShown())
+        Say(*this, s.spoken);
     if (!s.showText) {
         s.picture.LoadFile(ContentFile(base + ".bmp"));
         s.pane.Destroy();
@@ -188,6 +194,14 @@ std::string CAspectCompare::SlideName(int religion, int slide) const {
 
 std::string CAspectCompare::SlideCaption(int religion, int slide) {
     return TheSlideTexts().AspectSlideCaption(religion, app_->theme, slide);
+}
+
+std::string CAspectCompare::SlideTitle(int religion, int slide) {
+    return TheSlideTexts().AspectSlideTitle(religion, app_->theme, slide);
+}
+
+std::string CAspectCompare::SpokenOnView() const {
+    return JoinSpoken({sides_[0].spoken, sides_[1].spoken});
 }
 
 void CAspectCompare::ToggleReligionPanel(int side) {

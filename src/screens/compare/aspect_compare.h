@@ -46,6 +46,7 @@ public:
 
     bool ShowsText(int side) const { return sides_[Index(side)].showText; }
     std::string AutomationState() const override;
+    std::string SpokenOnView() const override;
 
 protected:
     // The topic the two sides show: its layout, button, slides and panel.
@@ -55,6 +56,7 @@ protected:
     virtual int SlideCount(int religion);
     virtual std::string SlideName(int religion, int slide) const;
     virtual std::string SlideCaption(int religion, int slide);
+    virtual std::string SlideTitle(int religion, int slide);
     virtual int ChooseFromList(int side, int entry);
     virtual void OnTopicButton() { ToggleThemePanel(); }
     // Closes the topic's panel, if open.
@@ -84,6 +86,8 @@ private:
         bool choosing = false;
         int panesMade = 0;
         int refreshes = 0;
+        // The side's slide place and title, as a voice says them.
+        std::string spoken;
     };
     static size_t Index(int side) { return side == 2 ? 1 : 0; }
     int& SlideOf(int side);

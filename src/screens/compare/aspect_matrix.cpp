@@ -10,6 +10,7 @@
 #include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/spoken.h"
 
 namespace {
 
@@ -95,6 +96,11 @@ void CAspectMatrix::ShowSlide() {
     app_->slideAvailable = 1;
     app_->currentSlideName = base;
     app_->currentSlideNumber = app_->slide;
+    spokenSlide_ = JoinSpoken({SlidePositionText(app_->slide, slideCount_),
+                               texts.AspectSlideTitle(app_->religion, app_->theme, app_->slide)});
+    // Paged on view; coming on view, the frame says it after the title.
+    if (isShown())
+        Say(*this, spokenSlide_);
 }
 
 bool CAspectMatrix::onEraseBackground(platform::DeviceContext& dc) {

@@ -33,6 +33,7 @@ public:
     bool Reactivate() override;
 
     std::string AutomationState() const override;
+    std::string SpokenOnView() const override { return spokenSlide_; }
 
 protected:
     bool onEraseBackground(platform::DeviceContext& dc) override;
@@ -53,6 +54,8 @@ private:
     CCUIButton compare_, left_, right_, select_;
     std::unique_ptr<CToolBox> toolBox_;
     int slideCount_ = 0;
+    // The slide's place and title, as a voice says them.
+    std::string spokenSlide_;
     CSlidePane slide_;
     int savedReligion_ = 0, savedTheme_ = 0, savedSlide_ = 1;
     bool selecting_ = false;

@@ -39,6 +39,10 @@ std::string CIssueCompare::SlideCaption(int religion, int slide) {
     return TheSlideTexts().IssueSlideCaption(religion, app_->issue, slide);
 }
 
+std::string CIssueCompare::SlideTitle(int religion, int slide) {
+    return TheSlideTexts().IssueSlideTitle(religion, app_->issue, slide);
+}
+
 int CIssueCompare::ChooseFromList(int side, int entry) {
     platform::OwnedWindow<CSlideSelect1> dialog(side, entry);
     const int result = dialog.DoModal(*system(), this);

@@ -19,6 +19,7 @@ protected:
     ReligionDlg::Form ReligionForm() const override { return ReligionDlg::kIssue; }
     int SlideCount(int religion) override;
     std::string SlideName(int religion, int slide) const override;
+    std::string SlideTitle(int religion, int slide) override;
     std::string SlideCaption(int religion, int slide) override;
     int ChooseFromList(int side, int entry) override;
     void OnTopicButton() override;

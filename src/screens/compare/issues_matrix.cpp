@@ -11,6 +11,7 @@
 #include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/spoken.h"
 
 namespace {
 
@@ -159,6 +160,11 @@ void CIssuesMatrix::ShowSlide() {
     app_->currentSlideNumber = app_->slide;
     app_->currentPageName = base + ".html";
     app_->slideAvailable = 1;
+    spokenSlide_ = JoinSpoken({SlidePositionText(app_->slide, slideCount_),
+                               texts.IssueSlideTitle(app_->religion, app_->issue, app_->slide)});
+    // Paged on view; coming on view, the frame says it after the title.
+    if (isShown())
+        Say(*this, spokenSlide_);
 }
 
 void CIssuesMatrix::ToggleQuote() {

@@ -49,6 +49,7 @@ public:
     bool Reactivate() override;
 
     std::string AutomationState() const override;
+    std::string SpokenOnView() const override { return spokenSlide_; }
 
 protected:
     bool onEraseBackground(platform::DeviceContext& dc) override;
@@ -77,6 +78,8 @@ private:
     int markedIssue_ = 0;
     CSubThemeDlg subThemes_;
     int slideCount_ = 0;
+    // The slide's place and title, as a voice says them.
+    std::string spokenSlide_;
     CSlidePane slide_;
     bool viewAvailable_ = false, quoteAvailable_ = false;
     std::string viewText_, quoteText_;

@@ -23,6 +23,7 @@ public:
     const std::string& Text() const { return text_; }
     std::string automationKind() const override { return "quiz-feedback"; }
     std::string automationText() const override { return text_; }
+    std::string spokenText() const override { return text_; }
 
 protected:
     void onInitDialog() override;

@@ -9,6 +9,7 @@
 #include "screens/explore/quiz_menu.h"
 #include "screens/explore/quiz_texts.h"
 #include "shell/content_location.h"
+#include "toolkit/spoken.h"
 
 #include <algorithm>
 
@@ -58,6 +59,18 @@ bool CQuizQuest::Reactivate() {
     return CContextWindow::Reactivate();
 }
 
+std::string CQuizQuest::SpokenOnView() const {
+    if (!state_ || state_->Finished())
+        return {};
+    // The answers by the letters on their buttons.
+    static const char* const kLetters[] = {"Α", "Β", "Γ"};
+    std::string text = state_->QuestionText();
+    const std::array<std::string, 3>& captions = state_->Captions();
+    for (size_t k = 0; k < 3; ++k)
+        text += std::string("\n") + kLetters[k] + ": " + captions[k];
+    return text;
+}
+
 void CQuizQuest::ShowQuestion() {
     const std::array<std::string, 3>& captions = state_->Captions();
     for (size_t k = 0; k < 3; ++k)
@@ -71,6 +84,9 @@ void CQuizQuest::ShowQuestion() {
         pictureLoaded_ = path;
     }
     RedrawAreas();
+    // The first question comes with the screen, whose title the frame says first.
+    if (isShown())
+        Say(*this, SpokenOnView());
 }
 
 void CQuizQuest::RedrawAreas() {

@@ -27,6 +27,8 @@ public:
     }
     bool CreateContext(const CContextParam& param) override;
     bool Reactivate() override;
+    // The question and its three answers.
+    std::string SpokenOnView() const override;
     const CQuizQuestState* State() const { return state_.get(); }
 
 protected:

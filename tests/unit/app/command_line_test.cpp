@@ -82,7 +82,7 @@ TEST(CommandLine, BadInputIsOneLineAndStatusTwo) {
         {{"--help", "--bogus"}, "unknown option --bogus"},
         {{"--log", ""}, "option --log: '' is not a path"},
         {{"--log-channels", "content,pages"},
-         "option --log-channels: 'pages' is not one of startup,content,media,web,layout"},
+         "option --log-channels: 'pages' is not one of startup,content,media,web,layout,speech"},
         {{"--language", "fr"}, "option --language: 'fr' is not a language: el or en"},
         {{"--language", "EL"}, "option --language: 'EL' is not a language: el or en"},
         {{"--language"}, "option --language needs a value"},
@@ -164,7 +164,7 @@ TEST(CommandLine, LogSettings) {
          "",
          "",
          "RELIGION_LOG: 'bogus' is not one of "
-         "startup,content,media,web,layout"},
+         "startup,content,media,web,layout,speech"},
         {{"--log", "/tmp/r.log"}, nullptr, true, "/tmp/r.log", ""},
         {{"--log", "-"}, nullptr, true, "", ""},
         {{"--log-channels", "web"}, nullptr, true, "", "web"},

@@ -1,0 +1,83 @@
+// What a voice says of a layout button when the focus lands on it: its label
+// from the table (or its name), its caption, and its state.
+
+#include "control_fixture.h"
+#include "platform/speech/speech.h"
+#include "toolkit/cui_button.h"
+#include "toolkit/spoken.h"
+
+namespace controltest {
+namespace {
+
+class Spoken : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        std::vector<CCUIRect> rects;
+        int y = 0;
+        for (const char* name : {"EXIT", "CHRISTIANITY", "SELECT", "ZZ_UNLABELLED"}) {
+            rects.emplace_back(name, Rect{0, y, 40, y + 20});
+            rects.emplace_back(std::string(name) + "_HI", Rect{40, y, 80, y + 20});
+            y += 20;
+        }
+        ASSERT_TRUE(loadLayout(layout, coordinatePicture(128, 128), rects));
+    }
+    CCUILayout layout;
+};
+
+TEST_F(Spoken, LabelCaptionAndState) {
+    struct Case {
+        const char* name;
+        bool toggle;
+        bool clicked; // pressed once with the mouse
+        bool disabled;
+        const char* caption;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"EXIT", false, false, false, nullptr, "Έξοδος"},
+        {"EXIT", false, false, true, nullptr, "Έξοδος, μη διαθέσιμο"},
+        {"ZZ_UNLABELLED", false, false, false, nullptr, "ZZ_UNLABELLED"},
+        {"CHRISTIANITY", true, false, false, nullptr, "Χριστιανισμός"},
+        {"CHRISTIANITY", true, true, false, nullptr, "Χριστιανισμός, επιλεγμένο"},
+        {"CHRISTIANITY", false, true, false, nullptr, "Χριστιανισμός"},
+        {"SELECT", false, false, false, "2 από 3", "Διαφάνειες, 2 από 3"},
+    };
+    for (const Case& c : cases) {
+        CCUIButton b(&layout);
+        const std::string pressed = std::string(c.name) + "_HI";
+        ASSERT_TRUE(c.toggle ? b.CreateToggleNamed(screen, 7, c.name, pressed)
+                             : b.CreateNamed(screen, 7, c.name, pressed))
+            << c.name;
+        if (c.caption)
+            b.SetCaption(c.caption);
+        if (c.clicked) {
+            Point at = b.rect().center();
+            down(at);
+            up(at);
+            run();
+        }
+        if (c.disabled)
+            b.enable(false);
+        EXPECT_EQ(FocusAnnouncement(b), c.said) << c.name;
+        b.destroy();
+    }
+}
+
+TEST_F(Spoken, AnnounceFocusSaysItThroughTheVoice) {
+    platform::Speech speech;
+    ui.setSpeech(&speech);
+    CCUIButton b(&layout);
+    ASSERT_TRUE(b.CreateNamed(screen, 7, "EXIT", "EXIT_HI"));
+    announceFocus(b);
+    EXPECT_TRUE(speech.recent().empty()); // off
+    speech.setEnabled(true);
+    b.enable(false);
+    announceFocus(b);
+    EXPECT_EQ(speech.recent(), std::vector<std::string>{"Έξοδος, μη διαθέσιμο"});
+    b.destroy();
+    ui.setSpeech(nullptr);
+}
+
+} // namespace
+} // namespace controltest
