@@ -68,8 +68,10 @@ check toggled-off 7 '"speech":{"on":false,"stops":2}'
 [ "$(spoken 8)" = "$(spoken 7)" ] || fail "off: said $(spoken 8)"
 expect_last toggled-on 9 'Ομιλία ενεργή'
 check toggled-on 9 '"on":true'
-# Escape stops the voice and still goes on to the screen (nothing here to close).
-check escape-stops 10 '"speech":{"on":true,"stops":3}' '"stack":["CMainMenu","CAspectsMenu","CAspectMatrix"]'
+# Escape stops the voice and still does its own job: with no panel open on the
+# matrix, it goes back, and the screen it comes back to is named.
+check escape-stops 10 '"speech":{"on":true,"stops":3}' '"stack":["CMainMenu","CAspectsMenu"],'
+expect_last escape-stops 10 'Όψεις των θρησκειών'
 
 # A quiz: the question with its three answers as the screen comes on view,
 # the feedback, the next question, and the score's message box.
