@@ -93,6 +93,7 @@ void addScreenControls(platform::Window& root, std::vector<platform::AutomationC
 
 // The scripted run's view of the screen stack and the program's exit.
 void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui) {
+    hooks.focusName = [](platform::Window& w) { return TitleControlName(w); };
     hooks.screenClass = [] {
         CShellMainFrame* frame = CShellMainFrame::Instance();
         CContextWindow* on = frame ? frame->GetCurrentContext() : nullptr;

@@ -32,6 +32,8 @@ public:
 
     void SetPlaying(bool on);
     bool IsPlaying() const { return playing_; }
+    // Enter or Space on the focused bar plays or pauses, as a click does.
+    bool pressFromKeyboard() override;
     bool IsTimerRunning() const { return timerRunning_; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "trails/trail_save_edit.h"
 
 #include "content/trail_file.h"
+#include "platform/backend/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/i18n.h"
 #include "platform/base/log.h"
@@ -313,6 +314,14 @@ bool CTrailSaveEdit::onCommand(const platform::Command& c) {
     default:
         break;
     }
+    return true;
+}
+
+bool CTrailSaveEdit::onKeyDown(int key) {
+    if (key != platform::kKeyEnter || !list_.hasFocus())
+        return false;
+    SyncList();
+    View();
     return true;
 }
 

@@ -50,7 +50,9 @@ void CPopGloss::onInitDialog() {
     // Its own pages, missing, leave it empty; a link followed to a missing
     // page says so.
     browser_.setFailureDisplay(FailureDisplay::Empty);
-    if (browser_.create(*this, kBrowserRect, kStyleChild | kStyleVisible, kBrowserId))
+    if (browser_.create(*this, kBrowserRect, kStyleChild | kStyleVisible, kBrowserId)) {
+        browser_.setNavigable(true);
         browser_.navigate(PagePath());
+    }
     centerOnOwner();
 }
