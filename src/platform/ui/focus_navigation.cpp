@@ -43,9 +43,8 @@ bool sameRow(const Rect& anchor, const Rect& r) {
 
 } // namespace
 
-std::vector<Window*> navigationOrder(Window& root,
-                                     const std::function<bool(const Window&)>& onScreen,
-                                     Window* keep) {
+std::vector<Window*>
+navigationOrder(Window& root, const std::function<bool(const Window&)>& onScreen, Window* keep) {
     std::vector<Window*> found;
     if (!root.isShown() || !root.isEnabled())
         return found;
@@ -140,8 +139,8 @@ Window* nearest(const std::vector<Window*>& order, Window& current, NavigationMo
         // Along the move counts more than across it, so the next one in a
         // line wins over a nearer one beside it.
         int64_t score = 13 * d->along * d->along + d->across * d->across;
-        bool better = !best || (d->level && !bestLevel) ||
-                      (d->level == bestLevel && score < bestScore);
+        bool better =
+            !best || (d->level && !bestLevel) || (d->level == bestLevel && score < bestScore);
         if (better) {
             best = w;
             bestLevel = d->level;

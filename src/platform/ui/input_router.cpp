@@ -219,20 +219,10 @@ bool InputRouter::routeSystemKey(const InputEvent& e) {
     return true;
 }
 
-namespace {
-// Whether a window and every window it lies in take input.
-bool enabledThrough(const Window* w) {
-    for (; w; w = w->parent())
-        if (!w->isEnabled())
-            return false;
-    return true;
-}
-} // namespace
-
 Window* InputRouter::keyTarget() const {
     Window* modal = activeModal();
     // A focus nobody sees, or under a modal dialog, takes no keys.
-    if (focus_ && focus_->isShown() && enabledThrough(focus_) &&
+    if (focus_ && focus_->isShown() && focus_->isEnabled() &&
         (!modal || focus_->isDescendantOf(modal)))
         return focus_;
     if (modal)
@@ -286,8 +276,8 @@ bool InputRouter::navigateOrPress(int key, uint32_t modifiers) {
         setFocus(to);
     // Tab always stays with the navigation; an arrow that leads nowhere is
     // left to the windows around the focus.
-    return to || ((move == NavigationMove::Next || move == NavigationMove::Previous) &&
-                  !order.empty());
+    return to ||
+           ((move == NavigationMove::Next || move == NavigationMove::Previous) && !order.empty());
 }
 
 bool InputRouter::bubble(Window* from, const Message& m) {

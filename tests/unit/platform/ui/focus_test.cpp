@@ -51,8 +51,7 @@ public:
 protected:
     void onPaint(DeviceContext& dc, const Rect&) override {
         Rect r = clientRect();
-        dc.fillRect({r.left, r.top, r.left + r.width() / 2, r.bottom},
-                    Brush::solid(rgb(0, 0, 0)));
+        dc.fillRect({r.left, r.top, r.left + r.width() / 2, r.bottom}, Brush::solid(rgb(0, 0, 0)));
         dc.fillRect({r.left + r.width() / 2, r.top, r.right, r.bottom},
                     Brush::solid(rgb(255, 255, 255)));
     }
@@ -136,10 +135,14 @@ TEST_F(Focus, OnlyShownEnabledUncoveredNavigableWindowsOfTheScreenOnViewTakeTheF
         {"hidden", [&] { controls["b"]->hide(); }, "a c p a c"},
         {"not navigable", [&] { controls["b"]->setNavigable(false); }, "a c p a c"},
         {"wholly covered",
-         [&] { ASSERT_TRUE(cover.create(screen, {90, 0, 160, 50}, kStyleVisible)); },
+         [&] {
+             ASSERT_TRUE(cover.create(screen, {90, 0, 160, 50}, kStyleVisible));
+         },
          "a c p a c"},
         {"half covered: still on view",
-         [&] { ASSERT_TRUE(cover2.create(screen, {125, 0, 160, 50}, kStyleVisible)); },
+         [&] {
+             ASSERT_TRUE(cover2.create(screen, {125, 0, 160, 50}, kStyleVisible));
+         },
          "a b c p a"},
         {"inside a disabled window", [&] { panel.enable(false); }, "a b c a b"},
         {"the screen below the one pushed over it",
@@ -228,7 +231,8 @@ TEST_F(Focus, KeysTheFocusLeavesBubbleUpNearestFirstUntilOneTakesThem) {
     key('A');
     event(InputEvent::character(U'Β'));
     run();
-    EXPECT_EQ(log.joined(), "c.key65 panel.key65 screen.key65 c.char914 panel.char914 screen.char914");
+    EXPECT_EQ(log.joined(),
+              "c.key65 panel.key65 screen.key65 c.char914 panel.char914 screen.char914");
     // The focus takes it first; nothing above sees it then.
     c.takesKeys = true;
     log.clear();
@@ -272,8 +276,8 @@ TEST_F(Focus, AModalDialogKeepsTheFocusInsideIt) {
     add("a", {10, 10, 60, 40});
     add("b", {100, 10, 150, 40});
     Holder dialog{"dialog", log};
-    ASSERT_TRUE(dialog.createTopLevel(ui, {200, 200, 400, 300}, kStylePopup | kStyleVisible, {}, 0,
-                                      &top));
+    ASSERT_TRUE(
+        dialog.createTopLevel(ui, {200, 200, 400, 300}, kStylePopup | kStyleVisible, {}, 0, &top));
     add("m1", {10, 10, 60, 40}, &dialog);
     add("m2", {100, 10, 150, 40}, &dialog);
     controls["a"]->setFocus();
@@ -336,7 +340,7 @@ TEST_F(Focus, TheObserverHearsWhereTheFocusLandsWhileTheRingShows) {
     ui.setFocusObserver([&](Window& w) { heard.push_back(static_cast<Control&>(w).name()); });
     a.setFocus(); // no key yet
     key(kKeyTab);
-    a.setFocus(); // the program's, after a key (as F10 focuses the tool box)
+    a.setFocus();      // the program's, after a key (as F10 focuses the tool box)
     screen.setFocus(); // not navigable
     event(InputEvent::pointer(K::MouseMove, {500, 400}));
     run();
