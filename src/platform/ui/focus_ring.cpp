@@ -5,7 +5,7 @@ namespace platform {
 Pixel FocusRing::contrastWith(Pixel under) {
     // Perceived brightness, 0 to 255.
     int y = (299 * pixelRed(under) + 587 * pixelGreen(under) + 114 * pixelBlue(under)) / 1000;
-    return y >= 128 ? makePixel(0, 0, 0) : makePixel(255, 255, 255);
+    return y >= 128 ? kOverLight : kOverDark;
 }
 
 Rect FocusRing::place(Surface& screen, const Rect& control, const std::vector<Rect>& visible) {

@@ -1,6 +1,6 @@
 #pragma once
 // The focus ring: a band two pixels wide just inside a control's rectangle,
-// each pixel black or white against the pixel it covers, so that it shows on
+// each pixel black or yellow against the pixel it covers, so that it shows on
 // any art. What it covers is kept, and put back when the ring is lifted, so
 // that the screen under it is exactly what the windows drew.
 
@@ -15,8 +15,10 @@ namespace platform {
 class FocusRing {
 public:
     static constexpr int kWidth = 2;
+    static constexpr Pixel kOverLight = makePixel(0, 0, 0);
+    static constexpr Pixel kOverDark = makePixel(255, 255, 0);
 
-    // The ring's colour over a pixel: black over light pixels, white over dark.
+    // The ring's colour over a pixel: black over light pixels, yellow over dark.
     static Pixel contrastWith(Pixel under);
 
     bool drawn() const { return drawn_; }

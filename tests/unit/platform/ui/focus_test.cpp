@@ -3,6 +3,7 @@
 
 #include "platform/backend/keys.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_ring.h"
 #include "ui_fixture.h"
 
 #include <map>
@@ -304,25 +305,25 @@ TEST_F(Focus, TheRingShowsAfterAKeyAndThePointerTakesItAway) {
 
     key(kKeyShift); // any key
     EXPECT_TRUE(ui.focusRingVisible());
-    const Pixel white = makePixel(255, 255, 255), black = makePixel(0, 0, 0);
+    const Pixel overBlack = FocusRing::kOverDark, overWhite = FocusRing::kOverLight;
     const Surface& s = ui.screen();
-    EXPECT_EQ(s.pixel(40, 40), white) << "over the black half";
-    EXPECT_EQ(s.pixel(41, 60), white);
-    EXPECT_EQ(s.pixel(99, 79), black) << "over the white half";
-    EXPECT_EQ(s.pixel(98, 60), black);
+    EXPECT_EQ(s.pixel(40, 40), overBlack) << "over the black half";
+    EXPECT_EQ(s.pixel(41, 60), overBlack);
+    EXPECT_EQ(s.pixel(99, 79), overWhite) << "over the white half";
+    EXPECT_EQ(s.pixel(98, 60), overWhite);
     EXPECT_EQ(s.pixel(42, 60), before.pixel(42, 60)) << "two pixels wide";
     EXPECT_EQ(s.pixel(39, 60), before.pixel(39, 60)) << "nothing outside the control";
 
     // The control repaints under the ring: the ring stays as it was.
     a.invalidate();
     run();
-    EXPECT_EQ(ui.screen().pixel(40, 40), white);
-    EXPECT_EQ(ui.screen().pixel(99, 79), black);
+    EXPECT_EQ(ui.screen().pixel(40, 40), overBlack);
+    EXPECT_EQ(ui.screen().pixel(99, 79), overWhite);
 
     key(kKeyTab);
     EXPECT_EQ(focusName(), "b");
     EXPECT_EQ(ui.screen().pixel(40, 40), before.pixel(40, 40)) << "off a";
-    EXPECT_EQ(ui.screen().pixel(200, 40), white) << "on b";
+    EXPECT_EQ(ui.screen().pixel(200, 40), overBlack) << "on b";
 
     event(InputEvent::pointer(K::MouseMove, {500, 400}));
     run();
