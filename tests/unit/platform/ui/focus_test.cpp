@@ -4,6 +4,7 @@
 #include "platform/backend/keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus_ring.h"
+#include "platform/ui/owned_window.h"
 #include "ui_fixture.h"
 
 #include <map>
@@ -261,7 +262,7 @@ TEST_F(Focus, EnterAndSpacePressTheFocusedControlUnlessItTakesThemItself) {
 TEST_F(Focus, AButtonPressedByKeyLooksPushedForAMomentAndSendsItsCommand) {
     Probe parent{"parent", log};
     ASSERT_TRUE(parent.create(screen, {0, 0, 300, 300}, kStyleVisible));
-    Button ok;
+    OwnedWindow<Button> ok;
     ASSERT_TRUE(ok.createButton(parent, 7, "OK", {10, 10, 90, 40}));
     ok.setFocus();
     log.clear();
