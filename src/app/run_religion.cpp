@@ -37,6 +37,7 @@
 #include "shell/speech_keys.h"
 #include "shell/tool_box.h"
 #include "toolkit/cui_control_lookup.h"
+#include "toolkit/spoken.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -96,6 +97,7 @@ void addScreenControls(platform::Window& root, std::vector<platform::AutomationC
 
 // The scripted run's view of the screen stack and the program's exit.
 void addFrameHooks(platform::AutomationHooks& hooks, platform::WindowSystem& ui) {
+    hooks.focusName = [](platform::Window& w) { return TitleControlName(w); };
     hooks.screenClass = [] {
         CShellMainFrame* frame = CShellMainFrame::Instance();
         CContextWindow* on = frame ? frame->GetCurrentContext() : nullptr;
@@ -278,6 +280,8 @@ int runReligion(const std::vector<std::string>& args, const ProgramExtras& extra
     platform::WindowSystem ui(*backend);
     ui.setSpeech(&speech);
     InstallSpeechKeys(ui, speech);
+    // Where the keyboard lands is said: the control's label and its state.
+    ui.setFocusObserver([](platform::Window& control) { announceFocus(control); });
     CDriveTableVolumes volumes(platform::driveTable());
     CPlatformMessageBoxes messageBoxes(ui);
     CPlatformFolderChooser folderChooser(ui);

@@ -47,6 +47,7 @@ bool CCUIButton::CreateRects(platform::Window& parent, int id, const Rect& norma
     hover_ = hover ? *hover : Rect{};
     layoutName_.clear();
     hasCaption_ = false;
+    setNavigable(true);
     return CreateChild(parent, id, normal);
 }
 
@@ -82,6 +83,7 @@ int CCUIButton::SetState(int state) {
     if (!exists() || state < kNormal || state > kDisabled || (state == kHover && !hasHover_))
         return -1;
     int was = state_;
+    keyboardPressed_ = false;
     Show(state);
     return was;
 }
@@ -134,6 +136,7 @@ void CCUIButton::Notify() {
 }
 
 void CCUIButton::onLeftDown(Point, uint32_t) {
+    keyboardPressed_ = false;
     if (actOnPress_) {
         Notify();
         return;
@@ -179,6 +182,38 @@ void CCUIButton::onLeftUp(Point p, uint32_t) {
     }
     if (inside)
         Notify();
+}
+
+namespace {
+// Ends the pressed look a key gave the button.
+constexpr uint32_t kKeyboardReleaseTimer = 0x4B50;
+} // namespace
+
+bool CCUIButton::pressFromKeyboard() {
+    if (!exists() || !isEnabled())
+        return false;
+    if (toggle_) {
+        Show(state_ == kPressed ? kNormal : kPressed);
+    } else {
+        Show(kPressed);
+        keyboardPressed_ = true;
+        setTimer(kKeyboardReleaseTimer, kKeyboardPressMs);
+    }
+    // The command may take the button's screen away: nothing of it is used after.
+    Notify();
+    return true;
+}
+
+void CCUIButton::onTimer(uint32_t id) {
+    if (id != kKeyboardReleaseTimer)
+        return;
+    killTimer(kKeyboardReleaseTimer);
+    // A state the screen set meanwhile (a chosen item's look) stays, and so
+    // does a press of the pointer.
+    if (!keyboardPressed_ || state_ != kPressed || tracking_ == kPressTracking)
+        return;
+    keyboardPressed_ = false;
+    Show(tracking_ == kHoverTracking ? kHover : kNormal);
 }
 
 void CCUIButton::onCaptureLost(platform::Window*) {

@@ -75,6 +75,12 @@ public:
                     platform::ColorRef disabledColour);
     // Over the whole button, black.
     bool SetCaption(std::string_view text);
+
+    // Enter or Space on the focused button: a toggle flips and sends its
+    // command; any other button shows its pressed look for a moment and sends
+    // its command at once, as a click (or, acting on press, a press) does.
+    bool pressFromKeyboard() override;
+    static constexpr int kKeyboardPressMs = 120;
     bool HasCaption() const { return hasCaption_; }
 
     // The label of its layout name (the name itself when the table has
@@ -92,6 +98,7 @@ protected:
     void onMouseMove(platform::Point p, uint32_t keys) override;
     void onLeftUp(platform::Point p, uint32_t keys) override;
     void onCaptureLost(platform::Window* next) override;
+    void onTimer(uint32_t id) override;
     void onEnable(bool on) override;
     void onDestroy() override;
     void onSetFont(platform::FontPtr font, bool redraw) override;
@@ -110,6 +117,7 @@ private:
     int tracking_ = kIdle;
     bool toggle_ = false;
     bool actOnPress_ = false;
+    bool keyboardPressed_ = false; // the pressed look is a key's, for a moment
     platform::Rect normal_, pressed_, disabled_, hover_;
     bool hasHover_ = false;
     bool noDisabledImage_ = false;

@@ -1,6 +1,18 @@
 #include "toolkit/cui_control_lookup.h"
 
+#include "platform/web/html_view.h"
 #include "toolkit/cui_button.h"
+#include "toolkit/prog_bar.h"
+
+std::string TitleControlName(platform::Window& w) {
+    if (auto* b = dynamic_cast<CCUIButton*>(&w))
+        return b->GetLayoutName();
+    if (dynamic_cast<CProgBar*>(&w))
+        return "position bar";
+    if (dynamic_cast<platform::HtmlView*>(&w))
+        return "page";
+    return {};
+}
 
 CCUIButton* FindCUIButton(platform::Window& root, std::string_view name) {
     if (!root.isShown() || name.empty())

@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ class CCUIButton;
 CCUIButton* FindCUIButton(platform::Window& root, std::string_view name);
 // The screen point at its centre.
 std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::string_view name);
+// What a scripted run calls a control of the title: a button's layout name,
+// "position bar", "page" for an HTML pane; empty for others.
+std::string TitleControlName(platform::Window& w);
 // Adds every visible, enabled button inside `root` (root included), by layout
 // name, for the automation's random runs.
 void CollectCUIButtons(platform::Window& root, std::vector<platform::AutomationControl>& out);

@@ -43,6 +43,8 @@ bool CMSDbrowser::Create(platform::Window& parent, int x, int y, int width, int 
         destroy();
         return false;
     }
+    // The page view is where the keyboard scrolls the page.
+    browser_.setNavigable(true);
     return true;
 }
 

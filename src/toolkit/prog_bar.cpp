@@ -12,7 +12,18 @@ bool CProgBar::Create(platform::Window& parent, int id, CCUILayout* layout,
         return false;
     if (!layout->FindRect(stopped, stoppedThumb_) || !layout->FindRect(playing, playingThumb_))
         return false;
-    return CreateHorizontal(parent, id, transparent, back, stopped);
+    if (!CreateHorizontal(parent, id, transparent, back, stopped))
+        return false;
+    setNavigable(true);
+    return true;
+}
+
+bool CProgBar::pressFromKeyboard() {
+    // As a click on the bar: play or pause.
+    if (!media_ || !isEnabled())
+        return false;
+    SetPlaying(!playing_);
+    return true;
 }
 
 void CProgBar::Bind(CProgBarMedia* media) {

@@ -37,6 +37,8 @@ public:
     // media, keeping the mode.
     void SeekBy(int ms);
     bool IsPlaying() const { return playing_; }
+    // Enter or Space on the focused bar plays or pauses, as a click does.
+    bool pressFromKeyboard() override;
     bool IsTimerRunning() const { return timerRunning_; }
 
 protected:

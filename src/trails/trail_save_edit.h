@@ -70,6 +70,7 @@ protected:
     void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
     bool onEraseBackground(platform::DeviceContext&) override { return true; }
     bool onCommand(const platform::Command& c) override;
+    // Enter in the list views the selected item, as VIEW does.
     bool onKeyDown(int key) override;
 
 private:

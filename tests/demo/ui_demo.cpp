@@ -249,6 +249,7 @@ int main(int argc, char** argv) {
         .quit = {},
         .controls = {},
         .home = {},
+        .focusName = {},
         .check = {},
     });
     backend.setAutomationHost(&automation);

@@ -104,6 +104,16 @@ std::string Automation::stateLine(bool withProcess) {
         state.set("stops", speech->stops());
         o.setRaw("speech", state.str());
     }
+    // Where the keyboard is, while the ring shows it.
+    if (Window* f = system_.focusRingWindow()) {
+        std::string name = hooks_.focusName ? hooks_.focusName(*f) : std::string();
+        if (name.empty())
+            name = !f->text().empty()          ? f->text()
+                   : dynamic_cast<ListBox*>(f) ? "list"
+                   : dynamic_cast<Edit*>(f)    ? "edit"
+                                               : "control";
+        o.set("focus", name);
+    }
     // The arrow is the rule; any other shape is news to a test.
     if (system_.cursorShape() != CursorShape::Arrow)
         o.set("cursor", std::string(cursorShapeName(system_.cursorShape())));

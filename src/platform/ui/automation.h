@@ -36,6 +36,9 @@ struct AutomationHooks {
     std::function<void(std::vector<AutomationControl>&)> controls;
     // Goes back to the title's first screen (its main menu).
     std::function<void()> home;
+    // The name the state line gives the control the focus ring is on (its
+    // layout name); empty lets the platform name it by its caption or kind.
+    std::function<std::string(Window&)> focusName;
     // The title's rules of the state on view, checked after every event of a
     // random run: the first one broken, or none. Checks may keep what they
     // saw for the next call (the time a rule started to wait).

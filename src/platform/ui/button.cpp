@@ -69,11 +69,26 @@ void Button::onCaptureLost(Window*) {
     setPressed(false);
 }
 
-bool Button::onKeyDown(int key) {
-    if (key != ' ')
+namespace {
+constexpr uint32_t kReleaseTimer = 1;
+}
+
+bool Button::pressFromKeyboard() {
+    if (!isEnabled())
         return false;
+    setPressed(true);
+    setTimer(kReleaseTimer, kKeyboardPressMs);
+    // The command may close the button's dialog: nothing of it is used after.
     click();
     return true;
+}
+
+void Button::onTimer(uint32_t id) {
+    if (id != kReleaseTimer)
+        return;
+    killTimer(kReleaseTimer);
+    if (!tracking_)
+        setPressed(false);
 }
 
 void Button::onPaint(DeviceContext& dc, const Rect&) {

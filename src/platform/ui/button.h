@@ -12,12 +12,18 @@ inline constexpr uint32_t kButtonDefault = 0x0001; // style bit of the default b
 
 class Button : public Window {
 public:
+    // How long Enter or Space shows the button pushed in.
+    static constexpr int kKeyboardPressMs = 120;
+
+    Button() { setNavigable(true); }
     bool createButton(Window& parent, int id, std::string_view caption, const Rect& rect,
                       uint32_t style = kStyleVisible);
     bool isPressed() const { return pressed_; }
     bool isDefault() const { return (style() & kButtonDefault) != 0; }
     // As a click: the command goes to the parent.
     void click();
+    // Pushed in for a moment, and the command as a click sends it.
+    bool pressFromKeyboard() override;
 
 protected:
     void onPaint(DeviceContext& dc, const Rect& area) override;
@@ -26,7 +32,7 @@ protected:
     void onMouseMove(Point p, uint32_t keys) override;
     void onLeftUp(Point p, uint32_t keys) override;
     void onCaptureLost(Window* next) override;
-    bool onKeyDown(int key) override;
+    void onTimer(uint32_t id) override;
     void onEnable(bool) override { invalidate(); }
     void onSetText(const std::string&) override { invalidate(); }
     void onSetFocus(Window*) override { invalidate(); }

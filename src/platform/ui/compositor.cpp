@@ -114,6 +114,7 @@ void Window::update() {
 std::optional<DeviceContext> Window::deviceContext() {
     if (!isShown())
         return std::nullopt;
+    system_->liftFocusRing({});
     DeviceContext dc(system_->screen());
     dc.setOrigin(clientToScreen({0, 0}));
     std::vector<Rect> clip = system_->visibleRects({}, *this);
@@ -201,6 +202,7 @@ void Compositor::paintFrame(Window& w) {
 
 void Compositor::paintWindow(Window& w) {
     WeakWindow<> self(w);
+    liftFocusRing();
     if (w.frameNeeded_)
         paintFrame(w);
     Rect area = w.update_;
@@ -252,6 +254,7 @@ void Compositor::paintPending() {
         for (const Window* t : topLevels())
             if (t->isVisible())
                 subtract(bare, t->screenRect());
+        liftFocusRing();
         DeviceContext dc(screen_);
         dc.setWindowClip(bare);
         dc.fillRect(desktopDirty_, Brush::solid(rgb(0, 0, 0)));
@@ -272,7 +275,31 @@ void Compositor::paintNow(Window& w) {
     present();
 }
 
+void Compositor::focusRingChanged() {
+    liftFocusRing();
+    ringStale_ = true;
+}
+
+void Compositor::liftFocusRing() {
+    if (!ring_.drawn())
+        return;
+    addDirty(ring_.lift(screen_));
+    ringStale_ = true;
+}
+
+void Compositor::placeFocusRing() {
+    ringStale_ = false;
+    liftFocusRing();
+    ringStale_ = false;
+    Window* w = system_.input_.focusRingWindow();
+    if (!w)
+        return;
+    addDirty(ring_.place(screen_, w->screenRect(), visibleRects(*w, true)));
+}
+
 void Compositor::present() {
+    if (ringStale_)
+        placeFocusRing();
     if (dirty_.isEmpty())
         return;
     system_.backend().present(screen_, dirty_);

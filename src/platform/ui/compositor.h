@@ -6,6 +6,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/surface.h"
+#include "platform/ui/focus_ring.h"
 
 #include <vector>
 
@@ -33,7 +34,15 @@ public:
     void invalidateTree(Window& w, const Rect& screenRect);
     // The screen changed here and must go to the backend.
     void addDirty(const Rect& screenRect) { dirty_ = dirty_.unite(screenRect); }
-    bool hasDirty() const { return !dirty_.isEmpty(); }
+    bool hasDirty() const { return !dirty_.isEmpty() || ringStale_; }
+
+    // The focus ring goes on the screen at present() and comes off before
+    // anything draws there, so windows always draw over and read from what
+    // they drew themselves. The router calls this when the ring moves, shows
+    // or hides.
+    void focusRingChanged();
+    // Puts back what the ring covers, before drawing on the screen.
+    void liftFocusRing();
 
     // Everything pending, in z-order, then shown.
     void paintPending();
@@ -44,6 +53,7 @@ private:
     void paintWindow(Window& w);
     void paintFrame(Window& w);
     void paintTree(Window& w);
+    void placeFocusRing();
     Window* find(uint64_t handle) const;
     const std::vector<Window*>& topLevels() const;
 
@@ -52,6 +62,8 @@ private:
     Rect dirty_;
     Rect desktopDirty_;
     bool paintPending_ = false;
+    FocusRing ring_;
+    bool ringStale_ = false; // to be placed again at the next present
 };
 
 } // namespace platform

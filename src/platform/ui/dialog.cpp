@@ -1,8 +1,6 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/button.h"
-#include "platform/ui/edit.h"
-#include "platform/ui/list_box.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -80,35 +78,12 @@ bool Dialog::onCommand(const Command& c) {
     }
 }
 
-namespace {
-// Controls that take the keyboard: buttons, edit fields and lists, in creation order.
-void focusables(Window& w, std::vector<Window*>& out) {
-    for (Window* c : w.children()) {
-        if (!c->isVisible() || !c->isEnabled())
-            continue;
-        if (dynamic_cast<Button*>(c) || dynamic_cast<Edit*>(c) || dynamic_cast<ListBox*>(c))
-            out.push_back(c);
-        focusables(*c, out);
-    }
-}
-} // namespace
-
-void Dialog::focusNextControl() {
-    std::vector<Window*> list;
-    focusables(*this, list);
-    if (list.empty())
-        return;
-    Window* focus = system()->focus();
-    auto it = std::find(list.begin(), list.end(), focus);
-    Window* next = it == list.end() || std::next(it) == list.end() ? list.front() : *std::next(it);
-    next->setFocus();
-}
-
 bool Dialog::onDialogKey(int key) {
-    if (key == 0x09) {
-        focusNextControl();
+    // Enter on a focused button is that button's press, as Space is.
+    if (Window* f = system() ? system()->focus() : nullptr;
+        key == 0x0D && f && f != this && f->isDescendantOf(this) && f->isNavigable() &&
+        f->isShown() && f->pressFromKeyboard())
         return true;
-    }
     int command = 0;
     if (key == 0x0D)
         command = defaultCommand();

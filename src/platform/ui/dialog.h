@@ -1,8 +1,9 @@
 #pragma once
 // A modal dialog: a captioned top-level window over its owner, run in a
-// nested loop. Enter presses the default button, Escape cancels and Tab moves
-// the keyboard to the next control; the buttons' commands end the dialog with
-// their identifier as the result.
+// nested loop. Enter presses the focused button, else the default one; Escape
+// cancels; Tab and the arrows move the keyboard among its controls (the
+// input router's navigation, confined to the dialog while it runs). The
+// buttons' commands end the dialog with their identifier as the result.
 
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/json_writer.h"
@@ -35,8 +36,6 @@ public:
     void centerOnOwner();
     // Gives every child the dialog font.
     void applyDialogFont();
-    // Tab: the keyboard goes to the next button, edit field or list.
-    void focusNextControl();
 
     // What the automation reports for the modal on view.
     virtual std::string automationKind() const { return "dialog"; }

@@ -15,6 +15,7 @@ inline constexpr int kEditChange = 0x0300;        // notification code
 
 class Edit : public Window {
 public:
+    Edit() { setNavigable(true); }
     bool createEdit(Window& parent, int id, const Rect& rect, std::string_view text = {},
                     uint32_t style = kStyleVisible);
     // Selection in characters; `end` may lie before `start`. -1 means the end of the text.

@@ -2,6 +2,8 @@
 
 #include "platform/ui/input_router.h"
 
+#include "platform/backend/keys.h"
+#include "platform/ui/focus_navigation.h"
 #include "platform/ui/window_system.h"
 
 #include <algorithm>
@@ -26,8 +28,10 @@ const std::vector<Window*>& InputRouter::topLevels() const {
 void InputRouter::windowDestroyed(Window& w) {
     if (capture_ == &w)
         capture_ = nullptr;
-    if (focus_ == &w)
+    if (focus_ == &w) {
         focus_ = nullptr;
+        system_.compositor_.focusRingChanged();
+    }
     if (acceleratorTarget_ == w.handle_)
         acceleratorTarget_ = 0;
 }
@@ -56,12 +60,33 @@ void InputRouter::setFocus(Window* w) {
         return;
     Window* old = focus_;
     focus_ = w;
+    system_.compositor_.focusRingChanged();
     WindowHandle target = w ? w->handle_ : 0;
     if (old)
         send(old, {kMsgKillFocus, 0, 0, w});
     // The old window's handler may have moved the focus on.
     if (w && focus_ == w && find(target))
         send(w, {kMsgSetFocus, 0, 0, old && find(old->handle_) ? old : nullptr});
+    if (ringVisible_ && focusObserver_ && w && focus_ == w && find(target) && w->isNavigable())
+        focusObserver_(*w);
+}
+
+void InputRouter::setRingVisible(bool on) {
+    if (ringVisible_ == on)
+        return;
+    ringVisible_ = on;
+    system_.compositor_.focusRingChanged();
+}
+
+Window* InputRouter::focusRingWindow() const {
+    if (!ringVisible_ || !focus_ || !focus_->isNavigable() || !focusOnView())
+        return nullptr;
+    return focus_;
+}
+
+bool InputRouter::focusOnView() const {
+    Window* modal = activeModal();
+    return focus_ && focus_->isShown() && (!modal || focus_->isDescendantOf(modal));
 }
 
 void InputRouter::confinePointer(std::optional<Rect> r) {
@@ -113,6 +138,8 @@ void InputRouter::routePointer(const InputEvent& e) {
         p.y = std::clamp(p.y, confine_->top, confine_->bottom - 1);
     }
     cursor_ = p;
+    // The pointer is in use: the keyboard's ring goes until the next key.
+    setRingVisible(false);
     if (e.kind == K::MouseDown || e.kind == K::DoubleClick)
         leftButton_ = true;
     else if (e.kind == K::MouseUp)
@@ -192,6 +219,77 @@ bool InputRouter::routeSystemKey(const InputEvent& e) {
     return true;
 }
 
+Window* InputRouter::keyTarget() const {
+    Window* modal = activeModal();
+    // A focus nobody sees, or under a modal dialog, takes no keys.
+    if (focus_ && focus_->isShown() && focus_->isEnabled() &&
+        (!modal || focus_->isDescendantOf(modal)))
+        return focus_;
+    if (modal)
+        return modal;
+    for (auto it = topLevels().rbegin(); it != topLevels().rend(); ++it)
+        if ((*it)->isVisible() && (*it)->isEnabled())
+            return *it;
+    return nullptr;
+}
+
+Window* InputRouter::navigationRoot(Window* target) const {
+    if (Window* modal = activeModal())
+        return modal;
+    return target ? target->topLevel() : nullptr;
+}
+
+bool InputRouter::navigateOrPress(int key, uint32_t modifiers) {
+    NavigationMove move;
+    if (key == kKeyTab && (modifiers & ~uint32_t(kModifierShift)) == 0) {
+        move = modifiers ? NavigationMove::Previous : NavigationMove::Next;
+    } else if (modifiers != 0) {
+        return false;
+    } else if (key == kKeyEnter || key == kKeySpace) {
+        Window* f = focus_;
+        if (!f || !f->isNavigable() || keyTarget() != f)
+            return false;
+        return system_.keyboardPress(*f);
+    } else if (key == kKeyLeft) {
+        move = NavigationMove::Left;
+    } else if (key == kKeyRight) {
+        move = NavigationMove::Right;
+    } else if (key == kKeyUp) {
+        move = NavigationMove::Up;
+    } else if (key == kKeyDown) {
+        move = NavigationMove::Down;
+    } else {
+        return false;
+    }
+    Window* target = keyTarget();
+    Window* root = navigationRoot(target);
+    if (!root)
+        return false;
+    // A focus disabled under the learner's hands still marks the place.
+    Window* current = focusOnView() ? focus_ : nullptr;
+    const Compositor& screen = system_.compositor_;
+    std::vector<Window*> order = navigationOrder(
+        *root, [&screen](const Window& w) { return !screen.visibleRects(w, true).empty(); },
+        current);
+    Window* to = navigationTarget(order, current, move);
+    if (to)
+        setFocus(to);
+    // Tab always stays with the navigation; an arrow that leads nowhere is
+    // left to the windows around the focus.
+    return to ||
+           ((move == NavigationMove::Next || move == NavigationMove::Previous) && !order.empty());
+}
+
+bool InputRouter::bubble(Window* from, const Message& m) {
+    std::vector<WindowHandle> ancestors;
+    for (Window* a = from ? from->parent() : nullptr; a; a = a->parent())
+        ancestors.push_back(a->handle_);
+    for (WindowHandle h : ancestors)
+        if (Window* a = find(h); a && a->isEnabled() && send(a, m))
+            return true;
+    return false;
+}
+
 void InputRouter::routeKey(const InputEvent& e) {
     using K = InputEvent::Kind;
     if (keyFilter_ && keyFilter_(e)) {
@@ -204,6 +302,9 @@ void InputRouter::routeKey(const InputEvent& e) {
         keyModifiers_ = e.modifiers;
     if (e.kind == K::KeyDown) {
         swallowChar_ = false;
+        setRingVisible(true);
+        // A key filter of the program's (speech), when one is set, comes
+        // first of all, here.
         if (routeSystemKey(e))
             return;
         Window* t = find(acceleratorTarget_);
@@ -224,23 +325,26 @@ void InputRouter::routeKey(const InputEvent& e) {
         swallowChar_ = false;
         return;
     }
-    Window* target = focus_;
-    if (!target || !target->isEnabled()) {
-        target = activeModal();
-        if (!target) {
-            for (auto it = topLevels().rbegin(); it != topLevels().rend() && !target; ++it)
-                if ((*it)->isVisible() && (*it)->isEnabled())
-                    target = *it;
-        }
-    }
+    Window* target = keyTarget();
     if (!target)
         return;
-    if (e.kind == K::KeyDown)
-        send(target, {kMsgKeyDown, uint64_t(e.key)});
-    else if (e.kind == K::KeyUp)
+    WindowHandle handle = target->handle_;
+    if (e.kind == K::KeyDown) {
+        if (send(target, {kMsgKeyDown, uint64_t(e.key)}))
+            return;
+        if (navigateOrPress(e.key, e.modifiers)) {
+            // The key's own character (Tab, Enter, Space) types nothing.
+            swallowChar_ = true;
+            return;
+        }
+        if (Window* still = find(handle))
+            bubble(still, {kMsgKeyDown, uint64_t(e.key)});
+    } else if (e.kind == K::KeyUp) {
         send(target, {kMsgKeyUp, uint64_t(e.key)});
-    else
-        send(target, {kMsgChar, uint64_t(e.ch)});
+    } else if (!send(target, {kMsgChar, uint64_t(e.ch)})) {
+        if (Window* still = find(handle))
+            bubble(still, {kMsgChar, uint64_t(e.ch)});
+    }
 }
 
 } // namespace platform

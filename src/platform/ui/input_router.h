@@ -3,6 +3,14 @@
 // keys are commands, and where each pointer and key event goes (the window
 // under the pointer or holding it, the focus, a modal's dialog keys, the
 // scroll bars of a window's frame).
+//
+// A key goes, until someone takes it: to the system keys (Alt+Space,
+// Alt+F4), the accelerators and the modal dialog's Enter and Escape; then to
+// the focused window; then, for Tab, Shift+Tab, the arrows, Enter and Space,
+// to keyboard navigation (focus_navigation.h) or the focused control's
+// pressFromKeyboard; then to the focused window's ancestors in turn, so that
+// a screen sees the keys its controls leave. A key press shows the focus
+// ring round the focused navigable control; any pointer event hides it.
 
 #include "platform/backend/backend.h"
 #include "platform/base/geometry.h"
@@ -38,6 +46,16 @@ public:
     void releaseCapture();
     Window* focus() const { return focus_; }
     void setFocus(Window* w);
+    // Whether the focus ring shows: after a key press, until the pointer is used.
+    bool focusRingVisible() const { return ringVisible_; }
+    // The window the ring is drawn round: the focus while the ring shows,
+    // when it is navigable and shown; else none.
+    Window* focusRingWindow() const;
+    // Told whenever the focus lands on a navigable window while the ring
+    // shows (Tab, an arrow, or the program's own setFocus after a key).
+    void setFocusObserver(std::function<void(Window&)> observer) {
+        focusObserver_ = std::move(observer);
+    }
     Point cursorPos() const { return cursor_; }
     // The modifiers (KeyModifier) held with the last key event routed, so
     // that a handler of a key message can tell Shift+Tab from Tab.
@@ -73,6 +91,20 @@ private:
     bool startBarTracking(Point p);
     void trackBar(const InputEvent& e, Point p);
     Window* barAt(Point p, int& bar) const;
+    void setRingVisible(bool on);
+    // Whether the focus is on the screen on view (shown, and inside the
+    // modal dialog when one runs), enabled or not.
+    bool focusOnView() const;
+    // Where keys go first: the focus when it can take them, else the modal
+    // on view, else the topmost top-level window that takes input.
+    Window* keyTarget() const;
+    // The tree that keyboard navigation moves in.
+    Window* navigationRoot(Window* target) const;
+    // Tab, Shift+Tab, an arrow, Enter or Space that the focus left: true
+    // when it moved the focus or pressed a control.
+    bool navigateOrPress(int key, uint32_t modifiers);
+    // Offers a key or character to the ancestors of `from`, nearest first.
+    bool bubble(Window* from, const Message& m);
 
     Window* find(WindowHandle h) const;
     int64_t send(Window* w, const Message& m);
@@ -92,6 +124,8 @@ private:
     uint64_t buttonEvents_ = 0;
     bool swallowChar_ = false;
     uint32_t keyModifiers_ = 0;
+    bool ringVisible_ = false;
+    std::function<void(Window&)> focusObserver_;
     struct BarTrack {
         WindowHandle window = 0;
         int bar = 0;

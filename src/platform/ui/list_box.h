@@ -22,6 +22,7 @@ inline constexpr int kListBoxDoubleClick = 2;
 
 class ListBox : public Window {
 public:
+    ListBox() { setNavigable(true); }
     bool createList(Window& parent, int id, const Rect& rect,
                     uint32_t style = kStyleVisible | kListBoxNotify | kStyleVScroll);
 

@@ -172,6 +172,18 @@ public:
     virtual std::string accessibleLabel() const { return text(); }
     virtual bool accessibleMarked() const { return false; }
 
+    // Keyboard navigation: a navigable window takes part in Tab and the
+    // arrows (controls turn it on). Siblings sharing a non-zero group keep
+    // the arrows among themselves (a row of choices).
+    void setNavigable(bool on) { navigable_ = on; }
+    bool isNavigable() const { return navigable_; }
+    void setNavigationGroup(int group) { navigationGroup_ = group; }
+    int navigationGroup() const { return navigationGroup_; }
+    // Enter or Space on the focused control, when its own key handler left
+    // them: the pressed look, then what a click does. False when the window
+    // does nothing with a press.
+    virtual bool pressFromKeyboard() { return false; }
+
     // Messages to this window, now or through the queue.
     int64_t send(const Message& m);
     bool post(const Message& m);
@@ -264,6 +276,8 @@ private:
     uint32_t style_ = 0;
     uint32_t exStyle_ = 0;
     bool doubleClicks_ = false;
+    bool navigable_ = false;
+    int navigationGroup_ = 0;
     bool destroyed_ = false;
     bool destroying_ = false;
     Rect rect_;

@@ -77,6 +77,13 @@ bool WindowSystem::dialogKey(Window& w, int key) {
     return taken;
 }
 
+bool WindowSystem::keyboardPress(Window& w) {
+    ++handlerDepth_;
+    bool taken = w.pressFromKeyboard();
+    --handlerDepth_;
+    return taken;
+}
+
 void WindowSystem::deferInvoke(std::function<void()> call) {
     if (call)
         deferred_.add(std::move(call));

@@ -86,6 +86,13 @@ public:
     void releaseCapture() { input_.releaseCapture(); }
     Window* focus() const { return input_.focus(); }
     void setFocus(Window* w) { input_.setFocus(w); }
+    // Keyboard navigation's ring and who hears where the focus lands
+    // (input_router.h).
+    bool focusRingVisible() const { return input_.focusRingVisible(); }
+    Window* focusRingWindow() const { return input_.focusRingWindow(); }
+    void setFocusObserver(std::function<void(Window&)> observer) {
+        input_.setFocusObserver(std::move(observer));
+    }
     Point cursorPos() const { return input_.cursorPos(); }
     // The modifiers held with the key being handled (Shift+Tab goes back).
     uint32_t keyModifiers() const { return input_.keyModifiers(); }
@@ -171,6 +178,7 @@ public:
         compositor_.invalidateTree(w, screenRect);
     }
     void addDirty(Badge<Window>, const Rect& screenRect) { compositor_.addDirty(screenRect); }
+    void liftFocusRing(Badge<Window>) { compositor_.liftFocusRing(); }
     void addTopLevel(Badge<Window>, Window& w);
     void removeTopLevel(Badge<Window>, Window& w);
 
@@ -183,6 +191,8 @@ private:
     void framedWindowMoved(Point origin);
     // A modal window's look at Enter and Escape, counted as a handler.
     bool dialogKey(Window& w, int key);
+    // Enter or Space pressing the focused control, counted as a handler.
+    bool keyboardPress(Window& w);
     // What was deferred, unless a handler is still on the stack.
     void runDeferred();
 

@@ -10,6 +10,7 @@
 #include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/navigation_groups.h"
 #include "toolkit/spoken.h"
 
 namespace {
@@ -49,12 +50,16 @@ bool CAspectMatrix::CreateContext(const CContextParam&) {
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
-    for (int religion = 0; religion < kReligionCount; ++religion)
+    for (int religion = 0; religion < kReligionCount; ++religion) {
         CreateGridButton(religions_[size_t(religion)], *this, kFirstReligion + religion,
                          MatrixName(religion));
-    for (int theme = 0; theme < kThemeCount; ++theme)
+        religions_[size_t(religion)].setNavigationGroup(kNavigateReligions);
+    }
+    for (int theme = 0; theme < kThemeCount; ++theme) {
         CreateGridButton(themes_[size_t(theme)], *this, kFirstTheme + theme,
                          std::string(ThemeName(theme)));
+        themes_[size_t(theme)].setNavigationGroup(kNavigateThemes);
+    }
     CreateToolButton(compare_, *this, kCompare, "COMPARE", "COMPARE_MID");
     CreateToolButton(left_, *this, kSlideLeft, "SLIDELEFT", "SLIDELEFT_MID");
     CreateToolButton(right_, *this, kSlideRight, "SLIDERIGHT", "SLIDERIGHT_MID");

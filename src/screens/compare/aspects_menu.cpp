@@ -6,6 +6,7 @@
 #include "screens/compare/compare_app.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/navigation_groups.h"
 #include "toolkit/palette_master.h"
 
 CAspectsMenu::CAspectsMenu() : toolBox_(std::make_unique<CToolBox>(kToolBoxClosed, kToolBoxOpen)) {
@@ -39,6 +40,7 @@ bool CAspectsMenu::CreateContext(const CContextParam&) {
         const std::string hi = name + "_HI";
         religions_[size_t(religion)].CreateNamed(*this, CommandOf(religion), name, hi, hi.c_str(),
                                                  hi.c_str());
+        religions_[size_t(religion)].setNavigationGroup(kNavigateReligions);
     }
     toolBox_->Create(*this);
     Toggle();

@@ -1,5 +1,8 @@
 #include "screens/compare/chooser_panel.h"
 
+#include "platform/ui/focus_navigation.h"
+#include "toolkit/navigation_groups.h"
+
 CCUIButton* CChooserPanel::Button(int position) {
     if (position < 0 || position >= ButtonCount())
         return nullptr;
@@ -35,10 +38,26 @@ bool CChooserPanel::CreatePanel(CCUILayout* layout, const std::string& backgroun
             return false;
         // The layout draws the buttons where they sit over the background.
         button->MoveTo(at.GetRect().offset(-back.left, -back.top), false);
+        button->setNavigationGroup(kNavigateChooser);
         buttons_.push_back(std::move(button));
     }
     bringToTop();
+    // The keyboard goes to the panel's first choice, and back where it was
+    // when the panel closes.
+    opener_ = platform::WeakWindow<>(system()->focus());
+    std::vector<platform::Window*> order =
+        platform::navigationOrder(*this, [](const platform::Window&) { return true; });
+    if (!order.empty())
+        order.front()->setFocus();
     return true;
+}
+
+void CChooserPanel::onDestroy() {
+    platform::Window* focus = system() ? system()->focus() : nullptr;
+    if (focus && focus != this && !focus->isDescendantOf(this))
+        return;
+    if (platform::Window* back = opener_.get(); back && back != this && !back->isDescendantOf(this))
+        back->setFocus();
 }
 
 void CChooserPanel::OnButton(int position) {

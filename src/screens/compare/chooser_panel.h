@@ -6,6 +6,7 @@
 // The panel object lives as long as its opener; only its window comes and
 // goes. Escape on the screen closes it as a click on its background does.
 
+#include "platform/ui/weak_window.h"
 #include "platform/ui/window.h"
 #include "shell/screen_panel.h"
 #include "toolkit/cui_button.h"
@@ -55,9 +56,11 @@ protected:
     bool onEraseBackground(platform::DeviceContext& dc) override;
     void onLeftUp(platform::Point p, uint32_t keys) override;
     bool onCommand(const platform::Command& c) override;
+    void onDestroy() override;
 
 private:
     CCUILayout* layout_ = nullptr;
     std::string background_;
     std::vector<std::unique_ptr<CCUIButton>> buttons_;
+    platform::WeakWindow<> opener_; // where the keyboard was before the panel opened
 };

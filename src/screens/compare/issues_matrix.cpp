@@ -11,6 +11,7 @@
 #include "screens/popups/full_pic.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/navigation_groups.h"
 #include "toolkit/spoken.h"
 
 namespace {
@@ -70,6 +71,7 @@ bool CIssuesMatrix::CreateIssueButton(int issue, bool marked) {
     if (!b.CreateNamed(*this, kFirstIssue + issue, marked ? mid : name, mid, mid.c_str(),
                        mid.c_str()))
         return false;
+    b.setNavigationGroup(kNavigateIssues);
     // A marked button stands where its issue's name places it, not its picture's.
     if (marked)
         if (const auto* at = layout_.FindItem<CCUIRect>(name))
@@ -87,6 +89,7 @@ bool CIssuesMatrix::CreateContext(const CContextParam&) {
         const std::string name = SlotName(k), mid = name + "_MID";
         religions_[size_t(k)].CreateNamed(*this, kFirstReligion + k, name, mid, mid.c_str(),
                                           mid.c_str());
+        religions_[size_t(k)].setNavigationGroup(kNavigateReligions);
     }
     markedIssue_ = ParentIssue(app_->issue);
     for (int i = 0; i < int(issues_.size()); ++i)

@@ -9,6 +9,7 @@
 #include "screens/explore/quiz_menu.h"
 #include "screens/explore/quiz_texts.h"
 #include "shell/content_location.h"
+#include "toolkit/navigation_groups.h"
 #include "toolkit/spoken.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ bool CQuizQuest::CreateContext(const CContextParam& param) {
         if (!answers_[size_t(k)].CreateNamed(*this, kQuizCmdAnswerA + k, letter + "_POS",
                                              letter + "_HI", nullptr, hover.c_str()))
             return false;
+        answers_[size_t(k)].setNavigationGroup(kNavigateAnswers);
     }
     if (!toolBox_.Create(*this))
         return false;

@@ -6,6 +6,7 @@
 #include "shell/content_location.h"
 #include "shell/context_registry.h"
 #include "shell/religion_app.h"
+#include "toolkit/navigation_groups.h"
 
 CVisitMenu::CVisitMenu() {
     for (CCUIButton& b : buttons_)
@@ -24,6 +25,7 @@ bool CVisitMenu::CreateContext(const CContextParam&) {
         // A door missing from the layout is left out; the others still work.
         if (!b.CreateNamed(*this, i, name, pressed, nullptr, hover.c_str()))
             continue;
+        b.setNavigationGroup(kNavigateReligions);
         CCUIRect at;
         if (layout_.FindRect(name, at))
             b.MoveTo(at);

@@ -54,6 +54,7 @@ void CPopGloss::onInitDialog() {
     browser_.setFailureDisplay(FailureDisplay::Empty);
     browser_.setKeyboardLinks(true);
     if (browser_.create(*this, kBrowserRect, kStyleChild | kStyleVisible, kBrowserId)) {
+        browser_.setNavigable(true);
         browser_.navigate(PagePath());
         // A glossary is there to be read: the keys scroll it from the start.
         browser_.setFocus();

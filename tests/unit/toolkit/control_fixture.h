@@ -8,6 +8,7 @@
 #include "toolkit/cui_layout.h"
 #include "toolkit/cui_writer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,11 +49,15 @@ struct Heard {
 class Screen : public Window {
 public:
     std::vector<Heard> heard;
+    // Runs after each command is heard, as a screen acting on it.
+    std::function<void()> onHeard;
     ~Screen() override { destroy(); }
 
 protected:
     bool onCommand(const Command& c) override {
         heard.push_back({kMsgCommand, c.id, c.code, c.value, c.sender});
+        if (onHeard)
+            onHeard();
         return true;
     }
     void onHScroll(int code, int pos, Window* bar) override {

@@ -2,6 +2,7 @@
 // machine, the commands its screen receives, and what it draws.
 
 #include "control_fixture.h"
+#include "platform/backend/keys.h"
 #include "platform/ui/owned_window.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_control_lookup.h"
@@ -228,6 +229,64 @@ TEST_F(CUIButton, SetStateCaptureLossAndEnabling) {
     EXPECT_EQ(commands(), 0) << "a disabled button takes no clicks";
     plain.enable(true);
     EXPECT_EQ(plain.GetState(), 0);
+}
+
+TEST_F(CUIButton, EnterOrSpaceOnTheFocusedButtonActsAsAClick) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        int lookAtOnce; // right after the key
+        int lookAfter;  // once the moment is over
+    } cases[] = {
+        {"ordinary", Kind::Plain, CCUIButton::kPressed, CCUIButton::kNormal},
+        {"with hover", Kind::Hover, CCUIButton::kPressed, CCUIButton::kNormal},
+        {"toggle: flips and keeps it", Kind::Toggle, CCUIButton::kPressed, CCUIButton::kPressed},
+        {"act on press", Kind::Press, CCUIButton::kPressed, CCUIButton::kNormal},
+    };
+    for (const Case& c : cases) {
+        platform::OwnedWindow<CCUIButton> b(&layout);
+        bool made = c.kind == Kind::Plain ? b.CreateNamed(screen, kId, "B", "B_HI")
+                    : c.kind == Kind::Hover
+                        ? b.CreateNamed(screen, kId, "B", "B_HI", nullptr, "B_MID")
+                    : c.kind == Kind::Toggle ? b.CreateToggleNamed(screen, kId, "B", "B_HI")
+                                             : b.CreatePressNamed(screen, kId, "B", "B_HI");
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_TRUE(b.isNavigable()) << c.what;
+        b.setFocus();
+        screen.heard.clear();
+        backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyDown, kKeyEnter));
+        run();
+        EXPECT_EQ(commands(), 1) << c.what;
+        EXPECT_EQ(b.GetState(), c.lookAtOnce) << c.what;
+        // Inside the focus ring, which the key brought.
+        const Rect src = b.GetSourceRect(c.lookAtOnce);
+        EXPECT_EQ(shown(kNormal.left + 17, kNormal.top + 9), from(src.left + 17, src.top + 9))
+            << c.what;
+        run(CCUIButton::kKeyboardPressMs + 20);
+        EXPECT_EQ(b.GetState(), c.lookAfter) << c.what;
+        EXPECT_EQ(commands(), 1) << c.what;
+    }
+}
+
+TEST_F(CUIButton, ALookTheScreenGivesOnTheKeysCommandStays) {
+    platform::OwnedWindow<CCUIButton> b(&layout);
+    ASSERT_TRUE(b.CreateNamed(screen, kId, "B", "B_HI"));
+    // As a screen marks the chosen item pressed, or takes it away.
+    screen.onHeard = [&] { b.SetState(CCUIButton::kPressed); };
+    b.setFocus();
+    backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyDown, kKeySpace));
+    run(CCUIButton::kKeyboardPressMs + 20);
+    EXPECT_EQ(b.GetState(), CCUIButton::kPressed);
+
+    screen.onHeard = [&] { b.enable(false); };
+    b.SetState(CCUIButton::kNormal);
+    backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyDown, kKeySpace));
+    run(CCUIButton::kKeyboardPressMs + 20);
+    EXPECT_EQ(b.GetState(), CCUIButton::kDisabled);
+    screen.heard.clear();
+    backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyDown, kKeySpace));
+    run();
+    EXPECT_EQ(commands(), 0) << "a disabled button takes no keys";
 }
 
 TEST_F(CUIButton, DisabledLookIsTheDisabledImageOrTheNormalOneDotted) {

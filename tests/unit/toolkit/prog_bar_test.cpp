@@ -3,6 +3,7 @@
 // position until the end.
 
 #include "control_fixture.h"
+#include "platform/backend/keys.h"
 #include "platform/media/media_library.h"
 #include "platform/ui/owned_window.h"
 #include "support/media_fixtures.h"
@@ -155,6 +156,23 @@ TEST_F(ProgBar, MediaWindowDestroyedFirstStopsTheBar) {
     run(100);
     EXPECT_FALSE(bar.IsPlaying());
     EXPECT_FALSE(bar.IsTimerRunning());
+}
+
+TEST_F(ProgBar, EnterOnTheFocusedBarPlaysAndPausesAsAClick) {
+    auto enter = [this] {
+        backend.queueEvent(InputEvent::keyEvent(InputEvent::Kind::KeyDown, kKeyEnter));
+        run();
+    };
+    bar.setFocus();
+    enter();
+    EXPECT_FALSE(bar.IsPlaying()) << "nothing bound: nothing to play";
+    bar.Bind(*media);
+    enter();
+    EXPECT_TRUE(bar.IsPlaying());
+    EXPECT_TRUE(mediaPlaying());
+    enter();
+    EXPECT_FALSE(bar.IsPlaying());
+    EXPECT_FALSE(mediaPlaying());
 }
 
 TEST_F(ProgBar, UnboundBarIsAPlainSlider) {

@@ -124,6 +124,7 @@ TEST_F(UiTest, ScriptThatFailsStopsAtItsLineWithExitStatusOne) {
                                .quit = {},
                                .controls = {},
                                .home = {},
+                               .focusName = {},
                                .check = {}});
     backend.setAutomationHost(&automation);
     std::vector<std::string> errors;
