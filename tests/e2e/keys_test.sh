@@ -208,13 +208,16 @@ for step in 2:0 4:1 6:2 7:2; do
     check "feedback-$n" "$n" "$want"
 done
 
-# --- the strip opened by F10 looks as the pointer leaves it open
+# --- the strip opened by F10 looks as the pointer leaves it open, but for the
+# focus ring round its first button
 cat >"$out/f10.script" <<SCRIPT
 key F10
+state
 screenshot $out/f10.png
 quit
 SCRIPT
 run f10 CAspectsMenu
+check f10-focus 1 '"focus":"BACK"'
 cat >"$out/hover.script" <<SCRIPT
 move 50 460
 wait 1800
@@ -222,7 +225,12 @@ screenshot $out/hover.png
 quit
 SCRIPT
 run hover CAspectsMenu
-cmp -s "$out/f10.png" "$out/hover.png" || fail "f10: the strip looks other than when the pointer opens it"
+# The two may differ only inside one button of the strip (the ring), and must.
+box=$(python3 "$(dirname "$0")/../support/png_diff_box.py" "$out/f10.png" "$out/hover.png")
+read -r x0 y0 x1 y1 <<<"$box"
+if [ "$box" = none ] || [ "$y0" -lt 430 ] || [ $((x1 - x0)) -gt 100 ] || [ $((y1 - y0)) -gt 40 ]; then
+    fail "f10: the strip differs from the pointer's other than by the ring round one button ($box)"
+fi
 
 # --- a page pane takes the keys once clicked, and a video's position bar
 cat >"$out/pane.script" <<SCRIPT
