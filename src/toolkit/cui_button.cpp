@@ -299,8 +299,14 @@ std::string CCUIButton::accessibleLabel() const {
     std::string caption = hasCaption_ ? text() : std::string();
     if (layoutName_.empty())
         return caption.empty() ? text() : caption;
-    std::string label =
-        ButtonLabel(GetLayout() ? GetLayout()->FileName() : std::string(), layoutName_)
-            .value_or(layoutName_);
+    const std::string file = GetLayout() ? GetLayout()->FileName() : std::string();
+    auto found = ButtonLabel(file, layoutName_);
+    // A button may show one of its looks where it rests (TOGGLE_TEXT_MID):
+    // the label is the button's own, under the name without the look.
+    for (std::string_view look : {"_MID", "_HI", "_POS"}) {
+        if (!found && layoutName_.size() > look.size() && layoutName_.ends_with(look))
+            found = ButtonLabel(file, layoutName_.substr(0, layoutName_.size() - look.size()));
+    }
+    std::string label = found.value_or(layoutName_);
     return caption == label ? label : JoinSpoken({label, caption});
 }

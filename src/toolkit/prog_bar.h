@@ -39,6 +39,8 @@ public:
     bool IsPlaying() const { return playing_; }
     // Enter or Space on the focused bar plays or pauses, as a click does.
     bool pressFromKeyboard() override;
+    // Said when the keyboard reaches the bar.
+    std::string accessibleLabel() const override { return "Γραμμή θέσης"; }
     bool IsTimerRunning() const { return timerRunning_; }
 
 protected:

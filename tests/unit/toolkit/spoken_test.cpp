@@ -42,10 +42,14 @@ TEST_F(Spoken, LabelCaptionAndState) {
         {"CHRISTIANITY", true, true, false, nullptr, "Χριστιανισμός, επιλεγμένο"},
         {"CHRISTIANITY", false, true, false, nullptr, "Χριστιανισμός"},
         {"SELECT", false, false, false, "2 από 3", "Διαφάνειες, 2 από 3"},
+        // Resting on one of its looks: the button's own label, not the look's name.
+        {"EXIT_HI", false, false, false, nullptr, "Έξοδος"},
     };
     for (const Case& c : cases) {
         CCUIButton b(&layout);
-        const std::string pressed = std::string(c.name) + "_HI";
+        const std::string name = c.name;
+        const std::string pressed =
+            name.ends_with("_HI") ? name.substr(0, name.size() - 3) : name + "_HI";
         ASSERT_TRUE(c.toggle ? b.CreateToggleNamed(screen, 7, c.name, pressed)
                              : b.CreateNamed(screen, 7, c.name, pressed))
             << c.name;
