@@ -1,6 +1,7 @@
 #include "toolkit/spoken.h"
 
 #include "platform/ui/window_system.h"
+#include "platform/web/html_view.h"
 
 namespace {
 
@@ -8,6 +9,21 @@ constexpr std::string_view kDisabledWords = "μη διαθέσιμο";
 constexpr std::string_view kMarkedWords = "επιλεγμένο";
 // For a control with neither label nor text: something is heard.
 constexpr std::string_view kUnlabelled = "χωρίς ετικέτα";
+// A page pane is named by what it is and its first line (its heading).
+constexpr std::string_view kPageWord = "Σελίδα";
+constexpr size_t kPageHeadingBytes = 120;
+
+std::string PageLabel(const platform::HtmlView& page) {
+    std::string text = page.readingText();
+    std::string first = text.substr(0, text.find('\n'));
+    if (first.size() > kPageHeadingBytes) {
+        size_t cut = kPageHeadingBytes;
+        while (cut > 0 && (static_cast<unsigned char>(first[cut]) & 0xC0) == 0x80)
+            --cut; // never inside a character
+        first.resize(cut);
+    }
+    return JoinSpoken({kPageWord, first});
+}
 
 } // namespace
 
@@ -30,6 +46,10 @@ std::string JoinSpoken(std::initializer_list<std::string_view> parts) {
 
 std::string FocusAnnouncement(const platform::Window& control) {
     std::string label = control.accessibleLabel();
+    if (label.empty()) {
+        if (const auto* page = dynamic_cast<const platform::HtmlView*>(&control))
+            label = PageLabel(*page);
+    }
     if (label.empty())
         label = kUnlabelled;
     return JoinSpoken({label, control.isEnabled() ? "" : kDisabledWords,
