@@ -1,6 +1,7 @@
 #include "toolkit/spoken.h"
 
 #include "platform/ui/window_system.h"
+#include "platform/ui/list_box.h"
 #include "platform/web/html_view.h"
 
 namespace {
@@ -9,6 +10,20 @@ constexpr std::string_view kDisabledWords = "μη διαθέσιμο";
 constexpr std::string_view kMarkedWords = "επιλεγμένο";
 // For a control with neither label nor text: something is heard.
 constexpr std::string_view kUnlabelled = "χωρίς ετικέτα";
+// A list is named by what it is, its chosen line and where that line is.
+constexpr std::string_view kListWord = "Λίστα";
+constexpr std::string_view kEmptyListWords = "κενή";
+
+std::string ListLabel(const platform::ListBox& list) {
+    if (list.count() == 0)
+        return JoinSpoken({kListWord, kEmptyListWords});
+    const int at = list.currentSelection();
+    if (at < 0)
+        return std::string(kListWord);
+    return JoinSpoken({kListWord, list.getText(at),
+                       std::to_string(at + 1) + " από " + std::to_string(list.count())});
+}
+
 // A page pane is named by what it is and its first line (its heading).
 constexpr std::string_view kPageWord = "Σελίδα";
 constexpr size_t kPageHeadingBytes = 120;
@@ -49,6 +64,8 @@ std::string FocusAnnouncement(const platform::Window& control) {
     if (label.empty()) {
         if (const auto* page = dynamic_cast<const platform::HtmlView*>(&control))
             label = PageLabel(*page);
+        else if (const auto* list = dynamic_cast<const platform::ListBox*>(&control))
+            label = ListLabel(*list);
     }
     if (label.empty())
         label = kUnlabelled;

@@ -3,6 +3,7 @@
 
 #include "control_fixture.h"
 #include "platform/speech/speech.h"
+#include "platform/ui/list_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/spoken.h"
 
@@ -66,6 +67,19 @@ TEST_F(Spoken, LabelCaptionAndState) {
         EXPECT_EQ(FocusAnnouncement(b), c.said) << c.name;
         b.destroy();
     }
+}
+
+// A list has no label of its own: it is named as a list, with its chosen line.
+TEST_F(Spoken, AListSaysItsChosenLineAndWhere) {
+    platform::ListBox list;
+    ASSERT_TRUE(list.createList(screen, 9, {0, 100, 100, 160}));
+    EXPECT_EQ(FocusAnnouncement(list), "Λίστα, κενή");
+    list.addString("Χριστιανισμός 1");
+    list.addString("Ισλάμ 2");
+    EXPECT_EQ(FocusAnnouncement(list), "Λίστα");
+    list.setCurrentSelection(1);
+    EXPECT_EQ(FocusAnnouncement(list), "Λίστα, Ισλάμ 2, 2 από 2");
+    list.destroy();
 }
 
 TEST_F(Spoken, AnnounceFocusSaysItThroughTheVoice) {
