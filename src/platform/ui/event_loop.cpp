@@ -258,9 +258,13 @@ int EventLoop::runModal(Window& w) {
         o->enable(true);
     if (Window* self = find(modal.window)) {
         self->hide();
-        if (Window* o = find(ownerHandle);
-            o && (!focus() || focus() == self || focus()->isDescendantOf(self)))
-            system_.setFocus(o);
+        if (!focus() || focus() == self || focus()->isDescendantOf(self)) {
+            // The control that had the keys before the dialog gets them back.
+            if (Window* before = system_.recentFocusOutside(*self))
+                system_.setFocus(before);
+            else if (Window* o = find(ownerHandle))
+                system_.setFocus(o);
+        }
     }
     return modal.result;
 }

@@ -60,6 +60,12 @@ void InputRouter::setFocus(Window* w) {
         return;
     Window* old = focus_;
     focus_ = w;
+    if (old) {
+        std::erase(recentFocus_, old->handle_);
+        recentFocus_.push_back(old->handle_);
+        if (recentFocus_.size() > kRecentFocusKept)
+            recentFocus_.erase(recentFocus_.begin());
+    }
     system_.compositor_.focusRingChanged();
     WindowHandle target = w ? w->handle_ : 0;
     if (old)
@@ -69,6 +75,15 @@ void InputRouter::setFocus(Window* w) {
         send(w, {kMsgSetFocus, 0, 0, old && find(old->handle_) ? old : nullptr});
     if (ringVisible_ && focusObserver_ && w && focus_ == w && find(target) && w->isNavigable())
         focusObserver_(*w);
+}
+
+Window* InputRouter::recentFocusOutside(const Window& w) const {
+    for (auto it = recentFocus_.rbegin(); it != recentFocus_.rend(); ++it) {
+        Window* f = find(*it);
+        if (f && f != &w && !f->isDescendantOf(&w) && f->isShown() && f->isEnabled())
+            return f;
+    }
+    return nullptr;
 }
 
 void InputRouter::setRingVisible(bool on) {

@@ -46,6 +46,10 @@ public:
     void releaseCapture();
     Window* focus() const { return focus_; }
     void setFocus(Window* w);
+    // The window that last had the focus before it went elsewhere, outside
+    // `w` and still able to take it (where the keys go back when a dialog
+    // goes), or none.
+    Window* recentFocusOutside(const Window& w) const;
     // Whether the focus ring shows: after a key press, until the pointer is used.
     bool focusRingVisible() const { return ringVisible_; }
     // The window the ring is drawn round: the focus while the ring shows,
@@ -123,6 +127,8 @@ private:
     bool leftButton_ = false;
     uint64_t buttonEvents_ = 0;
     bool swallowChar_ = false;
+    static constexpr size_t kRecentFocusKept = 8;
+    std::vector<WindowHandle> recentFocus_; // oldest first
     uint32_t keyModifiers_ = 0;
     bool ringVisible_ = false;
     std::function<void(Window&)> focusObserver_;

@@ -85,6 +85,7 @@ public:
     void setCapture(Window* w) { input_.setCapture(w); }
     void releaseCapture() { input_.releaseCapture(); }
     Window* focus() const { return input_.focus(); }
+    Window* recentFocusOutside(const Window& w) const { return input_.recentFocusOutside(w); }
     void setFocus(Window* w) { input_.setFocus(w); }
     // Keyboard navigation's ring and who hears where the focus lands
     // (input_router.h).

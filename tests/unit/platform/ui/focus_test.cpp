@@ -292,7 +292,34 @@ TEST_F(Focus, AModalDialogKeepsTheFocusInsideIt) {
     backend.queueCall([&] { ui.endModal(dialog, 0); });
     ui.runModal(dialog);
     EXPECT_EQ(seen, "m1 m2 m1");
+    // Gone, it gives the keys back to the control that had them before it.
+    EXPECT_EQ(focusName(), "a");
 }
+
+// A dialog that takes the focus as it is built, before it runs, still gives
+// it back to the control it came from; one hidden by then is passed over.
+class FocusAfterDialog : public Focus, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FocusAfterDialog, GoesBackToTheControlThatHadItBefore) {
+    const bool hideA = GetParam();
+    add("a", {10, 10, 60, 40});
+    add("b", {100, 10, 150, 40});
+    controls["b"]->setFocus();
+    controls["a"]->setFocus();
+    Holder dialog{"dialog", log};
+    ASSERT_TRUE(
+        dialog.createTopLevel(ui, {200, 200, 400, 300}, kStylePopup | kStyleVisible, {}, 0, &top));
+    add("m1", {10, 10, 60, 40}, &dialog).setFocus();
+    backend.queueCall([&] {
+        if (hideA)
+            controls["a"]->hide();
+        ui.endModal(dialog, 0);
+    });
+    ui.runModal(dialog);
+    EXPECT_EQ(focusName(), hideA ? "b" : "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenMeanwhile, FocusAfterDialog, ::testing::Bool());
 
 TEST_F(Focus, TheRingShowsAfterAKeyAndThePointerTakesItAway) {
     Control& a = add("a", {40, 40, 100, 80});
