@@ -2,6 +2,7 @@
 
 #include "platform/web/html_view.h"
 #include "toolkit/cui_button.h"
+#include "toolkit/picture_hotspot.h"
 #include "toolkit/prog_bar.h"
 
 std::string TitleControlName(platform::Window& w) {
@@ -11,6 +12,8 @@ std::string TitleControlName(platform::Window& w) {
         return "position bar";
     if (dynamic_cast<platform::HtmlView*>(&w))
         return "page";
+    if (dynamic_cast<CPictureHotspot*>(&w))
+        return "picture";
     return {};
 }
 

@@ -19,7 +19,8 @@ CCUIButton* FindCUIButton(platform::Window& root, std::string_view name);
 // The screen point at its centre.
 std::optional<platform::Point> FindCUIButtonCentre(platform::Window& root, std::string_view name);
 // What a scripted run calls a control of the title: a button's layout name,
-// "position bar", "page" for an HTML pane; empty for others.
+// "position bar", "page" for an HTML pane, "picture" for the keyboard's place
+// over a picture; empty for others.
 std::string TitleControlName(platform::Window& w);
 // Adds every visible, enabled button inside `root` (root included), by layout
 // name, for the automation's random runs.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keyboard focus on the sample disc: Tab through the main menu and a matrix in
 # reading order, the arrows inside a row of choices, Enter pressing the
-# focused button, a chooser panel and the quiz by keys, Enter in the trail
-# editor's list, and the ring gone without a trace once the pointer moves.
+# focused button, a chooser panel and the quiz by keys, a slide's picture
+# opened in full, Enter in the trail editor's list, and the ring gone without
+# a trace once the pointer moves.
 # Usage: keyboard_focus_test.sh religion disc outdir
 set -u
 religion=$1
@@ -136,6 +137,66 @@ expect quiz 6 '"modal":null' "Enter on OK closes the feedback"
 } >"$out/trail.script"
 run trail
 expect_focus trail 1 list
+
+# A picture that opens in full when clicked: Tab reaches it on the aspect
+# matrix and on a comparison side showing its picture, the ring frames it,
+# Enter opens it in full and Escape comes back.
+{
+    echo "key Escape"
+    printf 'key Tab\nkey Enter\nwait 500\n'
+    for i in $(seq 1 11); do echo "key Tab"; done
+    printf 'key Enter\nwait 300\n'
+    echo "expect-screen CAspectMatrix"
+    for i in $(seq 1 11); do echo "key Tab"; done
+    echo "state"
+    echo "screenshot $out/picture_ring.png"
+    printf 'key Enter\nwait 300\nstate\n'
+    printf 'key Escape\nwait 300\nstate\n'
+    # The comparison: its first side turned to its picture, then Shift+Tab
+    # back to that picture from the page that follows it.
+    for i in 1 2 3 4; do echo "key Shift+Tab"; done
+    printf 'key Enter\nwait 300\n'
+    echo "expect-screen CAspectCompare"
+    for i in $(seq 1 9); do echo "key Tab"; done
+    printf 'key Enter\nwait 300\n'
+    for i in $(seq 1 5); do echo "key Tab"; done
+    printf 'key Shift+Tab\nstate\n'
+    echo "screenshot $out/compare_picture_ring.png"
+    printf 'key Enter\nwait 300\nstate\n'
+    printf 'key Escape\nwait 300\nstate\n'
+    echo "quit"
+} >"$out/picture.script"
+"$religion" --headless --seed 1 --content "$disc" --profile "$out/picture.ini" --speech \
+    --script "$out/picture.script" >"$out/picture.out" 2>"$out/picture.err" ||
+    fail "picture: exit status $?: $(cat "$out/picture.err")"
+expect_focus picture 1 picture
+expect picture 1 '"spoken":\[[^]]*"Εικόνα, [^"]' "the picture is named with its caption"
+expect picture 2 '"stack":\[[^]]*"CAspectMatrix","CFullPic"\]' "Enter opens the matrix's picture"
+expect picture 3 '"stack":\[[^]]*"CAspectMatrix"\]' "Escape comes back to the matrix"
+expect_focus picture 4 picture
+expect picture 4 '"sides":\[{"showText":false' "the first side shows its picture"
+expect picture 5 '"stack":\[[^]]*"CAspectCompare","CFullPic"\]' "Enter opens the side's picture"
+expect picture 6 '"stack":\[[^]]*"CAspectCompare"\]' "Escape comes back to the comparison"
+
+# Without its picture file the slide has nothing to open: Tab passes from
+# the last religion to the page.
+cp -rs "$(realpath "$disc")" "$out/nopicture_disc"
+rm "$out/nopicture_disc/pics/aspects/w/aswoge01.bmp"
+{
+    echo "key Escape"
+    printf 'key Tab\nkey Enter\nwait 500\n'
+    for i in $(seq 1 11); do echo "key Tab"; done
+    printf 'key Enter\nwait 300\n'
+    echo "expect-screen CAspectMatrix"
+    for i in $(seq 1 11); do echo "key Tab"; done
+    echo "state"
+    echo "quit"
+} >"$out/nopicture.script"
+"$religion" --headless --seed 1 --content "$out/nopicture_disc" --profile "$out/nopicture.ini" \
+    --script "$out/nopicture.script" >"$out/nopicture.out" 2>"$out/nopicture.err" ||
+    fail "nopicture: exit status $?: $(cat "$out/nopicture.err")"
+expect nopicture 1 '"picture":"0x0"' "the slide's picture is missing"
+expect_focus nopicture 1 page
 
 # With the pointer moved, the screen is what it was before any key.
 {

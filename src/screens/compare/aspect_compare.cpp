@@ -37,6 +37,9 @@ bool CAspectCompare::CreateContext(const CContextParam&) {
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
+    // First, so that every control lies above them.
+    for (int side = 1; side <= 2; ++side)
+        sides_[Index(side)].pictureKey.Create(*this, [this, side] { OpenFullPicture(side); });
     CreateButton(religion1_, *this, kReligion1, "RELIGION1", "RELIGION1_MID");
     CreateButton(religion2_, *this, kReligion2, "RELIGION2", "RELIGION2_MID");
     const std::string topic = TopicButton();
@@ -120,12 +123,15 @@ void CAspectCompare::RefreshSide(int side) {
         Say(*this, s.spoken);
     if (!s.showText) {
         s.picture.LoadFile(ContentFile(base + ".bmp"));
+        s.pictureKey.Place(s.picture.IsValid() ? s.area : platform::Rect{},
+                           SlideCaption(ReligionOf(side), slide));
         s.pane.Destroy();
         s.paneExists = false;
         invalidate(s.area);
         update();
         return;
     }
+    s.pictureKey.Place({}, {});
     if (!s.paneExists) {
         s.pane.Create(*this, s.area.left, s.area.top, s.area.width(), s.area.height(),
                       side == 2 ? kPaneId2 : kPaneId1);
@@ -290,12 +296,16 @@ void CAspectCompare::onLeftDown(platform::Point p, uint32_t) {
         const Side& s = sides_[Index(side)];
         if (s.showText || !s.area.contains(p))
             continue;
-        const int religion = ReligionOf(side);
-        const int slide = SlideOf(side);
-        const CFullPicParams params{SlideName(religion, slide), SlideCaption(religion, slide)};
-        SwitchTo("CFullPic", params);
+        OpenFullPicture(side);
         return;
     }
+}
+
+void CAspectCompare::OpenFullPicture(int side) {
+    const int religion = ReligionOf(side);
+    const int slide = SlideOf(side);
+    const CFullPicParams params{SlideName(religion, slide), SlideCaption(religion, slide)};
+    SwitchTo("CFullPic", params);
 }
 
 void CAspectCompare::onMouseMove(platform::Point, uint32_t) {

@@ -13,6 +13,7 @@
 #include "toolkit/cui_layout.h"
 #include "toolkit/dib.h"
 #include "toolkit/ms_dbrowser.h"
+#include "toolkit/picture_hotspot.h"
 
 #include <array>
 #include <memory>
@@ -81,6 +82,8 @@ private:
         platform::Rect area;
         CDib picture;
         CMSDbrowser pane;
+        // The keyboard's way to the picture, while one shows.
+        CPictureHotspot pictureKey;
         int slideCount = 0;
         CCUIButton left, right, choose, toggle;
         bool choosing = false;
@@ -95,6 +98,8 @@ private:
     void RefreshSide(int side);
     void CreateToggle(int side);
     void ToggleSide(int side);
+    // What a click on the side's picture does: the picture in full.
+    void OpenFullPicture(int side);
     void Page(int side, int step);
     void ChooseSlide(int side);
     void ToggleReligionPanel(int side);

@@ -50,6 +50,8 @@ bool CAspectMatrix::CreateContext(const CContextParam&) {
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
+    // First, so that every control lies above it.
+    pictureKey_.Create(*this, [this] { OpenFullPicture(); });
     for (int religion = 0; religion < kReligionCount; ++religion) {
         CreateGridButton(religions_[size_t(religion)], *this, kFirstReligion + religion,
                          MatrixName(religion));
@@ -97,6 +99,8 @@ void CAspectMatrix::ShowSlide() {
         select_.SetCaption(SlidePositionText(app_->slide, slideCount_));
     const std::string base = AspectSlideName(app_->religion, app_->theme, app_->slide);
     slide_.Show(ContentFile(base + ".bmp"), ContentFile(base + ".html"));
+    pictureKey_.Place(slide_.ShownPictureArea(),
+                      texts.AspectSlideCaption(app_->religion, app_->theme, app_->slide));
     app_->currentPageName = base + ".html";
     app_->slideAvailable = 1;
     app_->currentSlideName = base;
@@ -119,8 +123,11 @@ void CAspectMatrix::onPaint(platform::DeviceContext& dc, const platform::Rect&) 
 }
 
 void CAspectMatrix::onLeftDown(platform::Point p, uint32_t) {
-    if (!slide_.InPicture(p))
-        return;
+    if (slide_.InPicture(p))
+        OpenFullPicture();
+}
+
+void CAspectMatrix::OpenFullPicture() {
     const CFullPicParams params{
         AspectSlideName(app_->religion, app_->theme, app_->slide),
         TheSlideTexts().AspectSlideCaption(app_->religion, app_->theme, app_->slide)};

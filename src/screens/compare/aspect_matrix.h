@@ -9,6 +9,7 @@
 #include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
+#include "toolkit/picture_hotspot.h"
 
 #include <array>
 #include <memory>
@@ -42,6 +43,8 @@ protected:
     bool onCommand(const platform::Command& c) override;
 
 private:
+    // What a click on the picture does: the picture in full.
+    void OpenFullPicture();
     void ShowSlide();
     void ChooseSlide();
     void EnableReligion(int religion, bool on);
@@ -57,6 +60,7 @@ private:
     // The slide's place and title, as a voice says them.
     std::string spokenSlide_;
     CSlidePane slide_;
+    CPictureHotspot pictureKey_;
     int savedReligion_ = 0, savedTheme_ = 0, savedSlide_ = 1;
     bool selecting_ = false;
     int shows_ = 0;

@@ -85,6 +85,8 @@ bool CIssuesMatrix::CreateContext(const CContextParam&) {
         return false;
     if (!CreateChild({}, 0, {0, 0, 640, 480}, 0))
         return false;
+    // First, so that every control lies above it.
+    pictureKey_.Create(*this, [this] { OpenFullPicture(); });
     for (int k = 0; k < int(religions_.size()); ++k) {
         const std::string name = SlotName(k), mid = name + "_MID";
         religions_[size_t(k)].CreateNamed(*this, kFirstReligion + k, name, mid, mid.c_str(),
@@ -150,6 +152,8 @@ void CIssuesMatrix::ShowSlide() {
     quoteShown_ = false;
     const std::string base = SlideName();
     slide_.Show(ContentFile(base + ".bmp"), ContentFile(base + ".html"));
+    pictureKey_.Place(slide_.ShownPictureArea(),
+                      texts.IssueSlideCaption(app_->religion, app_->issue, app_->slide));
     app_->slideAvailable = 1;
     viewText_ = texts.IssueViewText(app_->religion, app_->issue, app_->slide);
     viewAvailable_ = !viewText_.empty();
@@ -200,8 +204,11 @@ void CIssuesMatrix::onPaint(platform::DeviceContext& dc, const platform::Rect&) 
 }
 
 void CIssuesMatrix::onLeftDown(platform::Point p, uint32_t) {
-    if (!slide_.InPicture(p))
-        return;
+    if (slide_.InPicture(p))
+        OpenFullPicture();
+}
+
+void CIssuesMatrix::OpenFullPicture() {
     const CFullPicParams params{
         SlideName(), TheSlideTexts().IssueSlideCaption(app_->religion, app_->issue, app_->slide)};
     SwitchTo("CFullPic", params);

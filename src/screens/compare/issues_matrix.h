@@ -11,6 +11,7 @@
 #include "shell/tool_box.h"
 #include "toolkit/cui_button.h"
 #include "toolkit/cui_layout.h"
+#include "toolkit/picture_hotspot.h"
 
 #include <array>
 #include <memory>
@@ -58,6 +59,8 @@ protected:
     bool onCommand(const platform::Command& c) override;
 
 private:
+    // What a click on the picture does: the picture in full.
+    void OpenFullPicture();
     std::string SlideName() const;
     void ShowSlide();
     void ToggleQuote();
@@ -81,6 +84,7 @@ private:
     // The slide's place and title, as a voice says them.
     std::string spokenSlide_;
     CSlidePane slide_;
+    CPictureHotspot pictureKey_;
     bool viewAvailable_ = false, quoteAvailable_ = false;
     std::string viewText_, quoteText_;
     bool quoteShown_ = false;

@@ -29,6 +29,10 @@ public:
 
     void Paint(platform::DeviceContext& dc) const;
     bool InPicture(platform::Point p) const { return imageRect_.contains(p); }
+    // The picture's area while a picture shows, else an empty one.
+    platform::Rect ShownPictureArea() const {
+        return picture_.IsValid() ? imageRect_ : platform::Rect{};
+    }
 
     Orientation orientation() const { return orientation_; }
     const platform::Rect& ImageRect() const { return imageRect_; }
