@@ -1,7 +1,7 @@
 #include "toolkit/spoken.h"
 
-#include "platform/ui/window_system.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/window_system.h"
 #include "platform/web/html_view.h"
 
 namespace {
