@@ -296,4 +296,44 @@ check empty-enter 1 "$editor" '"trail":[]'
 check enter-views 2 '"stack":["CAspectsMenu","CAspectMatrix","CTrailSaveEdit","CTrailSaveView"]' \
     '"trail":[{"slide":"ASCHGE02"'
 check viewer-escape 3 "$editor"
+# --- a dialog gives the keyboard back where it was, and says so: the
+# glossary opened from the F10 strip, the trail editor's help.
+cat >"$out/dialog_focus.script" <<SCRIPT
+press CHRISTIANITY
+press MATRIX
+key F10
+key Tab
+key Tab
+key Tab
+key Enter
+state
+key Escape
+state
+key Tab
+key Enter
+expect-screen CTrailSaveEdit
+key Tab
+key Tab
+key Enter
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Tab
+key Enter
+state
+key Escape
+state
+quit
+SCRIPT
+lines=$("$testbed" --headless --content "$disc" --profile "$out/dialog_focus.ini" --speech \
+    --first-screen CAspectsMenu --script "$out/dialog_focus.script" 2>"$out/dialog_focus.err") ||
+    fail "dialog_focus: $(cat "$out/dialog_focus.err")"
+check glossary-open 1 '"modal":{"kind":"glossary"'
+check glossary-closed 2 '"modal":null' '"focus":"GLOSSARY"' '"Γλωσσάριο"]'
+check help-open 3 '"modal":{"kind":"help"'
+check help-closed 4 '"modal":null' '"focus":"HELP"' '"Βοήθεια"]'
 finish "keys"

@@ -44,6 +44,9 @@ TEST(LabelTable, TheProgramsTableReadsCleanly) {
     // The same name in two panels: each its own label.
     EXPECT_EQ(ButtonLabel("god.cui", "BUT1"), "Η φύση του Θεού");
     EXPECT_EQ(ButtonLabel("lifestyl.cui", "BUT1"), "Καθημερινή ζωή");
+    // One name, two buttons: the main menu's area and the quiz menu's choice.
+    EXPECT_EQ(ButtonLabel("mainmenu.cui", "QUIZ"), "Κουίζ");
+    EXPECT_EQ(ButtonLabel("quizmenu.cui", "QUIZ"), "Κουίζ για όλες");
 }
 
 // A button takes its normal look from the item NAME (or NAME_POS where it
