@@ -58,36 +58,36 @@ std::string toolBoxJson() {
     return out.str();
 }
 
-// The address shown by the page pane (identifier 2112) of the screen on view;
-// null when it has none.
-std::string pageJson() {
+// The page view in the page pane (identifier 2112) of the screen on view, or
+// none.
+const platform::HtmlView* pageView() {
     CShellMainFrame* frame = CShellMainFrame::Instance();
     CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
     platform::Window* pane = screen ? screen->findChild(kPagePaneId) : nullptr;
     if (!pane)
-        return "null";
+        return nullptr;
     for (platform::Window* child : pane->children())
         if (auto* view = dynamic_cast<platform::HtmlView*>(child))
-            return platform::jsonString(view->location());
-    return "null";
+            return view;
+    return nullptr;
 }
 
-// How far the page pane of the screen on view is scrolled, as {"x":…,"y":…};
-// null when it has none.
+// The address that page view shows; null when there is none.
+std::string pageJson() {
+    const platform::HtmlView* view = pageView();
+    return view ? platform::jsonString(view->location()) : "null";
+}
+
+// How far that page view is scrolled, as {"x":…,"y":…}; null when there is
+// none.
 std::string pageScrollJson() {
-    CShellMainFrame* frame = CShellMainFrame::Instance();
-    CContextWindow* screen = frame ? frame->GetCurrentContext() : nullptr;
-    platform::Window* pane = screen ? screen->findChild(kPagePaneId) : nullptr;
-    if (!pane)
+    const platform::HtmlView* view = pageView();
+    if (!view)
         return "null";
-    for (platform::Window* child : pane->children())
-        if (auto* view = dynamic_cast<platform::HtmlView*>(child)) {
-            platform::JsonObject at;
-            at.set("x", int64_t{view->scrollPosition().x});
-            at.set("y", int64_t{view->scrollPosition().y});
-            return at.str();
-        }
-    return "null";
+    platform::JsonObject at;
+    at.set("x", int64_t{view->scrollPosition().x});
+    at.set("y", int64_t{view->scrollPosition().y});
+    return at.str();
 }
 
 // How many page views under `w` show the page that says a page cannot be
