@@ -10,6 +10,7 @@
 #include <map>
 
 namespace uitest {
+namespace {
 
 using K = InputEvent::Kind;
 
@@ -377,4 +378,5 @@ TEST_F(Focus, TheObserverHearsWhereTheFocusLandsWhileTheRingShows) {
     EXPECT_EQ(heard, (std::vector<std::string>{"b", "a"}));
 }
 
+} // namespace
 } // namespace uitest
