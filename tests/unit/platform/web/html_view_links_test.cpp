@@ -16,10 +16,6 @@ using namespace platform;
 
 const std::string kDir = std::string(RELIGION_FIXTURES) + "/html/";
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 class HtmlViewLinks : public ::testing::Test {
 protected:
     HeadlessBackend backend{{640, 480}};
@@ -84,7 +80,7 @@ TEST_F(HtmlViewLinks, EnterFollowsTheMarkedLinkIntoItsFrame) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].cause, NavigationCause::Link);
     EXPECT_EQ(events[0].frameName, "definitions");
-    EXPECT_TRUE(endsWith(definitions->location(), "beta.html"));
+    EXPECT_TRUE(definitions->location().ends_with("beta.html"));
     // The mark stays on the link in the frame that did not change.
     EXPECT_EQ(view.markedLink(), "beta.html");
 }
